@@ -1,0 +1,50 @@
+/*
+ * The video BIOS (interrupt 0x10) of a colour VGA in text mode 3, 80 x 25.
+ *
+ * Callers fill a register set and call VideoInterrupt, as on the PC. The
+ * services kept are the ones the system uses:
+ *   AH 0x00 set mode AL (blanks all pages, cursors home, page 0 shown)
+ *   AH 0x01 cursor shape CH start, CL end (CH bit 5 or start > end hides it)
+ *   AH 0x02 cursor position of page BH to row DH, column DL (0-based)
+ *   AH 0x03 read cursor of page BH: DH row, DL column, CH/CL shape
+ *   AH 0x05 select active page AL
+ *   AH 0x06 scroll up AL lines (0 = clear) window CH,CL..DH,DL, fill attr BH
+ *   AH 0x08 read character AL and attribute AH at the cursor of page BH
+ *   AH 0x09 write character AL, attribute BL, CX times at the cursor of page BH
+ *   AH 0x0F mode query: AL mode, AH columns, BH active page
+ *   AH 0x11 load ROM font (AL 0x11, 0x12, 0x14 into block 0); the emulated
+ *           screen keeps 25 rows for every font
+ *   AH 0x12 BL 0x10 EGA information (changes CX); BL 0x32 not supported
+ *   AH 0x1C AL 0 save-state size: answers AL 0x1C (this is a VGA)
+ * VideoState is what the host reads to show the screen.
+ */
+#pragma once
+
+#include <cstdint>
+
+struct Registers {
+  uint16_t ax = 0, bx = 0, cx = 0, dx = 0;
+};
+
+inline uint8_t HighByte(uint16_t word) { return static_cast<uint8_t>(word >> 8); }
+inline uint8_t LowByte(uint16_t word) { return static_cast<uint8_t>(word & 0xFF); }
+inline uint16_t MakeWord(uint8_t high, uint8_t low) { return static_cast<uint16_t>(high << 8 | low); }
+
+struct VideoState {
+  uint8_t mode = 3;
+  uint8_t activePage = 0;
+  uint8_t cursorColumn[8] = {};  // 0-based, per page
+  uint8_t cursorRow[8] = {};
+  uint8_t cursorStart = 13;  // scan lines of the cursor shape
+  uint8_t cursorEnd = 14;
+};
+
+extern VideoState Video;
+
+void VideoInterrupt(Registers& regs);
+
+// Power-on state: mode 3, blank pages, BIOS data set for 25 rows.
+void VideoReset();
+
+// True when the shape given by start/end scan lines hides the cursor.
+bool CursorShapeHidden(uint8_t start, uint8_t end);

@@ -1,0 +1,22 @@
+/*
+ * What the emulated PC asks of its host. A host (the terminal driver or the
+ * scripted test host) defines these; the PC calls them when it waits, so the
+ * host draws only then and only what changed.
+ */
+#pragma once
+
+#include <cstdint>
+
+// Show the screen, then gather terminal input into the keyboard queue for up
+// to timeoutMs (a negative timeout waits until at least one key has arrived).
+void HostPollKeys(int timeoutMs);
+
+// Show the screen and let ms milliseconds pass.
+void HostSleep(unsigned ms);
+
+// Milliseconds since the host started.
+uint64_t HostClockMs();
+
+// The console bell and the speaker (hz 0 stops it).
+void HostBell();
+void HostTone(unsigned hz);

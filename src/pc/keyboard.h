@@ -1,0 +1,53 @@
+/*
+ * The PC keyboard: a queue of keys, each a character code and a scan code
+ * (character 0 for extended keys: cursor, function and Alt keys).
+ *
+ * The host pushes keys as the terminal delivers them; the system takes them
+ * through the BIOS service (both codes in one call) or through the console
+ * layer (an extended key as 0, then its scan code). An empty queue hands
+ * control to the host until a key arrives.
+ */
+#pragma once
+
+#include <cstdint>
+
+struct PcKey {
+  uint8_t ch = 0;
+  uint8_t scan = 0;
+};
+
+// Scan codes of the keys the system knows by name.
+namespace scan {
+inline constexpr uint8_t Esc = 0x01, Backspace = 0x0E, Tab = 0x0F, Enter = 0x1C;
+inline constexpr uint8_t F1 = 0x3B, F2 = 0x3C, F3 = 0x3D, F4 = 0x3E, F5 = 0x3F;
+inline constexpr uint8_t F6 = 0x40, F7 = 0x41, F8 = 0x42, F9 = 0x43, F10 = 0x44;
+inline constexpr uint8_t Home = 0x47, Up = 0x48, PgUp = 0x49, Left = 0x4B, Right = 0x4D;
+inline constexpr uint8_t End = 0x4F, Down = 0x50, PgDn = 0x51, Ins = 0x52, Del = 0x53;
+inline constexpr uint8_t ShiftF1 = 0x54, CtrlF1 = 0x5E, AltF1 = 0x68;  // F1..F10 follow in order
+inline constexpr uint8_t CtrlLeft = 0x73, CtrlRight = 0x74, CtrlEnd = 0x75, CtrlPgDn = 0x76;
+inline constexpr uint8_t CtrlHome = 0x77, CtrlPgUp = 0x84;
+inline constexpr uint8_t AltQ = 0x10, AltW = 0x11, AltE = 0x12, AltR = 0x13, AltT = 0x14;
+inline constexpr uint8_t AltY = 0x15, AltU = 0x16, AltI = 0x17, AltO = 0x18, AltP = 0x19;
+inline constexpr uint8_t AltA = 0x1E, AltS = 0x1F, AltD = 0x20, AltF = 0x21, AltG = 0x22;
+inline constexpr uint8_t AltH = 0x23, AltJ = 0x24, AltK = 0x25, AltL = 0x26, AltZ = 0x2C;
+inline constexpr uint8_t AltX = 0x2D, AltC = 0x2E, AltV = 0x2F, AltB = 0x30, AltN = 0x31;
+inline constexpr uint8_t AltM = 0x32, Alt1 = 0x78, AltMinus = 0x82, AltEquals = 0x83;  // Alt-1..Alt-0 follow
+}  // namespace scan
+
+// Host side: append a key to the queue.
+void KeyboardPush(PcKey key);
+
+// BIOS service 0x01: is a key waiting? Lets the host deliver pending input first.
+bool BiosKeyReady();
+
+// BIOS service 0x00: the next key, both codes; waits for one.
+PcKey BiosReadKey();
+
+// Number of keys in the queue (for tests and the host).
+int KeyboardQueued();
+
+// Empties the queue.
+void KeyboardClear();
+
+// Scan code of an Alt+letter ('A'..'Z'), or 0.
+uint8_t AltLetterScan(char letter);
