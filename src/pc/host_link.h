@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Show the screen, then gather terminal input into the keyboard queue for up
 // to timeoutMs (a negative timeout waits until at least one key has arrived).
@@ -20,3 +21,10 @@ uint64_t HostClockMs();
 // The console bell and the speaker (hz 0 stops it).
 void HostBell();
 void HostTone(unsigned hz);
+
+// Whether the host can show a graphics screen; when not, reason says why.
+bool HostGraphicsAvailable(std::string& reason);
+
+// Leave the program: restore the terminal, write message (when not empty) and
+// a line end on standard output, and exit with code.
+[[noreturn]] void HostExit(int code, const std::string& message);
