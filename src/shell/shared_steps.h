@@ -1,0 +1,23 @@
+/*
+ * Small prompt steps several shell commands share.
+ *
+ * Each writes its prompt at the cursor in CurrentAttr and reads the keyboard
+ * until it has an answer; none of them can be left early.
+ */
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Empty line, prompt, then a signed integer field whose rightmost cell lies
+// `offset` columns right of the cursor, `digits` digits long. True when the
+// text is a valid 16-bit integer, which goes to `order`.
+bool AskOrder(const std::string& prompt, int offset, int digits, int16_t& order);
+
+// Writes a prompt ending in a one-character bracket pair ("[ ]") and shows
+// each key typed, upper-cased, between the brackets until it is one of
+// `accepted`; returns that character.
+char BracketAnswer(const std::string& prompt, const std::string& accepted);
+
+// Waits for one key and consumes it whole (both codes of an extended key).
+void WaitForKey();
