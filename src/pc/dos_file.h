@@ -1,0 +1,76 @@
+/*
+ * DOS text files and the run-time's pending I/O result.
+ *
+ * A DosFile is one text file handle: closed, open for input (Reset) or open
+ * for output (Rewrite, Append). Operations never report failure to their
+ * caller directly: a failure sets the pending I/O result, a DOS code, which
+ * DosIoResult reads and clears in one step. While a result is pending every
+ * further operation does nothing (reads yield 0), except DosClose, which
+ * always releases the handle.
+ *
+ * Paths are DOS paths: drive C: is the program's start-up working
+ * directory (no drive letter means C: too), "\" (or "/") separates the
+ * components, each component is matched case-insensitively to an existing
+ * entry, and a new file keeps the case typed. ".." and symbolic links are
+ * refused, so no path reaches outside the start-up directory.
+ *
+ * Codes: 2 file not found, 3 path not found, 4 too many open files, 5 access
+ * denied, 15 invalid drive, 100 disk read error, 101 disk write error,
+ * 103 file not open, 104 not open for input, 105 not open for output,
+ * 106 invalid numeric format, 150 disk write-protected.
+ *
+ * Reading takes the text as tokens: runs of characters above 32, separated
+ * by characters up to 32; Ctrl-Z (26) or the physical end ends the text, and
+ * a token read there yields 0 without an error.
+ */
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+enum class DosFileMode : uint8_t { Closed, Input, Output };
+
+struct DosFile {
+  int handle = -1;
+  DosFileMode mode = DosFileMode::Closed;
+  std::string buffer;   // input: bytes read ahead; output: bytes not yet written
+  size_t position = 0;  // input: next byte of buffer
+  bool physicalEnd = false;
+};
+
+inline constexpr int kRealTokenLimit = 64;
+inline constexpr int kIntegerTokenLimit = 32;
+
+// The host directory that is drive C:. Taken from the working directory at
+// the first use unless set before; tests point it at a scratch directory.
+void DosSetStartDirectory(const std::string& hostDirectory);
+const std::string& DosStartDirectory();
+// The current directory as DOS reports it: always the root of C:, "C:\".
+std::string DosCurrentDirectory();
+
+// Open for reading; for creating (an existing file is emptied); for
+// appending at the end (the file must exist; a final Ctrl-Z is dropped).
+void DosReset(DosFile& file, const std::string& path);
+void DosRewrite(DosFile& file, const std::string& path);
+void DosAppend(DosFile& file, const std::string& path);
+// Writes what is buffered and releases the handle; a failure leaves 101.
+void DosClose(DosFile& file);
+
+// The pending I/O result (0 when none); reading it clears it.
+int DosIoResult();
+
+void DosWrite(DosFile& file, std::string_view text);
+// text, then CR LF.
+void DosWriteLine(DosFile& file, std::string_view text);
+
+// Next token as a real (at most kRealTokenLimit characters converted, the
+// rest of the token skipped); a token that does not convert leaves 106.
+long double DosReadReal(DosFile& file);
+// Next token as an integer: optional sign, decimal digits or "$" and hex
+// digits (at most kIntegerTokenLimit characters); beyond 32 bits leaves 106.
+int32_t DosReadInteger(DosFile& file);
+// Skips past the end of the current line (CR LF, LF or CR).
+void DosSkipLine(DosFile& file);
+// True at Ctrl-Z or the physical end.
+bool DosEof(DosFile& file);

@@ -1,0 +1,20 @@
+/*
+ * The printer LPT1: a text stream appended to the file LPT1.PRN in the
+ * start-up directory (see pc/dos_file.h), created at the first printed line.
+ * Text is gathered until the line ends; each finished line goes out with
+ * CR LF at once. The printer reports failure to its caller and keeps no
+ * error of its own; the next line tries again.
+ */
+#pragma once
+
+#include <string_view>
+
+inline constexpr char kPrinterFileName[] = "LPT1.PRN";
+
+// Adds text to the line being printed.
+void PrinterWrite(std::string_view text);
+// Adds text and ends the line; false when the line could not be written
+// (the line is then dropped).
+bool PrinterWriteLine(std::string_view text);
+// Closes the device file (tests, or when the start directory changes).
+void PrinterClose();

@@ -1,0 +1,47 @@
+/*
+ * The text form of polynomials and root sets on the screen, copied to the
+ * printer while PrintingOn is set.
+ *
+ * A term line is the real part, " + j", the imaginary part, a blank, the
+ * variable letter, "^" and the order; a root line is the real part, " + j"
+ * and the imaginary part. A number part is written in the fixed form
+ * (NumberWidth, DecimalPlaces), or in the exponent form of width
+ * DecimalPlaces + 9 when it is not zero and smaller than SmallLimit.
+ * Output goes through WriteText/WriteLine at the cursor in CurrentAttr.
+ */
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/complex.h"
+#include "engine/polynomial.h"
+#include "engine/root_set.h"
+
+inline constexpr uint8_t NumberWidth = 18;
+inline constexpr uint8_t DecimalPlaces = 8;
+
+extern long double SmallLimit;
+extern bool PrintingOn;
+
+// Computes SmallLimit; run once at start-up.
+void InitDisplay();
+
+// 0.1 multiplied by itself until it has `decimals` factors, in extended precision.
+long double SmallThreshold(uint8_t decimals);
+// x in the exponent form of width decimals + 9 when 0 < |x| < threshold,
+// otherwise in the fixed form (width, decimals); width 0 means the exponent
+// form of width 23 for every number.
+std::string NumberText(long double x, uint8_t width, uint8_t decimals, long double threshold);
+
+void DisplayTerm(Complex coefficient, unsigned char letter, int16_t order);
+// Highest order first unless increasing; an empty polynomial writes nothing.
+void DisplayPolynomial(const Polynomial& p, bool increasing);
+// Cleans each root in place, then writes it; nullptr or count 0 writes nothing.
+void DisplayRoots(RootSet* r);
+// "Polynomial of Order <PolyMaxAbsOrder> :" and a line holding one blank, screen only.
+void PolynomialHeader(const Polynomial& p);
+
+// One line to the printer; a failed write says "Device Write Fault" once and
+// switches PrintingOn off.
+void PrintLine(const std::string& text);

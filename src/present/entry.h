@@ -1,0 +1,30 @@
+/*
+ * The entry dialogs: a complex number, a complex coefficient with its
+ * order, and the procedures that build a polynomial term by term and a root
+ * set root by root. x, y are the preferred top-left corner of a dialog, 0
+ * meaning centred; a dialog that would leave the screen is moved inside.
+ */
+#pragma once
+
+#include <cstdint>
+
+#include "engine/complex.h"
+#include "engine/polynomial.h"
+#include "engine/root_set.h"
+
+inline constexpr uint8_t kDialogAttr = 0x5F;
+inline constexpr uint8_t kLabelAttr = 0x1E;
+inline constexpr uint8_t kEntryScreenAttr = 0x1F;
+
+// "Enter Complex Number": real and imaginary part.
+void EnterComplex(Complex& value, uint8_t x, uint8_t y);
+// "Enter Complex Coefficient & Order": the order is asked only when
+// |coefficient| > 1e-15 (otherwise 0) and must lie in -4931..4931.
+void EnterTerm(Complex& coefficient, int16_t& order, uint8_t x, uint8_t y);
+// Replaces p (the caller has released it) by the polynomial typed: a
+// letter, then terms until a zero coefficient.
+void EnterPolynomial(Polynomial& p);
+// Replaces roots and target (both released by the caller) by the roots
+// typed until a zero root, and the monic polynomial having them; at most
+// MaxRoots roots. Printing is held back until the end.
+void EnterRoots(Polynomial& target, RootSet*& roots);

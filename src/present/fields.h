@@ -1,0 +1,31 @@
+/*
+ * Calculator-style numeric fields, drawn and read directly through the
+ * video BIOS on page 0 and the BIOS keyboard service.
+ *
+ * An integer field grows leftwards from its rightmost cell; a real field
+ * has its point fixed in one cell, the integer part growing leftwards from
+ * the cell before it and the fraction (with an optional exponent) rightwards
+ * from the cell after it. The text returned is exactly what was typed.
+ */
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Whether a key refused by a full field rings the bell; on for the whole run.
+extern bool BeepOn;
+
+// column, row: the field's rightmost cell; limit digits (a leading "-" adds
+// one). Returns on Enter; limit 0 returns an empty text at once.
+void IntegerField(std::string& text, uint8_t column, uint8_t row, uint8_t attr, uint8_t limit);
+// column, row: the cell of the point; integerLimit digits before it,
+// fractionLimit characters after it. Off the 80 x 25 screen it returns an
+// empty text at once.
+void RealField(std::string& text, uint8_t column, uint8_t row, uint8_t attr, uint8_t integerLimit,
+               uint8_t fractionLimit);
+
+// Leading blanks skipped; an incomplete text or an overflow gives 0.
+long double TextToReal(const std::string& text);
+// Optional sign and decimal digits; error set for anything else or a value
+// outside the 16-bit range.
+int16_t TextToInteger(const std::string& text, bool& error);

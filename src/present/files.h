@@ -1,0 +1,32 @@
+/*
+ * Polynomial and root text files.
+ *
+ * A polynomial file holds one line per term, highest order first: real
+ * part, two blanks, imaginary part, two blanks, order. A root file holds one
+ * line per root: real part, two blanks, imaginary part. Lines end with CR LF.
+ * Numbers follow NumberText with the layout (width, decimals) given: (18, 8)
+ * fixed with small parts in exponent form, or (0, 0) every number in the
+ * 23-character exponent form. Reading treats the file as a token stream and
+ * adds every line read, so consecutive polynomials (root sets) add up.
+ *
+ * The file is opened and closed by the caller. Write failures stay pending
+ * in the DOS I/O result (pc/dos_file.h), for the caller to check after
+ * DosClose; a read failure ends reading silently.
+ */
+#pragma once
+
+#include <cstdint>
+
+#include "engine/polynomial.h"
+#include "engine/root_set.h"
+#include "pc/dos_file.h"
+
+// Writes p's lines, then an empty screen line and p's listing.
+void SavePolynomial(const Polynomial& p, uint8_t width, uint8_t decimals, DosFile& file);
+// Cleans each root in place, writes its line, then lists the roots.
+void SaveRoots(RootSet* r, uint8_t width, uint8_t decimals, DosFile& file);
+// Replaces p's terms (keeping its letter) by the sum of the lines read;
+// shown after a complete read, not after a failed one.
+void ReadPolynomial(Polynomial& p, DosFile& file);
+// Releases r and makes it a new set of the roots read (at most MaxRoots).
+void ReadRoots(RootSet*& r, DosFile& file);
