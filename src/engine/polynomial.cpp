@@ -1,0 +1,131 @@
+/*
+ * The term list operations. Every insertion walks from the lowest order; the
+ * list has no index beside its links.
+ */
+#include "engine/polynomial.h"
+
+#include <cstdlib>
+
+namespace {
+
+Term* NewTerm(Complex c, int16_t k, Term* prev, Term* next) {
+  CleanComplex(c);
+  return new Term{prev, c, k, next};
+}
+
+}  // namespace
+
+void PolyInit(Polynomial& p) {
+  Term* zero = new Term{nullptr, {0.0L, 0.0L}, 0, nullptr};
+  p.first = zero;
+  p.last = zero;
+  p.letter = DefaultLetter;
+}
+
+void PolyFree(Polynomial& p) {
+  Term* t = p.first;
+  while (t != nullptr) {
+    Term* next = t->next;
+    delete t;
+    t = next;
+  }
+  p.first = nullptr;
+  p.last = nullptr;
+}
+
+void PolyAddTerm(Polynomial& p, Complex c, int16_t k) {
+  if (k == p.first->order) {
+    p.first->coef = ComplexAdd(p.first->coef, c);
+    return;
+  }
+  for (Term* t = p.first;; t = t->next) {
+    if (k < t->order) {  // only reached at the first term
+      Term* n = NewTerm(c, k, t->prev, t);
+      t->prev = n;
+      p.first = n;
+      return;
+    }
+    if (k == t->order) {
+      t->coef = ComplexAdd(t->coef, c);
+      CleanComplex(t->coef);
+      return;
+    }
+    if (t->next == nullptr) {
+      t->next = NewTerm(c, k, t, nullptr);
+      p.last = t->next;
+      return;
+    }
+    if (k < t->next->order) {
+      Term* n = NewTerm(c, k, t, t->next);
+      t->next->prev = n;
+      t->next = n;
+      return;
+    }
+  }
+}
+
+void PolyRemoveTerm(Polynomial& p, Term* t) {
+  if (t == p.first) {
+    if (t == p.last) {
+      t->coef = {0.0L, 0.0L};
+      t->order = 0;
+      return;
+    }
+    p.first = t->next;
+    p.first->prev = nullptr;
+  } else if (t == p.last) {
+    p.last = t->prev;
+    p.last->next = nullptr;
+  } else {
+    Term* found = p.first;
+    while (found != nullptr && found != t) {
+      found = found->next;
+    }
+    if (found == nullptr) {
+      return;
+    }
+    t->prev->next = t->next;
+    t->next->prev = t->prev;
+  }
+  delete t;
+}
+
+void PolyPrune(Polynomial& p) {
+  Term* t = p.first;
+  while (t != nullptr) {
+    Term* next = t->next;
+    if (ComplexAbs(t->coef) < ZeroTolerance) {
+      PolyRemoveTerm(p, t);
+    }
+    t = next;
+  }
+}
+
+void PolyCopy(Polynomial& dst, const Polynomial& src) {
+  PolyInit(dst);
+  dst.letter = src.letter;
+  for (const Term* t = src.first; t != nullptr; t = t->next) {
+    PolyAddTerm(dst, t->coef, t->order);
+  }
+}
+
+int PolyMaxAbsOrder(const Polynomial& p) {
+  if (p.first == nullptr && p.last == nullptr) {
+    return 0;
+  }
+  int low = std::abs(int{p.first->order});
+  int high = std::abs(int{p.last->order});
+  return low > high ? low : high;
+}
+
+bool PolyIsEmpty(const Polynomial& p) {
+  return p.first == nullptr;
+}
+
+bool PolyIsZero(const Polynomial& p) {
+  return p.first != nullptr && p.first == p.last && p.first->coef.re == 0 && p.first->coef.im == 0;
+}
+
+bool OrderInRange(int order) {
+  return order >= MinOrder && order <= MaxOrder;
+}

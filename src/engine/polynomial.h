@@ -1,0 +1,56 @@
+/*
+ * Polynomials as doubly linked lists of terms.
+ *
+ * A Polynomial owns a list of heap Terms in strictly ascending order, from
+ * `first` (lowest order, prev none) to `last` (highest order, next none),
+ * and names its variable by `letter`, a code page 437 byte (PolyInit sets
+ * DefaultLetter, alpha). Orders are signed 16-bit; coefficients Complex.
+ *
+ * Two states differ: empty (first and last none, what PolyFree leaves) and
+ * the zero polynomial (one term (0, 0) at order 0, what PolyInit makes).
+ * Terms with a zero coefficient may stay in a list until PolyPrune or
+ * PolyRemoveTerm takes them out. Copying the record shares the terms; only
+ * PolyCopy makes a deep copy. PolyInit and PolyCopy overwrite their target
+ * without releasing it.
+ */
+#pragma once
+
+#include <cstdint>
+
+#include "engine/complex.h"
+
+inline constexpr unsigned char DefaultLetter = 0xE0;  // alpha in code page 437
+inline constexpr int MinOrder = INT16_MIN;
+inline constexpr int MaxOrder = INT16_MAX;
+
+struct Term {
+  Term* prev;
+  Complex coef;
+  int16_t order;
+  Term* next;
+};
+
+struct Polynomial {
+  Term* first = nullptr;
+  Term* last = nullptr;
+  unsigned char letter = DefaultLetter;
+};
+
+void PolyInit(Polynomial& p);
+void PolyFree(Polynomial& p);
+// p must hold at least one term. A new term gets the cleaned c; a merge into
+// a later term is cleaned, a merge into the first term is not.
+void PolyAddTerm(Polynomial& p, Complex c, int16_t k);
+// Removing the only term leaves the zero polynomial; a term not in p is left alone.
+void PolyRemoveTerm(Polynomial& p, Term* t);
+// Removes every term with |coef| < ZeroTolerance (all of them: the zero polynomial).
+void PolyPrune(Polynomial& p);
+// dst := a new list built with PolyAddTerm from src's terms, with src's letter.
+void PolyCopy(Polynomial& dst, const Polynomial& src);
+// The largest |order| of p, 0 for an empty p.
+int PolyMaxAbsOrder(const Polynomial& p);
+
+bool PolyIsEmpty(const Polynomial& p);
+// One term, coefficient exactly (0, 0).
+bool PolyIsZero(const Polynomial& p);
+bool OrderInRange(int order);
