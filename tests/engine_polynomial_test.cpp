@@ -129,17 +129,7 @@ TEST(PolynomialTest, CopyAddsThePlaceholderAndCleans) {
        {{2.9999999999999999L, 0, 0}, {3, 0, 1}}},
   };
   for (const CopyCase& c : cases) {
-    Polynomial source;
-    for (const TermSpec& t : c.source) {
-      Polynomial one = MakePoly({t});
-      if (source.first == nullptr) {
-        source = one;
-      } else {
-        source.last->next = one.first;
-        one.first->prev = source.last;
-        source.last = one.first;
-      }
-    }
+    Polynomial source = MakePoly(c.source);
     source.letter = 'q';
     Polynomial copy;
     PolyCopy(copy, source);

@@ -42,7 +42,7 @@ inline void PrintTo(const TermSpec& t, std::ostream* os) {
 }
 
 // Terms linked in the order given (ascending by contract); empty list: empty polynomial.
-inline Polynomial MakePoly(std::initializer_list<TermSpec> terms, unsigned char letter = 0xE0) {
+inline Polynomial MakePoly(const std::vector<TermSpec>& terms, unsigned char letter = 0xE0) {
   Polynomial p;
   p.letter = letter;
   for (const TermSpec& s : terms) {

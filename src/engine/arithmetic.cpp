@@ -1,0 +1,102 @@
+/*
+ * Sums, products, scaling and shifting of term lists. Each result is built
+ * beside its operands and swapped in at the end, so a refusal leaves it as
+ * it was and PolyScale/PolyShift may overwrite their own source.
+ */
+#include "engine/arithmetic.h"
+
+#include "engine/result.h"
+#include "tui/message.h"
+
+namespace {
+
+Complex Negated(Complex c) {
+  return {-c.re, -c.im};
+}
+
+// Terms paired by position; unpaired equal orders meet in PolyAddTerm's merge.
+void AddPaired(Polynomial& sum, const Term* p, const Term* q, bool subtract) {
+  while (p != nullptr && q != nullptr) {
+    if (p->order == q->order) {
+      Complex c = subtract ? ComplexSub(p->coef, q->coef) : ComplexAdd(p->coef, q->coef);
+      PolyAddTerm(sum, c, p->order);
+    } else {
+      PolyAddTerm(sum, p->coef, p->order);
+      PolyAddTerm(sum, subtract ? Negated(q->coef) : q->coef, q->order);
+    }
+    p = p->next;
+    q = q->next;
+  }
+  for (; p != nullptr; p = p->next) {
+    PolyAddTerm(sum, p->coef, p->order);
+  }
+  for (; q != nullptr; q = q->next) {
+    PolyAddTerm(sum, subtract ? Negated(q->coef) : q->coef, q->order);
+  }
+}
+
+void AddOrSubtract(Polynomial& result, const Polynomial& a, const Polynomial& b, bool subtract) {
+  Polynomial sum;
+  PolyInit(sum);
+  AddPaired(sum, a.first, b.first, subtract);
+  PolyPrune(sum);
+  ReplaceResult(result, sum);
+}
+
+}  // namespace
+
+void PolyAdd(Polynomial& result, const Polynomial& a, const Polynomial& b) {
+  AddOrSubtract(result, a, b, false);
+}
+
+void PolySub(Polynomial& result, const Polynomial& a, const Polynomial& b) {
+  AddOrSubtract(result, a, b, true);
+}
+
+void PolyMul(Polynomial& result, const Polynomial& a, const Polynomial& b) {
+  bool operands = !PolyIsEmpty(a) && !PolyIsEmpty(b);
+  if (operands && (!OrderInRange(a.first->order + b.first->order) ||
+                   !OrderInRange(a.last->order + b.last->order))) {
+    ShowMessage("Order out of range");
+    return;
+  }
+  Polynomial product;
+  PolyInit(product);
+  for (const Term* p = a.first; operands && p != nullptr; p = p->next) {
+    for (const Term* q = b.first; q != nullptr; q = q->next) {
+      PolyAddTerm(product, ComplexMul(p->coef, q->coef), p->order + q->order);
+    }
+  }
+  PolyPrune(product);
+  ReplaceResult(result, product);
+}
+
+void PolyScale(Polynomial& result, const Polynomial& source, Complex c) {
+  Polynomial scaled;
+  PolyInit(scaled);
+  for (const Term* t = source.first; t != nullptr; t = t->next) {
+    PolyAddTerm(scaled, ComplexMul(c, t->coef), t->order);
+  }
+  ReplaceResult(result, scaled);
+}
+
+void PolyShift(Polynomial& result, const Polynomial& source, int k) {
+  if (PolyIsEmpty(source)) {
+    return;
+  }
+  if (!OrderInRange(source.first->order + k) || !OrderInRange(source.last->order + k)) {
+    ShowMessage("Order out of range");
+    return;
+  }
+  Polynomial shifted;
+  PolyInit(shifted);
+  PolyAddTerm(shifted, source.first->coef, source.first->order + k);
+  // Drop the placeholder unless the shifted term merged into it at order 0.
+  if (shifted.first != shifted.last) {
+    PolyRemoveTerm(shifted, ComplexAbs(shifted.first->coef) == 0 ? shifted.first : shifted.last);
+  }
+  for (const Term* t = source.first->next; t != nullptr; t = t->next) {
+    PolyAddTerm(shifted, t->coef, t->order + k);
+  }
+  ReplaceResult(result, shifted);
+}

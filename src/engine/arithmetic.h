@@ -1,0 +1,35 @@
+/*
+ * Polynomial arithmetic on term lists.
+ *
+ * Operations that build a new result start it with PolyInit (so the result
+ * carries letter alpha and, unless pruned, a zero term at order 0), add terms
+ * with PolyAddTerm and release the list the result held before once the new
+ * one is complete. PolyScale and PolyShift may be given one polynomial as
+ * source and result; PolyAdd, PolySub, PolyMul and PolyDiv need a result
+ * distinct from their operands. PolyDifferentiate and PolyIntegrate change
+ * p in place and keep its letter.
+ *
+ * An operation whose orders would leave -32768..32767 shows "Order out of
+ * range" and leaves its result unchanged.
+ */
+#pragma once
+
+#include "engine/polynomial.h"
+
+// Paired by position, pruned; an empty operand counts as no terms.
+void PolyAdd(Polynomial& result, const Polynomial& a, const Polynomial& b);
+void PolySub(Polynomial& result, const Polynomial& a, const Polynomial& b);
+// Pruned; an empty operand gives the zero polynomial.
+void PolyMul(Polynomial& result, const Polynomial& a, const Polynomial& b);
+// Series quotient of a by b: from the low end up to order n for n > 0, from
+// the high end down to order n for n < 0 (then pruned). |n| >= 1.
+void PolyDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, int n);
+// c * source, not pruned.
+void PolyScale(Polynomial& result, const Polynomial& source, Complex c);
+// source * x^k, not pruned.
+void PolyShift(Polynomial& result, const Polynomial& source, int k);
+// n-th derivative, n >= 1; terms of order 0..n-1 vanish; no pruning.
+void PolyDifferentiate(Polynomial& p, int n);
+// n-fold integral without constant, n >= 1, pruned; refused when a term's
+// order lies in -n..-1.
+void PolyIntegrate(Polynomial& p, int n);

@@ -1,0 +1,11 @@
+/*
+ * Swapping a freshly built list into a result: the result takes the new list
+ * and the list it held before, if any, is released. Used by the operations
+ * that build their result beside their operands.
+ */
+#pragma once
+
+#include "engine/polynomial.h"
+
+// fresh is handed over; result's old terms are released afterwards.
+void ReplaceResult(Polynomial& result, Polynomial& fresh);

@@ -1,0 +1,316 @@
+// Polynomial arithmetic: sums paired by position, products, scaling and
+// shifting with their placeholder, calculus with negative orders, series
+// division and the refusals that leave the result unchanged.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/arithmetic.h"
+#include "engine_support/message_recorder.h"
+#include "engine_support/term_list.h"
+
+namespace {
+
+using Terms_ = std::vector<TermSpec>;
+
+const long double kHair = 2 / (std::sqrt(2.0L) * std::sqrt(2.0L));
+
+class ArithmeticTest : public ::testing::Test {
+ protected:
+  void SetUp() override { RecordedMessages().clear(); }
+  std::vector<std::string> Messages() const { return RecordedMessages(); }
+};
+
+enum class Op { kAdd, kSub, kMul };
+
+struct BinaryCase {
+  Op op;
+  Terms_ a;
+  Terms_ b;
+  Terms_ expected;
+};
+
+TEST_F(ArithmeticTest, SumsAndProducts) {
+  const BinaryCase cases[] = {
+      {Op::kAdd, {{1, 0, 0}, {2, 0, 1}}, {{-1, 0, 0}, {-2, 0, 1}}, {{0, 0, 0}}},
+      {Op::kSub, {{1, 2, -1}, {2, 0, 1}}, {{1, 2, -1}, {2, 0, 1}}, {{0, 0, 0}}},
+      // Terms are paired by position: the unpaired order-1 terms merge.
+      {Op::kAdd, {{1, 0, 0}, {1, 0, 1}}, {{1, 0, 1}}, {{1, 0, 0}, {2, 0, 1}}},
+      {Op::kSub, {{1, 0, 0}, {1, 0, 1}}, {{1, 0, 1}}, {{1, 0, 0}}},
+      {Op::kAdd, {{1, 0, -2}, {3, 0, 4}}, {{1, 0, 4}, {2, 0, 5}, {7, 0, 6}},
+       {{1, 0, -2}, {4, 0, 4}, {2, 0, 5}, {7, 0, 6}}},
+      {Op::kSub, {{5, 0, 3}}, {{1, 1, -1}, {1, 0, 0}, {2, 0, 3}},
+       {{-1, -1, -1}, {-1, 0, 0}, {3, 0, 3}}},
+      {Op::kMul, {{-1, 0, 0}, {1, 0, 1}}, {{1, 0, 0}, {1, 0, 1}}, {{-1, 0, 0}, {1, 0, 2}}},
+      {Op::kMul, {{0, 1, -2}, {1, 0, 1}}, {{0, 1, 2}}, {{-1, 0, 0}, {0, 1, 3}}},
+      // Empty operands.
+      {Op::kAdd, {}, {}, {{0, 0, 0}}},
+      {Op::kSub, {}, {}, {{0, 0, 0}}},
+      {Op::kAdd, {}, {{0, 0, 0}, {2, 0, 3}}, {{2, 0, 3}}},
+      {Op::kAdd, {{1, 0, -1}, {0, 0, 0}}, {}, {{1, 0, -1}}},
+      {Op::kSub, {}, {{1, -2, 2}}, {{-1, 2, 2}}},
+      {Op::kSub, {{1, -2, 2}}, {}, {{1, -2, 2}}},
+      {Op::kMul, {}, {{1, 0, 2}}, {{0, 0, 0}}},
+      {Op::kMul, {{1, 0, 2}}, {}, {{0, 0, 0}}},
+  };
+  for (const BinaryCase& c : cases) {
+    Polynomial a = MakePoly(c.a);
+    Polynomial b = MakePoly(c.b);
+    Polynomial result = MakePoly({{9, 9, 9}});  // an old list the operation releases
+    switch (c.op) {
+      case Op::kAdd:
+        PolyAdd(result, a, b);
+        break;
+      case Op::kSub:
+        PolySub(result, a, b);
+        break;
+      case Op::kMul:
+        PolyMul(result, a, b);
+        break;
+    }
+    EXPECT_EQ(Terms(result), c.expected)
+        << "a = " << Describe(a) << " b = " << Describe(b) << " gave " << Describe(result);
+    EXPECT_EQ(result.letter, 0xE0);
+    EXPECT_TRUE(LinksAreSound(result));
+    PolyFree(a);
+    PolyFree(b);
+    PolyFree(result);
+  }
+}
+
+TEST_F(ArithmeticTest, ScaleKeepsThePlaceholderAndZeros) {
+  Polynomial c = MakePoly({{3, 0, 2}}, 0xE2);
+  FreeAtEnd release({&c});
+  PolyScale(c, c, {2, 0});
+  EXPECT_EQ(Terms(c), (Terms_{{0, 0, 0}, {6, 0, 2}}));
+  EXPECT_EQ(c.letter, 0xE0);
+  PolyScale(c, c, {0, 0});
+  EXPECT_EQ(Terms(c), (Terms_{{0, 0, 0}, {0, 0, 2}}));
+  Polynomial source = MakePoly({{1, 0, -1}, {0, 1, 1}});
+  Polynomial result;
+  FreeAtEnd releaseBoth({&source, &result});
+  PolyScale(result, source, {0, 1});
+  EXPECT_EQ(Terms(result), (Terms_{{0, 1, -1}, {0, 0, 0}, {-1, 0, 1}}));
+  EXPECT_EQ(Terms(source), (Terms_{{1, 0, -1}, {0, 1, 1}}));
+}
+
+struct ShiftCase {
+  Terms_ source;
+  int k;
+  Terms_ expected;
+};
+
+TEST_F(ArithmeticTest, ShiftRemovesThePlaceholder) {
+  const ShiftCase cases[] = {
+      {{{3, 0, 2}}, 1, {{3, 0, 3}}},
+      {{{3, 0, -5}}, 2, {{3, 0, -3}}},
+      {{{3, 0, 2}, {4, 0, 5}}, -2, {{3, 0, 0}, {4, 0, 3}}},
+      {{{1, 0, 0}, {2, 0, 1}}, 0, {{1, 0, 0}, {2, 0, 1}}},
+      {{{1, 0, -1}, {2, 0, 0}, {3, 0, 1}}, -1, {{1, 0, -2}, {2, 0, -1}, {3, 0, 0}}},
+      // A zero first term landing below 0 is the one removed.
+      {{{0, 0, 0}, {3, 0, 2}}, -1, {{0, 0, 0}, {3, 0, 1}}},
+      {{{5, 0, 32766}}, 1, {{5, 0, 32767}}},
+  };
+  for (const ShiftCase& c : cases) {
+    Polynomial p = MakePoly(c.source);
+    PolyShift(p, p, c.k);
+    EXPECT_EQ(Terms(p), c.expected) << "shift by " << c.k << ": " << Describe(p);
+    EXPECT_TRUE(LinksAreSound(p));
+    PolyFree(p);
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+struct CalculusCase {
+  Terms_ source;
+  int n;
+  Terms_ expected;
+};
+
+TEST_F(ArithmeticTest, DifferentiateWithNegativeOrders) {
+  const CalculusCase cases[] = {
+      {{{1, 0, -1}, {5, 0, 0}, {3, 0, 2}}, 1, {{-1, 0, -2}, {6, 0, 1}}},
+      {{{1, 0, -1}, {5, 0, 0}, {3, 0, 2}}, 2, {{2, 0, -3}, {6, 0, 0}}},
+      {{{7, 1, 0}}, 1, {{0, 0, 0}}},
+      {{{1, 0, 0}, {1, 0, 1}, {1, 0, 2}}, 3, {{0, 0, 0}}},
+      {{{0, 2, 3}}, 3, {{0, 12, 0}}},
+      {{{1, 0, 5}}, 2, {{20, 0, 3}}},
+  };
+  for (const CalculusCase& c : cases) {
+    Polynomial p = MakePoly(c.source);
+    p.letter = 0xE2;
+    PolyDifferentiate(p, c.n);
+    EXPECT_EQ(Terms(p), c.expected) << "n = " << c.n << ": " << Describe(p);
+    EXPECT_EQ(p.letter, 0xE2);
+    EXPECT_TRUE(LinksAreSound(p));
+    PolyFree(p);
+  }
+}
+
+TEST_F(ArithmeticTest, IntegrateWithNegativeOrders) {
+  const CalculusCase cases[] = {
+      {{{6, 0, 1}}, 2, {{1, 0, 3}}},
+      {{{1, 0, -2}}, 1, {{-1, 0, -1}}},
+      {{{2, 0, -3}, {3, 0, 0}}, 1, {{-1, 0, -2}, {3, 0, 1}}},
+      {{{0, 0, 0}, {2, 4, 1}}, 1, {{1, 2, 2}}},  // the zero term is pruned
+      {{{1, 0, -4}}, 2, {{1.0L / 6, 0, -2}}},
+  };
+  for (const CalculusCase& c : cases) {
+    Polynomial p = MakePoly(c.source);
+    PolyIntegrate(p, c.n);
+    EXPECT_EQ(Terms(p), c.expected) << "n = " << c.n << ": " << Describe(p);
+    EXPECT_TRUE(LinksAreSound(p));
+    PolyFree(p);
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ArithmeticTest, IntegrateRefusesWhenAPassReachesOrderMinusOne) {
+  const CalculusCase cases[] = {
+      {{{1, 0, -1}, {1, 0, 2}}, 1, {}},
+      {{{1, 0, -2}, {1, 0, 2}}, 2, {}},
+      {{{1, 0, -3}}, 5, {}},
+  };
+  for (const CalculusCase& c : cases) {
+    Polynomial p = MakePoly(c.source);
+    PolyIntegrate(p, c.n);
+    EXPECT_EQ(Terms(p), c.source) << "n = " << c.n;
+    PolyFree(p);
+  }
+  EXPECT_EQ(Messages(), std::vector<std::string>(
+                            3, "Can not Integrate Polynomial with -1 power in it."));
+}
+
+TEST_F(ArithmeticTest, OrdersOutOfRangeAreRefused) {
+  Polynomial high = MakePoly({{1, 0, 0}, {1, 0, 32767}});
+  Polynomial low = MakePoly({{1, 0, -32768}, {1, 0, 0}});
+  Polynomial big = MakePoly({{1, 0, 20000}});
+  Polynomial result = MakePoly({{4, 0, 4}});
+  FreeAtEnd release({&high, &low, &big, &result});
+  PolyShift(high, high, 1);
+  PolyShift(low, low, -1);
+  PolyIntegrate(high, 1);
+  PolyDifferentiate(low, 1);
+  PolyMul(result, big, big);
+  EXPECT_EQ(Terms(high), (Terms_{{1, 0, 0}, {1, 0, 32767}}));
+  EXPECT_EQ(Terms(low), (Terms_{{1, 0, -32768}, {1, 0, 0}}));
+  EXPECT_EQ(Terms(result), (Terms_{{4, 0, 4}}));
+  EXPECT_EQ(Messages(), std::vector<std::string>(5, "Order out of range"));
+}
+
+struct DivisionCase {
+  const char* name;
+  Terms_ a;
+  Terms_ b;
+  int n;
+  Terms_ quotient;
+};
+
+TEST_F(ArithmeticTest, SeriesDivisionRunsToTheOrderAsked) {
+  const DivisionCase cases[] = {
+      {"1/(1-x) up to 5",
+       {{1, 0, 0}},
+       {{1, 0, 0}, {-1, 0, 1}},
+       5,
+       {{1, 0, 0}, {1, 0, 1}, {1, 0, 2}, {1, 0, 3}, {1, 0, 4}, {1, 0, 5}}},
+      {"1/(x-1) down to -5",
+       {{1, 0, 0}},
+       {{-1, 0, 0}, {1, 0, 1}},
+       -5,
+       {{1, 0, -5}, {1, 0, -4}, {1, 0, -3}, {1, 0, -2}, {1, 0, -1}}},
+      {"(1+x^10)/(1-x) up to 3",
+       {{1, 0, 0}, {1, 0, 10}},
+       {{1, 0, 0}, {-1, 0, 1}},
+       3,
+       {{1, 0, 0}, {1, 0, 1}, {1, 0, 2}, {1, 0, 3}}},
+      {"(x^2-1)/(x-1) up to 3", {{-1, 0, 0}, {1, 0, 2}}, {{-1, 0, 0}, {1, 0, 1}}, 3,
+       {{1, 0, 0}, {1, 0, 1}}},
+      {"(x^2-1)/(x-1) down to -1", {{-1, 0, 0}, {1, 0, 2}}, {{-1, 0, 0}, {1, 0, 1}}, -1,
+       {{1, 0, 0}, {1, 0, 1}}},
+      {"(x^5+1)/(x+1) down to -3",
+       {{1, 0, 0}, {1, 0, 5}},
+       {{1, 0, 0}, {1, 0, 1}},
+       -3,
+       {{1, 0, 0}, {-1, 0, 1}, {1, 0, 2}, {-1, 0, 3}, {1, 0, 4}}},
+      {"1/(1-x^2) up to 3: x^4 is past the order",
+       {{1, 0, 0}},
+       {{1, 0, 0}, {-1, 0, 2}},
+       3,
+       {{1, 0, 0}, {1, 0, 2}}},
+      {"x^10/(1-x) up to 3: nothing below the order", {{1, 0, 10}}, {{1, 0, 0}, {-1, 0, 1}}, 3,
+       {{0, 0, 0}}},
+      // Upward the copied dividend's placeholder yields a zero quotient term
+      // at -1, and the quotient's own placeholder stays.
+      {"2x^3/x up to 2", {{2, 0, 3}}, {{1, 0, 1}}, 2, {{0, 0, -1}, {0, 0, 0}, {2, 0, 2}}},
+      // |1+i| is squared after its square root, so the quotient is a hair above 1+i.
+      {"2i/(1+i) up to 1", {{0, 2, 0}}, {{1, 1, 0}}, 1, {{kHair, kHair, 0}}},
+  };
+  for (const DivisionCase& c : cases) {
+    Polynomial a = MakePoly(c.a);
+    Polynomial b = MakePoly(c.b);
+    Polynomial q = MakePoly({{9, 9, 9}});
+    PolyDiv(q, a, b, c.n);
+    EXPECT_EQ(Terms(q), c.quotient) << c.name << " gave " << Describe(q);
+    EXPECT_TRUE(LinksAreSound(q));
+    EXPECT_EQ(Terms(a), c.a) << c.name;
+    PolyFree(a);
+    PolyFree(b);
+    PolyFree(q);
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ArithmeticTest, DivisionPivotSkipsZeroEndTerms) {
+  // b = 0 + 2x^2 as left by PolyScale: upward the pivot is 2x^2.
+  Polynomial a = MakePoly({{4, 0, 3}, {6, 0, 4}});
+  Polynomial b = MakePoly({{0, 0, 0}, {2, 0, 2}});
+  Polynomial q;
+  FreeAtEnd release({&a, &b, &q});
+  PolyDiv(q, a, b, 2);
+  Polynomial nonzero;
+  PolyCopy(nonzero, q);
+  FreeAtEnd releaseCopy({&nonzero});
+  PolyPrune(nonzero);
+  EXPECT_EQ(Terms(nonzero), (Terms_{{2, 0, 1}, {3, 0, 2}})) << Describe(q);
+  PolyDiv(q, a, b, -1);
+  EXPECT_EQ(Terms(q), (Terms_{{2, 0, 1}, {3, 0, 2}})) << Describe(q);
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ArithmeticTest, DivisionRefusalsLeaveTheResult) {
+  Polynomial a = MakePoly({{1, 0, 0}, {1, 0, 1}});
+  Polynomial zero = MakePoly({{0, 0, 0}});
+  Polynomial zeros = MakePoly({{0, 0, -1}, {0, 0, 0}, {0, 0, 3}});
+  Polynomial empty;
+  Polynomial top = MakePoly({{1, 0, 32767}});
+  Polynomial negative = MakePoly({{1, 0, -2}, {1, 0, -1}});
+  Polynomial result = MakePoly({{7, 0, 0}});
+  FreeAtEnd release({&a, &zero, &zeros, &top, &negative, &result});
+  PolyDiv(result, a, zero, 3);
+  PolyDiv(result, a, zeros, -3);
+  EXPECT_EQ(Messages(), std::vector<std::string>(2, "Division by Zero Polynomial"));
+  RecordedMessages().clear();
+  PolyDiv(result, empty, a, 3);
+  PolyDiv(result, a, empty, 3);
+  EXPECT_TRUE(Messages().empty());
+  PolyDiv(result, top, negative, -2);  // the first quotient order is 32768
+  EXPECT_EQ(Messages(), std::vector<std::string>(1, "Order out of range"));
+  EXPECT_EQ(Terms(result), (Terms_{{7, 0, 0}}));
+}
+
+TEST_F(ArithmeticTest, DivisionEndsOnLongSeries) {
+  Polynomial one = MakePoly({{1, 0, 0}});
+  Polynomial b = MakePoly({{-1, 0, 0}, {1, 0, 1}});
+  Polynomial q;
+  FreeAtEnd release({&one, &b, &q});
+  PolyDiv(q, one, b, -999);
+  EXPECT_EQ(Terms(q).size(), 999u);
+  EXPECT_EQ(q.first->order, -999);
+  PolyDiv(q, one, b, 999);
+  EXPECT_EQ(Terms(q).size(), 1000u);
+  EXPECT_EQ(q.last->order, 999);
+}
+
+}  // namespace
