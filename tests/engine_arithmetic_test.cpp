@@ -39,9 +39,13 @@ TEST_F(ArithmeticTest, SumsAndProducts) {
       // Terms are paired by position: the unpaired order-1 terms merge.
       {Op::kAdd, {{1, 0, 0}, {1, 0, 1}}, {{1, 0, 1}}, {{1, 0, 0}, {2, 0, 1}}},
       {Op::kSub, {{1, 0, 0}, {1, 0, 1}}, {{1, 0, 1}}, {{1, 0, 0}}},
-      {Op::kAdd, {{1, 0, -2}, {3, 0, 4}}, {{1, 0, 4}, {2, 0, 5}, {7, 0, 6}},
+      {Op::kAdd,
+       {{1, 0, -2}, {3, 0, 4}},
+       {{1, 0, 4}, {2, 0, 5}, {7, 0, 6}},
        {{1, 0, -2}, {4, 0, 4}, {2, 0, 5}, {7, 0, 6}}},
-      {Op::kSub, {{5, 0, 3}}, {{1, 1, -1}, {1, 0, 0}, {2, 0, 3}},
+      {Op::kSub,
+       {{5, 0, 3}},
+       {{1, 1, -1}, {1, 0, 0}, {2, 0, 3}},
        {{-1, -1, -1}, {-1, 0, 0}, {3, 0, 3}}},
       {Op::kMul, {{-1, 0, 0}, {1, 0, 1}}, {{1, 0, 0}, {1, 0, 1}}, {{-1, 0, 0}, {1, 0, 2}}},
       {Op::kMul, {{0, 1, -2}, {1, 0, 1}}, {{0, 1, 2}}, {{-1, 0, 0}, {0, 1, 3}}},
@@ -179,8 +183,8 @@ TEST_F(ArithmeticTest, IntegrateRefusesWhenAPassReachesOrderMinusOne) {
     EXPECT_EQ(Terms(p), c.source) << "n = " << c.n;
     PolyFree(p);
   }
-  EXPECT_EQ(Messages(), std::vector<std::string>(
-                            3, "Can not Integrate Polynomial with -1 power in it."));
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>(3, "Can not Integrate Polynomial with -1 power in it."));
 }
 
 TEST_F(ArithmeticTest, OrdersOutOfRangeAreRefused) {
@@ -225,9 +229,15 @@ TEST_F(ArithmeticTest, SeriesDivisionRunsToTheOrderAsked) {
        {{1, 0, 0}, {-1, 0, 1}},
        3,
        {{1, 0, 0}, {1, 0, 1}, {1, 0, 2}, {1, 0, 3}}},
-      {"(x^2-1)/(x-1) up to 3", {{-1, 0, 0}, {1, 0, 2}}, {{-1, 0, 0}, {1, 0, 1}}, 3,
+      {"(x^2-1)/(x-1) up to 3",
+       {{-1, 0, 0}, {1, 0, 2}},
+       {{-1, 0, 0}, {1, 0, 1}},
+       3,
        {{1, 0, 0}, {1, 0, 1}}},
-      {"(x^2-1)/(x-1) down to -1", {{-1, 0, 0}, {1, 0, 2}}, {{-1, 0, 0}, {1, 0, 1}}, -1,
+      {"(x^2-1)/(x-1) down to -1",
+       {{-1, 0, 0}, {1, 0, 2}},
+       {{-1, 0, 0}, {1, 0, 1}},
+       -1,
        {{1, 0, 0}, {1, 0, 1}}},
       {"(x^5+1)/(x+1) down to -3",
        {{1, 0, 0}, {1, 0, 5}},
@@ -239,7 +249,10 @@ TEST_F(ArithmeticTest, SeriesDivisionRunsToTheOrderAsked) {
        {{1, 0, 0}, {-1, 0, 2}},
        3,
        {{1, 0, 0}, {1, 0, 2}}},
-      {"x^10/(1-x) up to 3: nothing below the order", {{1, 0, 10}}, {{1, 0, 0}, {-1, 0, 1}}, 3,
+      {"x^10/(1-x) up to 3: nothing below the order",
+       {{1, 0, 10}},
+       {{1, 0, 0}, {-1, 0, 1}},
+       3,
        {{0, 0, 0}}},
       // Upward the copied dividend's placeholder yields a zero quotient term
       // at -1, and the quotient's own placeholder stays.

@@ -1,0 +1,148 @@
+/*
+ * Laguerre iteration on fixed arrays of complex coefficients. The step is
+ * written as m P / (P' +- sqrt((m-1)^2 P'^2 - m(m-1) P P'')), taking the
+ * larger denominator (a tie takes the minus sign); for m = 1 it is Newton's.
+ */
+#include "engine/root_finder.h"
+
+namespace {
+
+struct Derivatives {
+  Complex p;
+  Complex dp;
+  Complex ddp;
+};
+
+// P, P' and P'' at x by repeated synthetic division.
+Derivatives Evaluate(const Complex a[], int m, Complex x) {
+  Complex b[MaxCoefficients];
+  Complex c[MaxCoefficients];
+  b[m] = a[m];
+  for (int k = m - 1; k >= 0; --k) {
+    b[k] = ComplexAdd(ComplexMul(b[k + 1], x), a[k]);
+  }
+  c[m] = b[m];
+  for (int k = m - 1; k >= 1; --k) {
+    c[k] = ComplexAdd(ComplexMul(c[k + 1], x), b[k]);
+  }
+  Complex d = c[m];
+  for (int k = m - 1; k >= 2; --k) {
+    d = ComplexAdd(ComplexMul(d, x), c[k]);
+  }
+  return {b[0], c[1], ComplexScaleReal(d, 2)};
+}
+
+Complex LaguerreCorrection(int m, const Derivatives& v) {
+  long double m1 = m - 1;
+  Complex h = ComplexSub(ComplexScaleReal(ComplexMul(v.dp, v.dp), m1 * m1),
+                         ComplexMul(ComplexScaleReal(v.p, m * m1), v.ddp));
+  Complex s = ComplexSqrt(h);
+  Complex plus = ComplexAdd(v.dp, s);
+  Complex minus = ComplexSub(v.dp, s);
+  Complex denominator = ComplexAbs(plus) > ComplexAbs(minus) ? plus : minus;
+  if (ComplexAbs(denominator) < ZeroTolerance) {
+    return {0.0L, 0.0L};
+  }
+  return ComplexDiv(ComplexScaleReal(v.p, m), denominator);
+}
+
+// Iterates from x toward a root of a (degree m); false when not converged.
+bool Laguerre(const Complex a[], int m, Complex& x, long double tol, int maxIterations) {
+  Derivatives v = Evaluate(a, m, x);
+  for (int i = 0; i < maxIterations; ++i) {
+    Complex dx = LaguerreCorrection(m, v);
+    x = ComplexSub(x, dx);
+    v = Evaluate(a, m, x);
+    if (ComplexAbs(v.p) <= ZeroTolerance || ComplexAbs(dx) < tol * ComplexAbs(x)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// a (degree m) := a / (x - r), the remainder dropped.
+void Deflate(Complex a[], int m, Complex r) {
+  Complex q[MaxCoefficients] = {};
+  q[m - 1] = a[m];
+  for (int k = m - 1; k >= 1; --k) {
+    q[k - 1] = ComplexAdd(ComplexMul(q[k], r), a[k]);
+  }
+  for (int k = 0; k <= m; ++k) {
+    a[k] = q[k];
+  }
+}
+
+// Takes out the roots at zero: count them into roots, shift the array down.
+void TakeOutZeros(Complex a[], int& n, Complex roots[], int& count) {
+  while (ComplexAbs(a[0]) == 0 && n > 0) {
+    roots[count++] = {0.0L, 0.0L};
+    n--;
+    for (int k = 0; k <= n; ++k) {
+      a[k] = a[k + 1];
+    }
+  }
+}
+
+}  // namespace
+
+RootFinderError FindRoots(int n,
+                          Complex coefficients[MaxCoefficients],
+                          Complex start,
+                          long double tol,
+                          int maxIterations,
+                          Complex roots[MaxRoots],
+                          int& count) {
+  count = 0;
+  RootFinderError code = RootsFound;
+  if (n <= 0) {
+    code = RootDegreeNotPositive;
+  }
+  if (tol <= 0) {
+    code = RootToleranceNotPositive;
+  }
+  if (maxIterations < 0) {
+    code = RootIterationsNegative;
+  }
+  if (code != RootsFound) {
+    return code;
+  }
+  const int givenDegree = n;
+  Complex given[MaxCoefficients];
+  for (int k = 0; k < MaxCoefficients; ++k) {
+    given[k] = coefficients[k];
+  }
+  while (n > 0 && ComplexAbs(coefficients[n]) < ZeroTolerance) {
+    n--;
+  }
+  TakeOutZeros(coefficients, n, roots, count);
+  Complex z = start;
+  while (n > 0) {
+    if (!Laguerre(coefficients, n, z, tol, maxIterations)) {
+      return RootIterationsExceeded;
+    }
+    bool polished = Laguerre(given, givenDegree, z, tol, maxIterations);
+    roots[count++] = z;
+    Deflate(coefficients, n, z);
+    n--;
+    if (!polished) {
+      return RootIterationsExceeded;
+    }
+  }
+  return RootsFound;
+}
+
+const char* RootFinderMessage(RootFinderError code) {
+  switch (code) {
+    case RootIterationsExceeded:
+      return "Root Iterations > Maximum Iterations";
+    case RootDegreeNotPositive:
+      return "Can't find roots of polynomial with degree <= 0";
+    case RootToleranceNotPositive:
+      return "Root Tolerance <= 0";
+    case RootIterationsNegative:
+      return "Maximum Iterations < 0";
+    case RootsFound:
+      break;
+  }
+  return "";
+}

@@ -1,0 +1,50 @@
+/*
+ * Roots of polynomials of degree up to 11 by Laguerre's method.
+ *
+ * FindRoots works on a coefficient array of MaxCoefficients entries, entry k
+ * the coefficient of x^k (missing orders (0, 0)). Roots at zero are taken
+ * out exactly first; then each root is searched on the deflated array
+ * (starting where the previous root was found), polished against the given
+ * undeflated array, and divided out. Roots come back in the order found,
+ * zeros first. Nothing is allocated.
+ *
+ * PolynomialToRoots is the driver behind "Polynomial to Roots": it runs
+ * FindRoots with the fixed settings below and stores the cleaned roots in a
+ * new root set.
+ */
+#pragma once
+
+#include "engine/complex.h"
+#include "engine/polynomial.h"
+#include "engine/root_set.h"
+
+inline constexpr int MaxCoefficients = 12;
+inline constexpr Complex RootSearchStart = {-1.0L, -1.0L};
+inline constexpr long double RootTolerance = 1.001e-12L;
+inline constexpr int RootMaxIterations = 2222;
+
+enum RootFinderError {
+  RootsFound = 0,
+  RootIterationsExceeded = 1,
+  RootDegreeNotPositive = 2,
+  RootToleranceNotPositive = 3,
+  RootIterationsNegative = 4,
+};
+
+// n <= 11 is the degree; coefficients are worked on in place. On return
+// roots[0] to roots[count - 1] hold the roots found, also after a failure.
+RootFinderError FindRoots(int n,
+                          Complex coefficients[MaxCoefficients],
+                          Complex start,
+                          long double tol,
+                          int maxIterations,
+                          Complex roots[MaxRoots],
+                          int& count);
+
+// The message box text for a non-zero code.
+const char* RootFinderMessage(RootFinderError code);
+
+// c non-empty, rootC none on entry. rootC stays none for negative orders or a
+// degree above 11, becomes an empty set after any FindRoots error (with its
+// message shown), and otherwise holds the cleaned roots in the order found.
+void PolynomialToRoots(const Polynomial& c, RootSet*& rootC);

@@ -1,0 +1,165 @@
+/*
+ * Resolving a DOS path to a directory handle and an entry name, one
+ * component at a time with openat and O_NOFOLLOW, so that every step stays
+ * below the start-up directory.
+ */
+#include "pc/dos_path.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "pc/dos_file.h"
+
+namespace {
+
+constexpr int kPathNotFound = 3;
+
+char FoldCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool SameName(const std::string& a, const char* b) {
+  size_t length = std::strlen(b);
+  if (a.size() != length) {
+    return false;
+  }
+  for (size_t i = 0; i < length; ++i) {
+    if (FoldCase(a[i]) != FoldCase(b[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool IsValidComponent(const std::string& name) {
+  if (name.empty() || name == "..") {
+    return false;
+  }
+  for (unsigned char c : name) {
+    if (c < 32 || std::strchr("\"*:<>?|", c) != nullptr) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The entry of directory whose name equals name but for case: the exact
+// spelling if present, else the alphabetically first match.
+bool FindEntry(int directory, const std::string& name, std::string& found) {
+  struct stat info;
+  if (fstatat(directory, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+    found = name;
+    return true;
+  }
+  int copy = dup(directory);
+  DIR* listing = copy < 0 ? nullptr : fdopendir(copy);
+  if (listing == nullptr) {
+    if (copy >= 0) {
+      close(copy);
+    }
+    return false;
+  }
+  bool any = false;
+  while (dirent* entry = readdir(listing)) {
+    if (SameName(name, entry->d_name) && (!any || found > entry->d_name)) {
+      found = entry->d_name;
+      any = true;
+    }
+  }
+  closedir(listing);
+  return any;
+}
+
+std::vector<std::string> SplitComponents(const std::string& rest) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : rest) {
+    if (c == '\\' || c == '/') {
+      if (!part.empty() && part != ".") {
+        parts.push_back(part);
+      }
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  parts.push_back(part);
+  return parts;
+}
+
+// Steps from directory into its subdirectory named (case-insensitively) name.
+int EnterDirectory(int& directory, const std::string& name) {
+  std::string found;
+  if (!IsValidComponent(name) || !FindEntry(directory, name, found)) {
+    return kPathNotFound;
+  }
+  int next = openat(directory, found.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (next < 0) {
+    return errno == ELOOP ? kPathNotFound : DosCodeOfErrno(errno, kPathNotFound);
+  }
+  close(directory);
+  directory = next;
+  return 0;
+}
+
+}  // namespace
+
+int DosCodeOfErrno(int error, int notFound) {
+  switch (error) {
+    case ENOENT:
+      return notFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+      return kPathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return 4;
+    case EROFS:
+      return 150;
+    case ENOSPC:
+    case EDQUOT:
+      return 101;
+    default:
+      return 5;
+  }
+}
+
+int DosResolve(const std::string& path, DosLocation& location) {
+  std::string rest = path;
+  size_t colon = path.find(':');
+  if (colon != std::string::npos) {
+    if (colon != 1) {
+      return kPathNotFound;
+    }
+    if (FoldCase(path[0]) != 'C') {
+      return 15;
+    }
+    rest = path.substr(2);
+  }
+  std::vector<std::string> parts = SplitComponents(rest);
+  int directory = open(DosStartDirectory().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory < 0) {
+    return DosCodeOfErrno(errno, kPathNotFound);
+  }
+  for (size_t i = 0; i + 1 < parts.size(); ++i) {
+    if (int code = EnterDirectory(directory, parts[i]); code != 0) {
+      close(directory);
+      return code;
+    }
+  }
+  const std::string& name = parts.back();
+  if (!IsValidComponent(name) || name == ".") {
+    close(directory);
+    return kPathNotFound;
+  }
+  location.directory = directory;
+  location.exists = FindEntry(directory, name, location.name);
+  if (!location.exists) {
+    location.name = name;
+  }
+  return 0;
+}

@@ -1,0 +1,88 @@
+/*
+ * Term and root lines on the screen and, while PrintingOn is set, the same
+ * characters on the printer: the first part with WriteText/PrinterWrite,
+ * the rest of the line with WriteLine/PrintLine.
+ */
+#include "present/display.h"
+
+#include <cmath>
+
+#include "pc/printer.h"
+#include "tui/message.h"
+#include "tui/screen.h"
+
+long double SmallLimit = SmallThreshold(DecimalPlaces);
+bool PrintingOn = false;
+
+void InitDisplay() { SmallLimit = SmallThreshold(DecimalPlaces); }
+
+long double SmallThreshold(uint8_t decimals) {
+  long double threshold = 0.1L;
+  for (int i = 1; i < decimals; ++i) {
+    threshold *= 0.1L;
+  }
+  return threshold;
+}
+
+std::string NumberText(long double x, uint8_t width, uint8_t decimals, long double threshold) {
+  if (width == 0) {
+    return RealToText(x, 0, 0);
+  }
+  if (x != 0 && std::fabs(x) < threshold) {
+    return RealToText(x, decimals + 9, 0);
+  }
+  return RealToText(x, width, decimals);
+}
+
+namespace {
+
+std::string DisplayNumber(long double x) { return NumberText(x, NumberWidth, DecimalPlaces, SmallLimit); }
+
+// One screen line in two pieces, copied to the printer while printing is on.
+void ShowLine(const std::string& head, const std::string& tail) {
+  WriteText(head);
+  WriteLine(tail);
+  if (PrintingOn) {
+    PrinterWrite(head);
+    PrintLine(tail);
+  }
+}
+
+}  // namespace
+
+void PrintLine(const std::string& text) {
+  if (!PrinterWriteLine(text)) {
+    PrintingOn = false;
+    ShowMessage("Device Write Fault");
+  }
+}
+
+void DisplayTerm(Complex coefficient, unsigned char letter, int16_t order) {
+  Complex shown = coefficient;
+  CleanComplex(shown);
+  std::string tail = " + j" + DisplayNumber(shown.im) + " ";
+  tail += static_cast<char>(letter);
+  tail += "^" + IntToText(order, 0);
+  ShowLine(DisplayNumber(shown.re), tail);
+}
+
+void DisplayPolynomial(const Polynomial& p, bool increasing) {
+  for (const Term* t = increasing ? p.first : p.last; t != nullptr; t = increasing ? t->next : t->prev) {
+    DisplayTerm(t->coef, p.letter, t->order);
+  }
+}
+
+void DisplayRoots(RootSet* r) {
+  if (r == nullptr) {
+    return;
+  }
+  for (int i = 0; i < r->count; ++i) {
+    CleanComplex(r->roots[i]);
+    ShowLine(DisplayNumber(r->roots[i].re), " + j" + DisplayNumber(r->roots[i].im));
+  }
+}
+
+void PolynomialHeader(const Polynomial& p) {
+  WriteLine("Polynomial of Order " + std::to_string(PolyMaxAbsOrder(p)) + " :");
+  WriteLine(" ");
+}

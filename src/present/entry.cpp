@@ -1,0 +1,259 @@
+/*
+ * The entry dialogs and the polynomial and root entry screens. A dialog
+ * saves the rectangle under it in a block buffer, draws its frame, labels
+ * and fields, and puts the rectangle back when its fields are done.
+ */
+#include "present/entry.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/arithmetic.h"
+#include "pc/console.h"
+#include "present/display.h"
+#include "present/fields.h"
+#include "tui/screen.h"
+
+namespace {
+
+constexpr uint8_t kDialogWidth = 37;
+constexpr uint8_t kIntegerDigits = 10;
+constexpr uint8_t kFractionChars = 20;
+constexpr int kOrderLimit = 4931;
+constexpr uint8_t kOrderDigits = 4;
+constexpr char kEnterRootPrompt[] = "Enter Root : [Real, Imaginary]";
+
+struct DialogPlace {
+  uint8_t x, y;
+};
+
+// The dialog's corner on the screen shown now, moved inside the screen.
+DialogPlace PlaceDialog(uint8_t x, uint8_t y, uint8_t height) {
+  RefreshScreenSize();
+  VideoPage = ActivePage();
+  VideoSegment = static_cast<uint16_t>(IsColour ? VideoBase + 0x100 * VideoPage : VideoBase);
+  int left = x != 0 ? x : (ScreenCols - kDialogWidth) / 2;
+  int top = y != 0 ? y : (ScreenRows - height) / 2;
+  if (left + kDialogWidth > ScreenCols) {
+    left = ScreenCols - kDialogWidth + 1;
+  }
+  if (top + height > ScreenRows) {
+    top = ScreenRows - height + 1;
+  }
+  return {static_cast<uint8_t>(left), static_cast<uint8_t>(top)};
+}
+
+void OpenDialog(std::vector<uint8_t>& buffer, DialogPlace at, uint8_t height, const char* title) {
+  buffer.assign(kBlockBufferBytes, 0);
+  SaveAndClearBlock(buffer.data(), at.x, at.y, kDialogWidth, height, kDialogAttr);
+  DrawFrame('D', 'S', at.x, at.y, kDialogWidth, height, kDialogAttr);
+  WriteCentred(title, at.x + 1, at.y + 1, kDialogWidth - 2, kDialogAttr, kLabelAttr);
+}
+
+long double AskReal(const char* label, uint8_t x, uint8_t labelRow, uint8_t pointColumn) {
+  WriteAt(label, x, labelRow, kLabelAttr);
+  std::string text;
+  RealField(text, pointColumn, labelRow + 1, kDialogAttr, kIntegerDigits, kFractionChars);
+  return TextToReal(text);
+}
+
+Complex AskComplex(DialogPlace at) {
+  Complex value;
+  value.re = AskReal("Real:", at.x + 2, at.y + 3, at.x + 13);
+  value.im = AskReal("Imaginary:", at.x + 2, at.y + 5, at.x + 13);
+  return value;
+}
+
+int16_t AskOrder(DialogPlace at) {
+  WriteAt("Order:", at.x + 16, at.y + 7, kLabelAttr);
+  for (;;) {
+    std::string text;
+    IntegerField(text, at.x + 31, at.y + 7, kDialogAttr, kOrderDigits);
+    bool error = false;
+    int16_t order = TextToInteger(text, error);
+    if (!error && std::abs(order) <= kOrderLimit) {
+      return order;
+    }
+  }
+}
+
+bool IsExactZero(Complex c) { return c.re == 0 && c.im == 0; }
+
+void ShowInCell(unsigned char c, uint8_t x, uint8_t y) { WriteAt(std::string(1, static_cast<char>(c)), x, y, kDialogAttr); }
+
+bool IsLatinLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool IsRootLetter(unsigned char c) { return IsLatinLetter(c) || (c >= 0xE0 && c <= 0xEE); }
+
+// The letter prompt of polynomial entry: Enter keeps the default, which is
+// no Latin letter, so only a typed letter ends it.
+unsigned char AskPolynomialLetter(unsigned char initial, uint8_t x, uint8_t y) {
+  unsigned char current = initial;
+  do {
+    ShowInCell(current, x, y);
+    unsigned char key = static_cast<unsigned char>(ReadConsoleKey());
+    ShowInCell(key, x, y);
+    if (key == 0) {
+      ReadConsoleKey();
+      current = ' ';
+    } else {
+      current = key == '\r' ? initial : key;
+    }
+  } while (!IsLatinLetter(current));
+  ShowInCell(current, x, y);
+  return current;
+}
+
+// The letter prompt of root entry: Enter chooses alpha.
+unsigned char AskRootLetter(uint8_t x, uint8_t y) {
+  unsigned char current = ' ';
+  do {
+    ShowInCell(current, x, y);
+    unsigned char key = static_cast<unsigned char>(ReadConsoleKey());
+    if (key == 0) {
+      ReadConsoleKey();
+      current = ' ';
+    } else {
+      current = key == '\r' ? DefaultLetter : key;
+    }
+  } while (!IsRootLetter(current));
+  ShowInCell(current, x, y);
+  return current;
+}
+
+// Writes the prompt and answers its letter cell, two cells left of the cursor.
+unsigned char PromptLetter(const std::string& prompt, bool forRoots, unsigned char initial) {
+  WriteText(prompt);
+  ReadCursor();
+  uint8_t x = CursorX - 2;
+  uint8_t y = CursorY;
+  return forRoots ? AskRootLetter(x, y) : AskPolynomialLetter(initial, x, y);
+}
+
+// w := w * (v - r), in the variable letter.
+void MultiplyByFactor(Polynomial& w, Complex r, unsigned char letter, bool firstFactor) {
+  Polynomial factor;
+  PolyInit(factor);
+  factor.letter = letter;
+  PolyAddTerm(factor, MakeComplex(1, 0), 1);
+  PolyAddTerm(factor, MakeComplex(-r.re, -r.im), 0);
+  if (firstFactor) {
+    PolyFree(w);
+    w = factor;
+    return;
+  }
+  Polynomial product;
+  PolyMul(product, w, factor);
+  product.letter = letter;
+  PolyFree(w);
+  PolyFree(factor);
+  w = product;
+}
+
+// Adds root r to the set and target := the product so far; false when the set is full.
+bool AcceptRoot(Polynomial& target, RootSet* roots, Polynomial& w, Complex r) {
+  if (roots->count >= MaxRoots) {
+    ShowMessage("Only 11 Roots can be Stored");
+    return false;
+  }
+  RootSetAdd(roots, r);
+  MultiplyByFactor(w, r, w.letter, roots->count == 1);
+  PolyFree(target);
+  PolyCopy(target, w);
+  PolyPrune(target);
+  return true;
+}
+
+void PrintRootEntryResult(const Polynomial& target, RootSet* roots) {
+  PrintLine("Polynomial of Order " + std::to_string(PolyMaxAbsOrder(target)) + " :");
+  if (PrintingOn) {
+    PrintLine("");
+  }
+  DisplayPolynomial(target, false);
+  DisplayRoots(roots);
+}
+
+}  // namespace
+
+void EnterComplex(Complex& value, uint8_t x, uint8_t y) {
+  constexpr uint8_t height = 9;
+  DialogPlace at = PlaceDialog(x, y, height);
+  std::vector<uint8_t> buffer;
+  OpenDialog(buffer, at, height, "Enter Complex Number");
+  value = AskComplex(at);
+  RestoreBlock(buffer.data(), at.x, at.y, kDialogWidth, height);
+}
+
+void EnterTerm(Complex& coefficient, int16_t& order, uint8_t x, uint8_t y) {
+  constexpr uint8_t height = 10;
+  DialogPlace at = PlaceDialog(x, y, height);
+  std::vector<uint8_t> buffer;
+  OpenDialog(buffer, at, height, "Enter Complex Coefficient & Order");
+  coefficient = AskComplex(at);
+  order = ComplexAbs(coefficient) > ZeroTolerance ? AskOrder(at) : 0;
+  RestoreBlock(buffer.data(), at.x, at.y, kDialogWidth, height);
+}
+
+void EnterPolynomial(Polynomial& p) {
+  uint8_t savedAttr = CurrentAttr;
+  ClearPage(VideoPage, kEntryScreenAttr);
+  MoveCursor(1, 1);
+  PolyInit(p);
+  CurrentAttr = kDialogAttr;
+  p.letter = PromptLetter("Enter Polynomial Variable : [ ]", false, p.letter);
+  MoveCursor(1, 1);
+  Complex coefficient;
+  do {
+    CurrentAttr = kEntryScreenAttr;
+    int16_t order = 0;
+    EnterTerm(coefficient, order, 60, 40);
+    if (!IsExactZero(coefficient)) {
+      PolyAddTerm(p, coefficient, order);
+    }
+    ClearPage(VideoPage, CurrentAttr);
+    MoveCursor(1, 1);
+    PolyPrune(p);
+    PolynomialHeader(p);
+    DisplayPolynomial(p, false);
+  } while (!IsExactZero(coefficient));
+  ClearPage(VideoPage, kEntryScreenAttr);
+  CurrentAttr = savedAttr;
+}
+
+void EnterRoots(Polynomial& target, RootSet*& roots) {
+  uint8_t savedAttr = CurrentAttr;
+  bool wasPrinting = PrintingOn;
+  PrintingOn = false;
+  RootSetCreate(roots);
+  CurrentAttr = kDialogAttr;
+  ClearPage(VideoPage, kDialogAttr);
+  MoveCursor(1, 1);
+  Polynomial w;
+  PolyInit(w);
+  w.letter = PromptLetter("Enter Polynomial Variable : [\xE0]", true, DefaultLetter);
+  ClearPage(VideoPage, kEntryScreenAttr);
+  MoveCursor(1, 1);
+  WriteLine(kEnterRootPrompt);
+  Complex r;
+  do {
+    CurrentAttr = kEntryScreenAttr;
+    EnterComplex(r, 60, 1);
+    ClearPage(VideoPage, CurrentAttr);
+    MoveCursor(1, 1);
+    DisplayRoots(roots);
+    if (!IsExactZero(r)) {
+      AcceptRoot(target, roots, w, r);
+      PolynomialHeader(target);
+      DisplayPolynomial(target, false);
+    }
+    WriteLine("");
+    WriteLine(kEnterRootPrompt);
+  } while (!IsExactZero(r));
+  PolyFree(w);
+  if (wasPrinting) {
+    PrintingOn = true;
+    PrintRootEntryResult(target, roots);
+  }
+  CurrentAttr = savedAttr;
+}

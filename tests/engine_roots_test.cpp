@@ -1,0 +1,270 @@
+// Root sets, multiplying out roots, and the Laguerre root finder: root order,
+// cleaning, error codes, and a round trip over random polynomials.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/arithmetic.h"
+#include "engine/evaluate.h"
+#include "engine/root_finder.h"
+#include "engine/root_set.h"
+#include "engine_support/message_recorder.h"
+#include "engine_support/term_list.h"
+
+namespace {
+
+using Terms_ = std::vector<TermSpec>;
+
+class RootsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { RecordedMessages().clear(); }
+};
+
+RootSet* MakeRoots(const std::vector<Complex>& roots) {
+  RootSet* set = nullptr;
+  RootSetCreate(set);
+  for (Complex r : roots) {
+    RootSetAdd(set, r);
+  }
+  return set;
+}
+
+std::vector<Complex> Roots(const RootSet* set) {
+  return std::vector<Complex>(set->roots, set->roots + set->count);
+}
+
+std::string RootsText(const std::vector<Complex>& roots) {
+  std::string text;
+  for (Complex r : roots) {
+    text += ComplexText(r) + " ";
+  }
+  return text;
+}
+
+TEST_F(RootsTest, RootSetHoldsElevenInOrder) {
+  RootSet* set = nullptr;
+  RootSetCreate(set);
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->count, 0);
+  for (int i = 1; i <= 12; ++i) {
+    RootSetAdd(set, {static_cast<long double>(i), -1});
+  }
+  EXPECT_EQ(set->count, 11);
+  for (int i = 0; i < MaxRoots; ++i) {
+    EXPECT_TRUE(ComplexEq(set->roots[i], {static_cast<long double>(i + 1), -1}));
+  }
+  RootSetFree(set);
+  EXPECT_EQ(set, nullptr);
+  RootSetFree(set);
+  EXPECT_EQ(set, nullptr);
+}
+
+struct ProductCase {
+  std::vector<Complex> roots;
+  Terms_ polynomial;
+};
+
+TEST_F(RootsTest, RootsToPolynomialMultipliesOut) {
+  const ProductCase cases[] = {
+      {{{1, 0}, {-1, 0}}, {{-1, 0, 0}, {1, 0, 2}}},
+      {{{0, 1}, {0, -1}}, {{1, 0, 0}, {1, 0, 2}}},
+      {{{0, 0}, {0, 0}}, {{1, 0, 2}}},
+      {{{2, 0}}, {{-2, 0, 0}, {1, 0, 1}}},
+      {{{0, 0}}, {{0, 0, 0}, {1, 0, 1}}},
+      {{{2, 0}, {3, 0}, {0, 1}}, {{0, -6, 0}, {6, 5, 1}, {-5, -1, 2}, {1, 0, 3}}},
+  };
+  for (const ProductCase& c : cases) {
+    RootSet* set = MakeRoots(c.roots);
+    Polynomial result;
+    RootsToPolynomial(set, result);
+    EXPECT_EQ(Terms(result), c.polynomial) << RootsText(c.roots) << "gave " << Describe(result);
+    EXPECT_EQ(result.letter, 0xE0);
+    PolyFree(result);
+    RootSetFree(set);
+  }
+  RootSet* none = MakeRoots({});
+  Polynomial result;
+  RootsToPolynomial(none, result);
+  EXPECT_EQ(result.first, nullptr);
+  RootSetFree(none);
+}
+
+struct FindCase {
+  Terms_ polynomial;
+  std::vector<Complex> roots;
+};
+
+TEST_F(RootsTest, RootsInTheOrderFoundAndCleaned) {
+  const FindCase cases[] = {
+      {{{-1, 0, 0}, {1, 0, 2}}, {{-1, 0}, {1, 0}}},
+      {{{1, 0, 0}, {1, 0, 2}}, {{0, -1}, {0, 1}}},
+      {{{8, 0, 0}, {2, 0, 2}}, {{0, -2}, {0, 2}}},
+      {{{0, 0, 0}, {1, 0, 3}}, {{0, 0}, {0, 0}, {0, 0}}},
+      {{{0, 0, 0}, {1, 0, 1}, {1, 0, 2}}, {{0, 0}, {-1, 0}}},
+      {{{6, 0, 0}, {-5, 0, 1}, {1, 0, 2}}, {{2, 0}, {3, 0}}},
+      {{{-2, 0, 0}, {1, 0, 1}}, {{2, 0}}},
+      {{{0, -2, 0}, {1, 0, 1}}, {{0, 2}}},
+      // A negligible leading term is trimmed before the search.
+      {{{-3, 0, 0}, {1, 0, 1}, {1e-16L, 0, 2}}, {{3, 0}}},
+  };
+  for (const FindCase& c : cases) {
+    Polynomial p = MakePoly(c.polynomial);
+    RootSet* roots = nullptr;
+    PolynomialToRoots(p, roots);
+    ASSERT_NE(roots, nullptr) << Describe(p);
+    std::vector<Complex> found = Roots(roots);
+    EXPECT_EQ(RootsText(found), RootsText(c.roots)) << Describe(p);
+    PolyFree(p);
+    RootSetFree(roots);
+  }
+  EXPECT_TRUE(RecordedMessages().empty());
+}
+
+struct RefusalCase {
+  Terms_ polynomial;
+  bool createsSet;
+  const char* message;
+};
+
+TEST_F(RootsTest, RefusalsAndTheirMessages) {
+  const RefusalCase cases[] = {
+      {{{5, 0, 0}}, true, "Can't find roots of polynomial with degree <= 0"},
+      {{{0, 0, 0}}, true, "Can't find roots of polynomial with degree <= 0"},
+      {{{1, 0, -1}, {1, 0, 1}}, false, "Can't find roots of polynomial with degree <= 0"},
+      {{{1, 0, 0}, {1, 0, 12}}, false, "Can't find roots of polynomial with degree > 11"},
+  };
+  for (const RefusalCase& c : cases) {
+    RecordedMessages().clear();
+    Polynomial p = MakePoly(c.polynomial);
+    RootSet* roots = nullptr;
+    PolynomialToRoots(p, roots);
+    EXPECT_EQ(RecordedMessages(), std::vector<std::string>{c.message}) << Describe(p);
+    EXPECT_EQ(roots != nullptr, c.createsSet) << Describe(p);
+    if (roots != nullptr) {
+      EXPECT_EQ(roots->count, 0);
+    }
+    PolyFree(p);
+    RootSetFree(roots);
+  }
+}
+
+TEST_F(RootsTest, FindRootsCodes) {
+  struct CodeCase {
+    int n;
+    long double tol;
+    int maxIterations;
+    RootFinderError code;
+  };
+  const CodeCase cases[] = {
+      {2, RootTolerance, RootMaxIterations, RootsFound},
+      {0, RootTolerance, RootMaxIterations, RootDegreeNotPositive},
+      {-1, RootTolerance, RootMaxIterations, RootDegreeNotPositive},
+      {2, 0, RootMaxIterations, RootToleranceNotPositive},
+      {2, RootTolerance, -1, RootIterationsNegative},
+      {0, -1, -1, RootIterationsNegative},  // the last check overrides
+      {2, RootTolerance, 0, RootIterationsExceeded},
+  };
+  for (const CodeCase& c : cases) {
+    Complex a[MaxCoefficients] = {{-7, 0}, {0, 0}, {1, 0}};
+    Complex roots[MaxRoots];
+    int count = -1;
+    EXPECT_EQ(FindRoots(c.n, a, RootSearchStart, c.tol, c.maxIterations, roots, count), c.code)
+        << "n " << c.n << " tol " << static_cast<double>(c.tol) << " max " << c.maxIterations;
+    EXPECT_EQ(count, c.code == RootsFound ? 2 : 0);
+  }
+  EXPECT_STREQ(RootFinderMessage(RootIterationsExceeded), "Root Iterations > Maximum Iterations");
+  EXPECT_STREQ(RootFinderMessage(RootToleranceNotPositive), "Root Tolerance <= 0");
+  EXPECT_STREQ(RootFinderMessage(RootIterationsNegative), "Maximum Iterations < 0");
+}
+
+TEST_F(RootsTest, VanishingDenominatorAtZeroStallsTheSearch) {
+  // x^3 + 1 at x = 0: P' = P'' = 0, so the step is zero and x never moves.
+  Complex a[MaxCoefficients] = {{1, 0}, {0, 0}, {0, 0}, {1, 0}};
+  Complex roots[MaxRoots];
+  int count = -1;
+  EXPECT_EQ(FindRoots(3, a, {0, 0}, RootTolerance, 50, roots, count), RootIterationsExceeded);
+  EXPECT_EQ(count, 0);
+  // From the usual start the same polynomial is solved.
+  Complex b[MaxCoefficients] = {{1, 0}, {0, 0}, {0, 0}, {1, 0}};
+  EXPECT_EQ(FindRoots(3, b, RootSearchStart, RootTolerance, 50, roots, count), RootsFound);
+  EXPECT_EQ(count, 3);
+}
+
+// |p(r)| against the rounding bound of Horner's rule at r.
+long double RoundingBound(const Polynomial& p, Complex r, int degree) {
+  long double sum = 0;
+  long double power = 1;
+  long double radius = ComplexAbs(r);
+  for (int k = 0; k <= degree; ++k) {
+    for (const Term* t = p.first; t != nullptr; t = t->next) {
+      if (t->order == k) {
+        sum += ComplexAbs(t->coef) * power;
+      }
+    }
+    power *= radius;
+  }
+  return 32 * (degree + 1) * LDBL_EPSILON * sum;
+}
+
+Complex RandomRoot(std::mt19937& random) {
+  std::uniform_real_distribution<double> unit(0, 1);
+  long double radius = 3 * std::sqrt(static_cast<long double>(unit(random)));
+  long double angle = 2 * 3.14159265358979323846L * unit(random);
+  return {radius * std::cos(angle), radius * std::sin(angle)};
+}
+
+TEST_F(RootsTest, RandomPolynomialsRoundTrip) {
+  std::mt19937 random(20240611);
+  for (int degree = 1; degree <= 11; ++degree) {
+    for (int sample = 0; sample < 40; ++sample) {
+      std::vector<Complex> chosen;
+      for (int i = 0; i < degree; ++i) {
+        chosen.push_back(RandomRoot(random));
+      }
+      RootSet* given = MakeRoots(chosen);
+      Polynomial p;
+      RootsToPolynomial(given, p);
+      RootSetFree(given);
+
+      RootSet* found = nullptr;
+      PolynomialToRoots(p, found);
+      ASSERT_NE(found, nullptr);
+      ASSERT_EQ(found->count, degree) << Describe(p) << " messages " << RecordedMessages().size();
+      Polynomial rebuilt;
+      RootsToPolynomial(found, rebuilt);
+
+      long double norm = 0;
+      for (const Term* t = p.first; t != nullptr; t = t->next) {
+        norm = std::fmax(norm, ComplexAbs(t->coef));
+      }
+      Polynomial difference;
+      PolySub(difference, rebuilt, p);
+      long double error = 0;
+      for (const Term* t = difference.first; t != nullptr; t = t->next) {
+        error = std::fmax(error, ComplexAbs(t->coef));
+      }
+      std::ostringstream context;
+      context << "p = " << Describe(p) << "\nroots found = " << RootsText(Roots(found))
+              << "\nrebuilt = " << Describe(rebuilt);
+      EXPECT_LE(error / norm, 1e-12L) << context.str();
+      for (Complex r : Roots(found)) {
+        Complex value;
+        PolyEvaluate(value, p, r);
+        EXPECT_LE(ComplexAbs(value), RoundingBound(p, r, degree))
+            << "residual at " << ComplexText(r) << " of " << context.str();
+      }
+      PolyFree(difference);
+      PolyFree(rebuilt);
+      PolyFree(p);
+      RootSetFree(found);
+    }
+  }
+  EXPECT_TRUE(RecordedMessages().empty());
+}
+
+}  // namespace
