@@ -2,14 +2,88 @@
  * The graphics screen: a 640 x 480 framebuffer of 16-colour pixels, one
  * byte each (colour 0..15), row by row from the top-left pixel (0, 0).
  * While GraphicsMode is set the host shows this framebuffer instead of the
- * text page. The drawing operations are declared further down.
+ * text page.
+ *
+ * On top of it sits a small graphics library of the BGI kind: built-in
+ * drivers and the small stroked font are registered (always with success),
+ * InitGraph opens the VGA 640 x 480 16-colour mode with automatic detection
+ * and CloseGraph returns to the text mode that was active before. Drawing
+ * uses one colour (the largest, 15, on black), a line style (solid or
+ * dotted, normal or 3-pixel thick), a current position for MoveTo/LineTo,
+ * and a text style with justification; everything is clipped to the screen.
+ * GraphResult reports the code of the last operation and clears it.
  */
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 inline constexpr int kGraphicsWidth = 640;
 inline constexpr int kGraphicsHeight = 480;
 
 extern bool GraphicsMode;
 extern uint8_t GraphicsPixels[kGraphicsWidth * kGraphicsHeight];
+
+// Red, green, blue of the 16 colours of the VGA's default palette.
+extern const uint8_t VgaPalette[16][3];
+
+// Result codes.
+inline constexpr int grOk = 0;
+inline constexpr int grNoInitGraph = -1;
+inline constexpr int grNotDetected = -2;
+inline constexpr int grInvalidDriver = -4;
+inline constexpr int grInvalidFont = -13;
+
+// Drivers and modes.
+inline constexpr int Detect = 0;
+inline constexpr int CGA = 1;
+inline constexpr int VGA = 9;
+inline constexpr int VGAHi = 2;
+
+// Built-in drivers and fonts, as handed to the register calls.
+inline constexpr int CgaDriverProc = CGA;
+inline constexpr int EgaVgaDriverProc = VGA;
+inline constexpr int SmallFontProc = 2;
+
+// Line styles and widths.
+inline constexpr int SolidLn = 0;
+inline constexpr int DottedLn = 1;
+inline constexpr int NormWidth = 1;
+inline constexpr int ThickWidth = 3;
+
+// Fonts, directions and justification.
+inline constexpr int DefaultFont = 0;
+inline constexpr int SmallFont = 2;
+inline constexpr int HorizDir = 0;
+inline constexpr int LeftText = 0, CenterText = 1, RightText = 2;
+inline constexpr int BottomText = 0, TopText = 2;
+
+// The driver or font number (>= 0), or a negative result code.
+int RegisterBGIdriver(int driverProc);
+int RegisterBGIfont(int fontProc);
+
+// Detect: VGA, VGAHi. Sets GraphResult; on failure the host's reason is part
+// of GraphErrorMsg(grNotDetected).
+void InitGraph(int& driver, int& mode, const std::string& driverPath);
+void CloseGraph();
+int GraphResult();
+std::string GraphErrorMsg(int code);
+
+int GetMaxX();
+int GetMaxY();
+int GetMaxColor();
+
+void SetLineStyle(int style, uint16_t pattern, int thickness);
+void PutPixel(int x, int y, int colour);
+void Line(int x1, int y1, int x2, int y2);
+void Rectangle(int x1, int y1, int x2, int y2);
+void MoveTo(int x, int y);
+void LineTo(int x, int y);
+void FillEllipse(int x, int y, int xRadius, int yRadius);
+
+void SetTextStyle(int font, int direction, int charSize);
+void SetTextJustify(int horizontal, int vertical);
+void OutTextXY(int x, int y, const std::string& text);
+// Pixel extent of text in the current text style.
+int TextWidth(const std::string& text);
+int TextHeight(const std::string& text);
