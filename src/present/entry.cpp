@@ -86,38 +86,24 @@ bool IsLatinLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a'
 
 bool IsRootLetter(unsigned char c) { return IsLatinLetter(c) || (c >= 0xE0 && c <= 0xEE); }
 
-// The letter prompt of polynomial entry: Enter keeps the default, which is
-// no Latin letter, so only a typed letter ends it.
-unsigned char AskPolynomialLetter(unsigned char initial, uint8_t x, uint8_t y) {
-  unsigned char current = initial;
+// The letter prompt: Enter gives enterLetter, an extended key a blank; ends
+// on a Latin letter, or also on a Greek one (alpha to epsilon) for roots.
+// Polynomial entry shows each key as typed and starts from its default.
+unsigned char AskLetter(unsigned char current, unsigned char enterLetter, bool forRoots, uint8_t x,
+                        uint8_t y) {
   do {
     ShowInCell(current, x, y);
     unsigned char key = static_cast<unsigned char>(ReadConsoleKey());
-    ShowInCell(key, x, y);
+    if (!forRoots) {
+      ShowInCell(key, x, y);
+    }
     if (key == 0) {
       ReadConsoleKey();
       current = ' ';
     } else {
-      current = key == '\r' ? initial : key;
+      current = key == '\r' ? enterLetter : key;
     }
-  } while (!IsLatinLetter(current));
-  ShowInCell(current, x, y);
-  return current;
-}
-
-// The letter prompt of root entry: Enter chooses alpha.
-unsigned char AskRootLetter(uint8_t x, uint8_t y) {
-  unsigned char current = ' ';
-  do {
-    ShowInCell(current, x, y);
-    unsigned char key = static_cast<unsigned char>(ReadConsoleKey());
-    if (key == 0) {
-      ReadConsoleKey();
-      current = ' ';
-    } else {
-      current = key == '\r' ? DefaultLetter : key;
-    }
-  } while (!IsRootLetter(current));
+  } while (!(forRoots ? IsRootLetter(current) : IsLatinLetter(current)));
   ShowInCell(current, x, y);
   return current;
 }
@@ -128,7 +114,7 @@ unsigned char PromptLetter(const std::string& prompt, bool forRoots, unsigned ch
   ReadCursor();
   uint8_t x = CursorX - 2;
   uint8_t y = CursorY;
-  return forRoots ? AskRootLetter(x, y) : AskPolynomialLetter(initial, x, y);
+  return forRoots ? AskLetter(' ', DefaultLetter, true, x, y) : AskLetter(initial, initial, false, x, y);
 }
 
 // w := w * (v - r), in the variable letter.
