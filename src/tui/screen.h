@@ -63,5 +63,8 @@ void RestoreBlock(const uint8_t* buffer, uint8_t x, uint8_t y, uint8_t width, ui
 std::string IntToText(int16_t value, int width);
 std::string RealToText(long double x, int width, int decimals);
 
+// VideoSegment for VideoPage: VideoBase + 0x100 * VideoPage in colour modes, 0xB000 in mode 7.
+void RecomputeVideoSegment();
+
 // Refresh ScreenCols and ScreenRows from the video BIOS (mode query, row byte + 1).
 void RefreshScreenSize();

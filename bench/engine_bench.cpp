@@ -1,0 +1,95 @@
+/*
+ * Engine timings: the root finder on random complex polynomials, products
+ * of long term lists, series division and evaluation with negative orders.
+ */
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "engine/arithmetic.h"
+#include "engine/evaluate.h"
+#include "engine/root_finder.h"
+#include "engine/root_set.h"
+
+namespace {
+
+Complex RandomComplex(std::mt19937& random) {
+  std::uniform_real_distribution<double> part(-1, 1);
+  return {part(random), part(random)};
+}
+
+// Terms at orders from, from + step, ... with random coefficients.
+Polynomial RandomPolynomial(int terms, int from, int step, unsigned seed) {
+  std::mt19937 random(seed);
+  Polynomial p;
+  PolyInit(p);
+  for (int i = 0; i < terms; ++i) {
+    PolyAddTerm(p, RandomComplex(random), static_cast<int16_t>(from + i * step));
+  }
+  return p;
+}
+
+void BM_PolynomialToRoots(benchmark::State& state) {
+  int degree = static_cast<int>(state.range(0));
+  Polynomial p = RandomPolynomial(degree + 1, 0, 1, 5 + degree);
+  for (auto _ : state) {
+    RootSet* roots = nullptr;
+    PolynomialToRoots(p, roots);
+    if (roots == nullptr || roots->count != degree) {
+      state.SkipWithError("root search failed");
+    }
+    RootSetFree(roots);
+  }
+  PolyFree(p);
+}
+BENCHMARK(BM_PolynomialToRoots)->Arg(5)->Arg(11)->Unit(benchmark::kMicrosecond);
+
+void BM_PolyMul(benchmark::State& state) {
+  int terms = static_cast<int>(state.range(0));
+  Polynomial a = RandomPolynomial(terms, 0, 1, 1);
+  Polynomial b = RandomPolynomial(terms, 0, 1, 2);
+  Polynomial product;
+  for (auto _ : state) {
+    PolyMul(product, a, b);
+  }
+  PolyFree(product);
+  PolyFree(a);
+  PolyFree(b);
+}
+BENCHMARK(BM_PolyMul)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_PolyDiv(benchmark::State& state) {
+  int n = static_cast<int>(state.range(0));
+  Polynomial a = RandomPolynomial(10, 0, 1, 3);
+  RootSet* divisorRoots = nullptr;
+  RootSetCreate(divisorRoots);
+  RootSetAdd(divisorRoots, {2, 0});
+  RootSetAdd(divisorRoots, {-3, 0});
+  RootSetAdd(divisorRoots, {0, 2.5});
+  Polynomial b;
+  RootsToPolynomial(divisorRoots, b);
+  RootSetFree(divisorRoots);
+  Polynomial quotient;
+  for (auto _ : state) {
+    PolyDiv(quotient, a, b, n);
+  }
+  PolyFree(quotient);
+  PolyFree(a);
+  PolyFree(b);
+}
+BENCHMARK(BM_PolyDiv)->Arg(200)->Arg(-200)->Unit(benchmark::kMicrosecond);
+
+void BM_PolyEvaluate(benchmark::State& state) {
+  // 50 terms at orders -50, -48, ..., 48: both sides, gaps of 2.
+  Polynomial p = RandomPolynomial(50, -50, 2, 4);
+  Complex z = {0.9L, 0.4L};
+  Complex value;
+  for (auto _ : state) {
+    PolyEvaluate(value, p, z);
+    benchmark::DoNotOptimize(value);
+  }
+  PolyFree(p);
+}
+BENCHMARK(BM_PolyEvaluate)->Unit(benchmark::kNanosecond);
+
+}  // namespace

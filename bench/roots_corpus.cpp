@@ -1,0 +1,131 @@
+/*
+ * roots_corpus: the root finder over a corpus, for comparison with other
+ * root finders on the same polynomials.
+ *
+ * Reads one polynomial per line on standard input:
+ *   id degree re0 im0 re1 im1 ... (degree + 1 coefficients, order 0 first)
+ * and writes one line per polynomial on standard output:
+ *   id re im re im ... t_us=T
+ * the roots in the order found, cleaned as "Polynomial to Roots" stores them,
+ * with 21 significant digits, and T the median time per solve in
+ * microseconds over five rounds of at least 300 us each. A search that fails
+ * gives "id ERROR code=K" (K the root finder's code); a degree above 11
+ * gives "id ERROR degree>11" and an unreadable line "id ERROR input".
+ */
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/root_finder.h"
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr double kMinRoundMicroseconds = 300;
+
+struct Solve {
+  RootFinderError code;
+  int count;
+  Complex roots[MaxRoots];
+};
+
+Solve SolveOnce(int degree, const Complex given[MaxCoefficients]) {
+  Complex coefficients[MaxCoefficients];
+  std::copy(given, given + MaxCoefficients, coefficients);
+  Solve solve{};
+  solve.code = FindRoots(degree, coefficients, RootSearchStart, RootTolerance, RootMaxIterations,
+                         solve.roots, solve.count);
+  return solve;
+}
+
+double MedianMicroseconds(int degree, const Complex given[MaxCoefficients]) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> perSolve;
+  for (int round = 0; round < kRounds; ++round) {
+    long solves = 0;
+    double elapsed = 0;
+    Clock::time_point start = Clock::now();
+    while (elapsed < kMinRoundMicroseconds) {
+      volatile int sink = SolveOnce(degree, given).count;
+      (void)sink;
+      ++solves;
+      elapsed = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    }
+    perSolve.push_back(elapsed / solves);
+  }
+  std::sort(perSolve.begin(), perSolve.end());
+  return perSolve[kRounds / 2];
+}
+
+bool ReadReal(std::istringstream& in, long double& value) {
+  std::string token;
+  if (!(in >> token)) {
+    return false;
+  }
+  char* end = nullptr;
+  value = std::strtold(token.c_str(), &end);
+  return end != token.c_str() && *end == '\0';
+}
+
+// Parses "degree re0 im0 ..."; false on a malformed line.
+bool ReadPolynomial(std::istringstream& in, int& degree, Complex coefficients[MaxCoefficients]) {
+  if (!(in >> degree) || degree < 0) {
+    return false;
+  }
+  for (int k = 0; k <= degree; ++k) {
+    Complex c;
+    if (!ReadReal(in, c.re) || !ReadReal(in, c.im)) {
+      return false;
+    }
+    if (k < MaxCoefficients) {
+      coefficients[k] = c;
+    }
+  }
+  std::string rest;
+  return !(in >> rest);
+}
+
+void SolveLine(const std::string& line) {
+  std::istringstream in(line);
+  std::string id;
+  if (!(in >> id)) {
+    return;  // blank line
+  }
+  int degree = 0;
+  Complex coefficients[MaxCoefficients] = {};
+  if (!ReadPolynomial(in, degree, coefficients)) {
+    std::printf("%s ERROR input\n", id.c_str());
+    return;
+  }
+  if (degree >= MaxCoefficients) {
+    std::printf("%s ERROR degree>11\n", id.c_str());
+    return;
+  }
+  Solve solve = SolveOnce(degree, coefficients);
+  if (solve.code != RootsFound) {
+    std::printf("%s ERROR code=%d\n", id.c_str(), static_cast<int>(solve.code));
+    return;
+  }
+  std::printf("%s", id.c_str());
+  for (int i = 0; i < solve.count; ++i) {
+    CleanComplex(solve.roots[i]);
+    std::printf(" %.21Le %.21Le", solve.roots[i].re, solve.roots[i].im);
+  }
+  std::printf(" t_us=%.3f\n", MedianMicroseconds(degree, coefficients));
+}
+
+}  // namespace
+
+int main() {
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    SolveLine(line);
+    std::fflush(stdout);
+  }
+  return 0;
+}
