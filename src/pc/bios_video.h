@@ -4,7 +4,7 @@
  * Callers fill a register set and call VideoInterrupt, as on the PC. The
  * services kept are the ones the system uses:
  *   AH 0x00 set mode AL (blanks all pages, cursors home, page 0 shown)
- *   AH 0x01 cursor shape CH start, CL end (CH bit 5 or start > end hides it)
+ *   AH 0x01 cursor shape CH start, CL end (CH bit 5 or a start line past 15 hides it)
  *   AH 0x02 cursor position of page BH to row DH, column DL (0-based)
  *   AH 0x03 read cursor of page BH: DH row, DL column, CH/CL shape
  *   AH 0x05 select active page AL

@@ -40,3 +40,7 @@ char UpperCase(char c);
 void SetTextMode(int mode);
 // The mode last set through SetTextMode.
 int ConsoleTextMode();
+
+// Power-on state of the console: attribute 0x07, whole-screen window, mode 3,
+// no half-delivered extended key.
+void ConsoleReset();

@@ -51,3 +51,11 @@ void KeyboardClear();
 
 // Scan code of an Alt+letter ('A'..'Z'), or 0.
 uint8_t AltLetterScan(char letter);
+
+// The key of a US keyboard that types character ch (control characters as
+// Ctrl+letter, Enter 13, Tab 9, Backspace 8, Esc 27); codes above 127 come
+// with scan code 0, as typed on the numeric pad with Alt.
+PcKey CharKey(uint8_t ch);
+
+// The extended key with this scan code (character 0).
+inline PcKey ExtendedKey(uint8_t scanCode) { return PcKey{0, scanCode}; }

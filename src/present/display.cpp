@@ -8,7 +8,8 @@
 #include <cmath>
 
 #include "pc/printer.h"
-#include "tui/message.h"
+#include "pc/timer.h"
+#include "tui/dos_errors.h"
 #include "tui/screen.h"
 
 long double SmallLimit = SmallThreshold(DecimalPlaces);
@@ -51,9 +52,11 @@ void ShowLine(const std::string& head, const std::string& tail) {
 }  // namespace
 
 void PrintLine(const std::string& text) {
+  constexpr uint16_t kDeviceWriteFault = 160;
   if (!PrinterWriteLine(text)) {
     PrintingOn = false;
-    ShowMessage("Device Write Fault");
+    ConsoleBell();
+    ShowErrorBox(IoErrorText(kDeviceWriteFault));
   }
 }
 

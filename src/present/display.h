@@ -42,6 +42,6 @@ void DisplayRoots(RootSet* r);
 // "Polynomial of Order <PolyMaxAbsOrder> :" and a line holding one blank, screen only.
 void PolynomialHeader(const Polynomial& p);
 
-// One line to the printer; a failed write says "Device Write Fault" once and
-// switches PrintingOn off.
+// One line to the printer; a failed write switches PrintingOn off and
+// shows "Device Write Fault" (code 160) in the DOS error box, with the bell.
 void PrintLine(const std::string& text);

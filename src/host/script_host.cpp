@@ -1,0 +1,113 @@
+/*
+ * The scripted host: a queue of script keys, a virtual millisecond clock and
+ * counters of bells and tones. A key moves from the script to the keyboard
+ * only when the system polls an empty keyboard. A system that keeps polling
+ * an empty keyboard while the script is used up is waiting for a key that
+ * will never come: after kIdlePollLimit such polls the session ends.
+ */
+#include "host/script_host.h"
+
+#include <deque>
+
+#include "pc/bios_video.h"
+#include "pc/console.h"
+#include "pc/graphics.h"
+#include "pc/host_link.h"
+#include "pc/keyboard.h"
+
+namespace {
+
+constexpr int kIdlePollLimit = 100000;
+
+std::deque<PcKey> Script;
+uint64_t Clock = 0;
+uint64_t Slept = 0;
+int Bells = 0;
+int Tones = 0;
+unsigned LastToneHz = 0;
+int Polls = 0;
+int IdlePolls = 0;
+
+}  // namespace
+
+void ScriptReset() {
+  VideoReset();
+  ConsoleReset();
+  KeyboardClear();
+  GraphicsMode = false;
+  Script.clear();
+  Clock = Slept = 0;
+  Bells = Tones = Polls = IdlePolls = 0;
+  LastToneHz = 0;
+}
+
+void ScriptPushKey(PcKey key) { Script.push_back(key); }
+
+void ScriptPushKeys(const std::vector<PcKey>& keys) {
+  for (PcKey key : keys) {
+    Script.push_back(key);
+  }
+}
+
+void ScriptPushText(const std::string& text) {
+  for (char c : text) {
+    Script.push_back(CharKey(static_cast<uint8_t>(c)));
+  }
+}
+
+int ScriptKeysLeft() { return static_cast<int>(Script.size()); }
+
+PcKey AltKey(char letter) { return ExtendedKey(AltLetterScan(letter)); }
+PcKey FunctionKey(int n) { return ExtendedKey(static_cast<uint8_t>(scan::F1 + n - 1)); }
+PcKey ShiftFunctionKey(int n) { return ExtendedKey(static_cast<uint8_t>(scan::ShiftF1 + n - 1)); }
+PcKey CtrlFunctionKey(int n) { return ExtendedKey(static_cast<uint8_t>(scan::CtrlF1 + n - 1)); }
+PcKey AltFunctionKey(int n) { return ExtendedKey(static_cast<uint8_t>(scan::AltF1 + n - 1)); }
+
+uint64_t ScriptClockMs() { return Clock; }
+int ScriptBellCount() { return Bells; }
+int ScriptToneCount() { return Tones; }
+unsigned ScriptLastToneHz() { return LastToneHz; }
+uint64_t ScriptSleptMs() { return Slept; }
+int ScriptPollCount() { return Polls; }
+
+void HostPollKeys(int timeoutMs) {
+  ++Polls;
+  if (KeyboardQueued() > 0) {
+    return;
+  }
+  if (!Script.empty()) {
+    IdlePolls = 0;
+    KeyboardPush(Script.front());
+    Script.pop_front();
+    return;
+  }
+  if (timeoutMs < 0 || ++IdlePolls > kIdlePollLimit) {
+    throw ScriptEnded{};
+  }
+  // Polling with nothing to deliver lets a little virtual time pass, so
+  // loops that wait for a key or a deadline both come to an end.
+  Clock += timeoutMs > 0 ? static_cast<unsigned>(timeoutMs) : 1u;
+}
+
+void HostSleep(unsigned ms) {
+  Clock += ms;
+  Slept += ms;
+}
+
+uint64_t HostClockMs() { return Clock; }
+
+void HostBell() { ++Bells; }
+
+void HostTone(unsigned hz) {
+  if (hz > 0) {
+    ++Tones;
+    LastToneHz = hz;
+  }
+}
+
+bool HostGraphicsAvailable(std::string& reason) {
+  reason.clear();
+  return true;
+}
+
+void HostExit(int code, const std::string& message) { throw ScriptExit{code, message}; }

@@ -1,0 +1,65 @@
+/*
+ * The scripted host used by tests: keys come from a script instead of a
+ * terminal, time is a virtual clock that only waits advance, and nothing is
+ * drawn; a test reads the video memory instead.
+ *
+ * Script keys reach the keyboard queue one at a time, whenever the system
+ * polls the keyboard and its queue is empty, as if typed while it waits.
+ * When the system waits for a key and the script is used up, the host
+ * throws ScriptEnded; HostExit throws ScriptExit. Both end a session.
+ */
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pc/keyboard.h"
+
+struct ScriptEnded {};
+
+struct ScriptExit {
+  int code = 0;
+  std::string message;
+};
+
+// Power-on state: video reset, console reset, keyboard and script empty,
+// clock at 0, counters at 0, graphics off.
+void ScriptReset();
+
+void ScriptPushKey(PcKey key);
+void ScriptPushKeys(const std::vector<PcKey>& keys);
+// Each byte as the key that types it (code page 437 bytes above 127 with scan 0).
+void ScriptPushText(const std::string& text);
+
+// Keys not yet handed to the keyboard.
+int ScriptKeysLeft();
+
+// Named keys for scripts.
+PcKey AltKey(char letter);          // Alt+'A'..'Z'
+PcKey FunctionKey(int n);           // F1..F10
+PcKey ShiftFunctionKey(int n);      // Shift+F1..F10
+PcKey CtrlFunctionKey(int n);       // Ctrl+F1..F10
+PcKey AltFunctionKey(int n);        // Alt+F1..F10
+inline constexpr PcKey kEnterKey{13, scan::Enter};
+inline constexpr PcKey kEscKey{27, scan::Esc};
+inline constexpr PcKey kTabKey{9, scan::Tab};
+inline constexpr PcKey kBackspaceKey{8, scan::Backspace};
+inline constexpr PcKey kUpKey{0, scan::Up};
+inline constexpr PcKey kDownKey{0, scan::Down};
+inline constexpr PcKey kLeftKey{0, scan::Left};
+inline constexpr PcKey kRightKey{0, scan::Right};
+inline constexpr PcKey kHomeKey{0, scan::Home};
+inline constexpr PcKey kEndKey{0, scan::End};
+inline constexpr PcKey kPgUpKey{0, scan::PgUp};
+inline constexpr PcKey kPgDnKey{0, scan::PgDn};
+inline constexpr PcKey kInsKey{0, scan::Ins};
+inline constexpr PcKey kDelKey{0, scan::Del};
+
+// What the session did with time and sound.
+uint64_t ScriptClockMs();
+int ScriptBellCount();
+int ScriptToneCount();        // tones started (HostTone with hz > 0)
+unsigned ScriptLastToneHz();  // frequency of the last tone started
+uint64_t ScriptSleptMs();     // total of all waits
+int ScriptPollCount();        // calls of HostPollKeys
