@@ -1,0 +1,60 @@
+/*
+ * The olvar program: checks its arguments and its terminal, hands the
+ * terminal to the host and runs the system. Running out of heap stops the
+ * program as the run-time does, with runtime error 203.
+ */
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "host/tty_host.h"
+#include "shell/startup.h"
+
+namespace {
+
+constexpr const char* kVersionLine = "Olvar Application Program Version 1.1 (polynomial calculator)";
+
+int AnswerArguments(int argc, char** argv) {
+  if (std::strcmp(argv[1], "--help") == 0) {
+    std::printf("Usage: olvar\n%s\n", "Keyboard-driven calculator for polynomials with complex "
+                                      "coefficients, on an 80x25 text screen.");
+    return 0;
+  }
+  if (std::strcmp(argv[1], "--version") == 0) {
+    std::printf("%s\n", kVersionLine);
+    return 0;
+  }
+  (void)argc;
+  std::fprintf(stderr, "olvar: unknown argument '%s'\nUsage: olvar [--help | --version]\n", argv[1]);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    return AnswerArguments(argc, argv);
+  }
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "olvar: standard input and output must be a terminal\n");
+    return 1;
+  }
+  if (!TtyStart(stdin, stdout)) {
+    std::fprintf(stderr, "olvar: cannot use this terminal (TERM=%s)\n",
+                 getenv("TERM") ? getenv("TERM") : "");
+    return 1;
+  }
+  int code = 0;
+  try {
+    code = RunOlvar();
+  } catch (const std::bad_alloc&) {
+    TtyRestore();
+    std::fprintf(stderr, "Runtime error 203\n");
+    return 203;
+  }
+  TtyRestore();
+  return code;
+}

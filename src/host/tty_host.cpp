@@ -1,0 +1,141 @@
+/*
+ * The terminal host: what the emulated PC asks of its host, on ncursesw.
+ * The screen is drawn only when the PC is about to wait. Keys typed while
+ * it works wait in the PC's keyboard queue. A system that keeps asking
+ * whether a key is waiting (a busy loop) is given short sleeps after
+ * kBusyPolls empty answers in a row, so that it does not spin the CPU.
+ */
+#include "host/tty_host.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <vector>
+
+#include <ncurses.h>
+
+#include "host/tty_keys.h"
+#include "host/tty_restore.h"
+#include "host/tty_screen.h"
+#include "pc/bios_video.h"
+#include "pc/code_page_437.h"
+#include "pc/host_link.h"
+#include "pc/keyboard.h"
+
+namespace {
+
+constexpr int kBusyPolls = 50;
+constexpr int kBusySleepMs = 20;
+
+SCREEN* Screen = nullptr;
+bool Started = false;
+int EmptyPolls = 0;
+const auto StartTime = std::chrono::steady_clock::now();
+
+void EndOnHangUp() {
+  TtyEmergencyRestore();
+  _exit(1);
+}
+
+// Reads the terminal for up to timeoutMs into the keyboard queue; answers
+// whether a key came.
+bool GatherKeys(int timeoutMs) {
+  std::vector<PcKey> keys;
+  TtyInput input = TtyReadKeys(timeoutMs, keys);
+  if (input == TtyInput::HangUp) {
+    EndOnHangUp();
+  }
+  for (PcKey key : keys) {
+    KeyboardPush(key);
+  }
+  if (input == TtyInput::Resized) {
+    TtyRepaintAll();
+    TtyPresent();
+  }
+  return !keys.empty();
+}
+
+void RestoreAtExit() { TtyRestore(); }
+
+}  // namespace
+
+bool TtyStart(FILE* in, FILE* out) {
+  setlocale(LC_ALL, "");
+  TtyGuardTerminal(fileno(out));
+  Screen = newterm(nullptr, out, in);
+  if (Screen == nullptr) {
+    TtyMarkRestored();
+    return false;
+  }
+  set_term(Screen);
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  TtyKeysInit(fileno(in));
+  TtyScreenInit();
+  TtyPrepareReset(TtyCursorStyleReset());
+  VideoReset();
+  Started = true;
+  std::atexit(RestoreAtExit);
+  return true;
+}
+
+void TtyRestore() {
+  if (!Started || TtyRestored()) {
+    return;
+  }
+  TtyMarkRestored();
+  const char* styleReset = TtyCursorStyleReset();
+  if (styleReset[0] != 0) putp(styleReset);
+  curs_set(1);
+  endwin();
+}
+
+void HostPollKeys(int timeoutMs) {
+  TtyPresent();
+  if (timeoutMs == 0 && ++EmptyPolls > kBusyPolls) {
+    timeoutMs = kBusySleepMs;
+  }
+  if (GatherKeys(timeoutMs) || timeoutMs != 0) {
+    EmptyPolls = KeyboardQueued() > 0 ? 0 : EmptyPolls;
+  }
+}
+
+void HostSleep(unsigned ms) {
+  TtyPresent();
+  EmptyPolls = 0;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    deadline - std::chrono::steady_clock::now())
+                    .count();
+    if (left <= 0) break;
+    GatherKeys(static_cast<int>(left));
+  }
+}
+
+uint64_t HostClockMs() {
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now() - StartTime)
+                                   .count());
+}
+
+void HostBell() { beep(); }
+
+// A terminal has no speaker: a tone is heard as the bell when it starts.
+void HostTone(unsigned hz) {
+  if (hz > 0) beep();
+}
+
+void HostExit(int code, const std::string& message) {
+  TtyRestore();
+  if (!message.empty()) {
+    std::string text = Cp437ToUtf8(message) + "\n";
+    fwrite(text.data(), 1, text.size(), stdout);
+  }
+  fflush(stdout);
+  std::exit(code);
+}

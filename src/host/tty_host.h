@@ -1,0 +1,15 @@
+/*
+ * The terminal host: the emulated PC shown on a Linux terminal through
+ * ncursesw. TtyStart takes over the terminal (given streams, or the
+ * process's standard input and output); every way out restores it.
+ */
+#pragma once
+
+#include <cstdio>
+
+// Takes over the terminal on in/out; answers false (terminal untouched)
+// when ncurses cannot start on it.
+bool TtyStart(FILE* in, FILE* out);
+
+// Puts the terminal back as it was; safe to call more than once.
+void TtyRestore();

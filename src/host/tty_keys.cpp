@@ -1,0 +1,276 @@
+/*
+ * Key decoding. Each entry of the key table names a terminal key the way
+ * ncurses knows it: a fixed ncurses key code, an extended terminfo name
+ * (kLFT5 ...), or a literal escape sequence. TtyKeysInit resolves every
+ * entry to an ncurses code (defining codes for sequences the terminal's
+ * entry lacks) and fills CodeKeys, the code -> PC key map used on input.
+ */
+#include "host/tty_keys.h"
+
+#include <poll.h>
+
+#include <cerrno>
+#include <map>
+
+#include <ncurses.h>
+#include <term.h>
+
+#include "pc/code_page_437.h"
+
+namespace {
+
+constexpr int kEscapeDelayMs = 25;
+
+struct KeyEntry {
+  int code;              // a fixed ncurses key code, or 0
+  const char* name;      // an extended terminfo key name, or nullptr
+  const char* sequence;  // a literal sequence, or nullptr
+  uint8_t scanCode;
+};
+
+constexpr KeyEntry kKeyTable[] = {
+    {KEY_UP, nullptr, nullptr, scan::Up},
+    {KEY_DOWN, nullptr, nullptr, scan::Down},
+    {KEY_LEFT, nullptr, nullptr, scan::Left},
+    {KEY_RIGHT, nullptr, nullptr, scan::Right},
+    {KEY_HOME, nullptr, nullptr, scan::Home},
+    {KEY_END, nullptr, nullptr, scan::End},
+    {KEY_A1, nullptr, nullptr, scan::Home},
+    {KEY_C1, nullptr, nullptr, scan::End},
+    {KEY_FIND, nullptr, nullptr, scan::Home},
+    {KEY_SELECT, nullptr, nullptr, scan::End},
+    {KEY_PPAGE, nullptr, nullptr, scan::PgUp},
+    {KEY_NPAGE, nullptr, nullptr, scan::PgDn},
+    {KEY_A3, nullptr, nullptr, scan::PgUp},
+    {KEY_C3, nullptr, nullptr, scan::PgDn},
+    {KEY_IC, nullptr, nullptr, scan::Ins},
+    {KEY_DC, nullptr, nullptr, scan::Del},
+    {0, nullptr, "\033[1~", scan::Home},
+    {0, nullptr, "\033[4~", scan::End},
+    {0, nullptr, "\033[7~", scan::Home},
+    {0, nullptr, "\033[8~", scan::End},
+    {0, nullptr, "\033[H", scan::Home},
+    {0, nullptr, "\033[F", scan::End},
+    {0, nullptr, "\033OH", scan::Home},
+    {0, nullptr, "\033OF", scan::End},
+    {0, "kLFT5", "\033[1;5D", scan::CtrlLeft},
+    {0, "kRIT5", "\033[1;5C", scan::CtrlRight},
+    {0, "kEND5", "\033[1;5F", scan::CtrlEnd},
+    {0, "kHOM5", "\033[1;5H", scan::CtrlHome},
+    {0, "kPRV5", "\033[5;5~", scan::CtrlPgUp},
+    {0, "kNXT5", "\033[6;5~", scan::CtrlPgDn},
+};
+
+// Function key numbers of the xterm convention: F13.. Shift, F25.. Ctrl,
+// F49.. Alt, each for F1 to F10.
+struct FunctionBlock {
+  int firstKey;
+  uint8_t firstScan;
+};
+constexpr FunctionBlock kFunctionBlocks[] = {
+    {1, scan::F1}, {13, scan::ShiftF1}, {25, scan::CtrlF1}, {49, scan::AltF1}};
+
+std::map<int, PcKey> CodeKeys;
+int InputFd = 0;
+int NextOwnCode = KEY_MAX + 1;
+char32_t Utf8Char = 0;
+int Utf8Left = 0;
+
+int CodeOfSequence(const char* sequence) {
+  if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1) || sequence[0] == 0) {
+    return 0;
+  }
+  int code = key_defined(sequence);
+  if (code > 0) {
+    return code;
+  }
+  if (code < 0) {
+    return 0;  // a prefix of a longer known sequence: leave it alone
+  }
+  code = NextOwnCode++;
+  define_key(sequence, code);
+  return code;
+}
+
+void AddEntry(const KeyEntry& entry) {
+  PcKey key = ExtendedKey(entry.scanCode);
+  if (entry.code != 0) {
+    CodeKeys.emplace(entry.code, key);
+  }
+  if (entry.name != nullptr) {
+    int code = CodeOfSequence(tigetstr(entry.name));
+    if (code > 0) CodeKeys.emplace(code, key);
+  }
+  int code = CodeOfSequence(entry.sequence);
+  if (code > 0) CodeKeys.emplace(code, key);
+}
+
+bool FunctionKeyOf(int code, PcKey& key) {
+  for (const FunctionBlock& block : kFunctionBlocks) {
+    int n = code - KEY_F(block.firstKey);
+    if (n >= 0 && n < 10) {
+      key = ExtendedKey(static_cast<uint8_t>(block.firstScan + n));
+      return true;
+    }
+  }
+  return false;
+}
+
+// Alt with a plain character: letters, digits, minus and equals.
+bool AltCharacterKey(int code, PcKey& key) {
+  if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
+  uint8_t scanCode = 0;
+  if (code >= 'A' && code <= 'Z') {
+    scanCode = AltLetterScan(static_cast<char>(code));
+  } else if (code >= '1' && code <= '9') {
+    scanCode = static_cast<uint8_t>(scan::Alt1 + code - '1');
+  } else if (code == '0') {
+    scanCode = scan::Alt1 + 9;
+  } else if (code == '-') {
+    scanCode = scan::AltMinus;
+  } else if (code == '=') {
+    scanCode = scan::AltEquals;
+  }
+  key = ExtendedKey(scanCode);
+  return scanCode != 0;
+}
+
+// Bytes from 0x80: UTF-8 lead and continuation bytes, assembled.
+bool Utf8Byte(int byte, PcKey& key) {
+  if ((byte & 0xC0) == 0x80) {
+    if (Utf8Left == 0) return false;
+    Utf8Char = Utf8Char << 6 | (byte & 0x3F);
+    if (--Utf8Left > 0) return false;
+    int code = UnicodeToCp437(Utf8Char);
+    if (code < 0) return false;
+    key = CharKey(static_cast<uint8_t>(code));
+    return true;
+  }
+  Utf8Left = (byte & 0xE0) == 0xC0 ? 1 : (byte & 0xF0) == 0xE0 ? 2 : (byte & 0xF8) == 0xF0 ? 3 : 0;
+  Utf8Char = static_cast<char32_t>(byte & (0x3F >> Utf8Left));
+  return false;
+}
+
+bool PlainKey(int code, PcKey& key) {
+  switch (code) {
+    case 10:
+    case 13:
+    case KEY_ENTER:
+      key = CharKey(13);
+      return true;
+    case 8:
+    case 127:
+    case KEY_BACKSPACE:
+      key = CharKey(8);
+      return true;
+    case KEY_BTAB:
+      key = ExtendedKey(scan::Tab);
+      return true;
+    default:
+      break;
+  }
+  if (code >= 0 && code < 0x80) {
+    Utf8Left = 0;
+    key = CharKey(static_cast<uint8_t>(code));
+    return code != 0;
+  }
+  return code < 0x100 && Utf8Byte(code, key);
+}
+
+}  // namespace
+
+void TtyKeysInit(int inputFd) {
+  InputFd = inputFd;
+  keypad(stdscr, TRUE);
+  set_escdelay(kEscapeDelayMs);
+  CodeKeys.clear();
+  for (const KeyEntry& entry : kKeyTable) {
+    AddEntry(entry);
+  }
+  Utf8Left = 0;
+}
+
+bool TtyTranslateKey(int code, bool alt, PcKey& key) {
+  if (FunctionKeyOf(code, key)) {
+    if (alt && key.scan >= scan::F1 && key.scan <= scan::F10) {
+      key.scan = static_cast<uint8_t>(key.scan - scan::F1 + scan::AltF1);
+    }
+    return true;
+  }
+  auto known = CodeKeys.find(code);
+  if (known != CodeKeys.end()) {
+    key = known->second;
+    return true;
+  }
+  if (alt && AltCharacterKey(code, key)) {
+    return true;
+  }
+  return PlainKey(code, key);
+}
+
+namespace {
+
+// Waits for input on the terminal; false when it has gone (hang-up, error).
+bool WaitForInput(int timeoutMs, bool& ready) {
+  pollfd watch{InputFd, POLLIN, 0};
+  int answer = poll(&watch, 1, timeoutMs);
+  if (answer < 0) {
+    ready = false;
+    return errno == EINTR;  // a signal (a resize) wakes the wait
+  }
+  ready = answer > 0 && (watch.revents & POLLIN);
+  return !(watch.revents & (POLLHUP | POLLERR | POLLNVAL)) || ready;
+}
+
+// Takes what ncurses has; ESC followed at once by a key is Alt with it.
+TtyInput DrainKeys(std::vector<PcKey>& keys, int& taken) {
+  TtyInput result = TtyInput::Keys;
+  nodelay(stdscr, TRUE);
+  for (int code = getch(); code != ERR; code = getch()) {
+    ++taken;
+    if (code == KEY_RESIZE) {
+      result = TtyInput::Resized;
+      continue;
+    }
+    bool alt = false;
+    if (code == 27) {
+      int next = getch();
+      if (next != ERR && next != KEY_RESIZE) {
+        alt = true;
+        code = next;
+      } else if (next == KEY_RESIZE) {
+        result = TtyInput::Resized;
+      }
+    }
+    PcKey key;
+    if (TtyTranslateKey(code, alt, key)) {
+      keys.push_back(key);
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+TtyInput TtyReadKeys(int timeoutMs, std::vector<PcKey>& keys) {
+  size_t before = keys.size();
+  for (;;) {
+    int taken = 0;
+    TtyInput result = DrainKeys(keys, taken);
+    if (result == TtyInput::Resized || keys.size() > before || timeoutMs == 0) {
+      return result;
+    }
+    bool ready = false;
+    if (!WaitForInput(timeoutMs, ready)) {
+      return TtyInput::HangUp;
+    }
+    if (ready) {
+      result = DrainKeys(keys, taken);
+      // Readable, yet not one byte came: the terminal is at its end.
+      if (taken == 0) return TtyInput::HangUp;
+      if (result == TtyInput::Resized || keys.size() > before || timeoutMs > 0) return result;
+    } else if (timeoutMs > 0) {
+      return TtyInput::Keys;
+    }
+  }
+}

@@ -1,0 +1,29 @@
+/*
+ * Terminal keys to PC keys. ncurses decodes escape sequences into key
+ * codes (terminfo names, plus the Home/End and Ctrl-cursor forms that
+ * terminals send whatever TERM says, registered here); a table maps each
+ * key code to the PC key. ESC followed at once by a key is Alt with that
+ * key; UTF-8 text becomes code page 437 (characters it lacks are dropped).
+ */
+#pragma once
+
+#include <vector>
+
+#include "pc/keyboard.h"
+
+enum class TtyInput { Keys, Resized, HangUp };
+
+// Registers the extra key sequences and learns the codes of the extended
+// terminfo keys; call once after ncurses has started on its screen, whose
+// input is the file descriptor inputFd.
+void TtyKeysInit(int inputFd);
+
+// The PC key of one ncurses key code (alt: ESC came just before it).
+// Answers false for codes that are no key of their own (bytes of a UTF-8
+// sequence are assembled across calls) or have no PC key.
+bool TtyTranslateKey(int code, bool alt, PcKey& key);
+
+// Waits up to timeoutMs (negative: until input arrives) and appends the
+// keys that came. Resized reports a changed terminal size (keys may have
+// come too); HangUp the end of the terminal.
+TtyInput TtyReadKeys(int timeoutMs, std::vector<PcKey>& keys);

@@ -1,0 +1,96 @@
+/*
+ * Restore on signals and crashes. ResetBytes holds what puts a terminal
+ * back (leave the alternate screen, normal attributes, visible cursor,
+ * keypad off) as terminfo spells it for this terminal. Ending signals
+ * (TERM, HUP, INT) restore and _exit; crash signals restore and re-raise
+ * under the handler that was there before (the default or a sanitizer's).
+ */
+#include "host/tty_restore.h"
+
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
+#include <ncurses.h>
+#include <term.h>
+
+namespace {
+
+int TerminalFd = -1;
+termios SavedModes;
+bool ModesSaved = false;
+char ResetBytes[512];
+size_t ResetLength = 0;
+volatile sig_atomic_t Restored = 0;
+
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+struct sigaction PreviousCrashActions[sizeof(kCrashSignals) / sizeof(int)];
+
+void AppendCapability(const char* capability) {
+  if (capability == nullptr || capability == reinterpret_cast<char*>(-1)) return;
+  size_t length = std::strlen(capability);
+  if (ResetLength + length >= sizeof(ResetBytes)) return;
+  std::memcpy(ResetBytes + ResetLength, capability, length);
+  ResetLength += length;
+}
+
+void OnEndingSignal(int signal) {
+  TtyEmergencyRestore();
+  _exit(128 + signal);
+}
+
+void OnCrashSignal(int signal) {
+  TtyEmergencyRestore();
+  for (size_t i = 0; i < sizeof(kCrashSignals) / sizeof(int); ++i) {
+    if (kCrashSignals[i] == signal) sigaction(signal, &PreviousCrashActions[i], nullptr);
+  }
+  raise(signal);
+}
+
+void Install(int signal, void (*handler)(int), struct sigaction* previous) {
+  struct sigaction action;
+  std::memset(&action, 0, sizeof action);
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  sigaction(signal, &action, previous);
+}
+
+}  // namespace
+
+void TtyGuardTerminal(int fd) {
+  TerminalFd = fd;
+  ModesSaved = tcgetattr(fd, &SavedModes) == 0;
+  for (int signal : kEndingSignals) Install(signal, OnEndingSignal, nullptr);
+  for (size_t i = 0; i < sizeof(kCrashSignals) / sizeof(int); ++i) {
+    Install(kCrashSignals[i], OnCrashSignal, &PreviousCrashActions[i]);
+  }
+}
+
+void TtyPrepareReset(const char* extraReset) {
+  ResetLength = 0;
+  AppendCapability(tigetstr("sgr0"));
+  AppendCapability(tigetstr("op"));
+  AppendCapability(tigetstr("clear"));
+  AppendCapability(tigetstr("rmkx"));
+  AppendCapability(tigetstr("cnorm"));
+  AppendCapability(extraReset);
+  AppendCapability(tigetstr("rmcup"));
+}
+
+void TtyEmergencyRestore() {
+  if (Restored) return;
+  Restored = 1;
+  if (TerminalFd < 0) return;
+  // One attempt each: a gone terminal answers with an error, not a wait.
+  ssize_t written = write(TerminalFd, ResetBytes, ResetLength);
+  (void)written;
+  if (ModesSaved) tcsetattr(TerminalFd, TCSANOW, &SavedModes);
+}
+
+bool TtyRestored() { return Restored != 0; }
+void TtyMarkRestored() { Restored = 1; }

@@ -1,0 +1,183 @@
+/*
+ * The text page on the terminal. Shown keeps the character and attribute
+ * last sent for each of the 2000 cells; a present sends only the cells
+ * whose bytes differ, then places the cursor, and lets ncurses write the
+ * difference. Colour pair 1 + fg + 16 * bg stands for a PC attribute's
+ * colours (8-colour terminals: bright foregrounds in bold); bit 7 blinks.
+ */
+#include "host/tty_screen.h"
+
+#include <cstring>
+#include <string>
+
+#include <ncurses.h>
+#include <term.h>
+
+#include "host/tty_graphics.h"
+#include "host/tty_palette.h"
+#include "pc/bios_video.h"
+#include "pc/code_page_437.h"
+#include "pc/graphics.h"
+#include "pc/memory.h"
+
+namespace {
+
+constexpr int kColumns = 80;
+constexpr int kRows = 25;
+
+uint16_t Shown[kColumns * kRows];
+bool ShownValid = false;
+bool ShowingGraphics = false;
+bool ShowingTooSmall = false;
+bool ColoursExact = false;  // a pair for every attribute, 16 foregrounds
+int CursorStyleShown = -1;  // -1 unknown, 0 hidden, 1 normal, 2 insert
+int CursorRowShown = -1, CursorColumnShown = -1;
+const char* CursorStyleSet = nullptr;  // terminfo Ss, when the terminal has it
+
+short PairOf(uint8_t attr) {
+  int fg = attr & 15, bg = (attr >> 4) & 7;
+  int pair = ColoursExact ? 1 + fg + 16 * bg : 1 + (fg & 7) + 8 * bg;
+  return static_cast<short>(pair < COLOR_PAIRS ? pair : 0);
+}
+
+attr_t StyleOf(uint8_t attr) {
+  attr_t style = A_NORMAL;
+  if (!ColoursExact && (attr & 8)) style |= A_BOLD;
+  if (attr & 0x80) style |= A_BLINK;
+  if (!has_colors() && (attr & 0x70)) style |= A_REVERSE;
+  return style;
+}
+
+void DrawCell(int row, int column, uint8_t ch, uint8_t attr) {
+  wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(ch)), 0};
+  cchar_t cell;
+  setcchar(&cell, glyph, StyleOf(attr), PairOf(attr), nullptr);
+  mvadd_wch(row, column, &cell);
+}
+
+bool DrawChangedCells() {
+  const uint8_t* cells = ShownCells();
+  bool changed = false;
+  for (int i = 0; i < kColumns * kRows; ++i) {
+    uint16_t now = static_cast<uint16_t>(cells[2 * i] | cells[2 * i + 1] << 8);
+    if (ShownValid && Shown[i] == now) continue;
+    Shown[i] = now;
+    DrawCell(i / kColumns, i % kColumns, cells[2 * i], cells[2 * i + 1]);
+    changed = true;
+  }
+  ShownValid = true;
+  return changed;
+}
+
+// 0 hidden, 1 normal, 2 insert; a shape of more than four scan lines (the
+// insert cursor, 13 to 10 wrapping round) counts as a block.
+int CursorStyle() {
+  uint8_t start = Video.cursorStart, end = Video.cursorEnd;
+  if (CursorShapeHidden(start, end)) return 0;
+  int scanLines = end >= start ? end - start + 1 : (16 - start) + end + 1;
+  return scanLines > 4 ? 2 : 1;
+}
+
+// Drawing cells moves ncurses' cursor, so after any drawing (force) the
+// cursor is placed again even when the PC's cursor stayed.
+bool PlaceCursor(bool force) {
+  int row = Video.cursorRow[Video.activePage], column = Video.cursorColumn[Video.activePage];
+  int style = (row < kRows && column < kColumns) ? CursorStyle() : 0;
+  bool same = style == CursorStyleShown &&
+              (style == 0 || (row == CursorRowShown && column == CursorColumnShown));
+  if (same && !force) {
+    return false;
+  }
+  if (style != CursorStyleShown) {
+    curs_set(style == 0 ? 0 : CursorStyleSet ? 1 : style);
+  }
+  if (style != 0) move(row, column);
+  CursorStyleShown = style;
+  CursorRowShown = row;
+  CursorColumnShown = column;
+  return true;
+}
+
+void ApplyCursorStyle() {
+  static int applied = -1;
+  if (CursorStyleSet == nullptr || CursorStyleShown == 0 || CursorStyleShown == applied) return;
+  applied = CursorStyleShown;
+  putp(tiparm(CursorStyleSet, CursorStyleShown == 2 ? 2 : 4));  // steady block / underline
+  fflush(stdout);
+}
+
+void ShowTooSmall() {
+  if (ShowingTooSmall) return;
+  ShowingTooSmall = true;
+  ShownValid = false;
+  erase();
+  std::string request = "Please enlarge the terminal to at least 80 x 25 for Olvar.";
+  mvaddnstr(0, 0, request.c_str(), COLS);
+  curs_set(0);
+  CursorStyleShown = 0;
+  refresh();
+}
+
+}  // namespace
+
+void TtyScreenInit() {
+  if (has_colors()) {
+    start_color();
+    ColoursExact = COLORS >= 16 && COLOR_PAIRS > 128;
+    int colours = COLORS >= 256 ? 256 : COLORS >= 16 ? 16 : 8;
+    for (int bg = 0; bg < 8; ++bg) {
+      for (int fg = 0; fg < (ColoursExact ? 16 : 8); ++fg) {
+        short pair = PairOf(static_cast<uint8_t>(fg | bg << 4));
+        if (pair > 0) {
+          init_pair(pair, static_cast<short>(TerminalColour(static_cast<uint8_t>(fg), colours)),
+                    static_cast<short>(TerminalColour(static_cast<uint8_t>(bg), colours)));
+        }
+      }
+    }
+  }
+  const char* style = tigetstr("Ss");
+  CursorStyleSet = (style != nullptr && style != reinterpret_cast<char*>(-1)) ? style : nullptr;
+  TtyRepaintAll();
+}
+
+const char* TtyCursorStyleReset() {
+  const char* reset = tigetstr("Se");
+  if (CursorStyleSet == nullptr || reset == nullptr || reset == reinterpret_cast<char*>(-1)) {
+    return "";
+  }
+  return reset;
+}
+
+void TtyRepaintAll() {
+  ShownValid = false;
+  ShowingTooSmall = false;
+  CursorStyleShown = -1;
+  clearok(curscr, TRUE);
+}
+
+void TtyPresent() {
+  if (LINES < kRows || COLS < kColumns) {
+    ShowTooSmall();
+    return;
+  }
+  if (ShowingTooSmall) {
+    TtyRepaintAll();
+  }
+  if (GraphicsMode) {
+    ShowingGraphics = true;
+    TtyPresentGraphics();
+    return;
+  }
+  if (ShowingGraphics) {
+    ShowingGraphics = false;
+    TtyLeaveGraphics();
+    TtyRepaintAll();
+    redrawwin(stdscr);
+  }
+  bool cellsChanged = DrawChangedCells();
+  bool cursorChanged = PlaceCursor(cellsChanged);
+  if (cellsChanged || cursorChanged) {
+    refresh();
+    ApplyCursorStyle();
+  }
+}

@@ -1,0 +1,19 @@
+/*
+ * Drawing the emulated PC on the terminal: the shown text page cell by
+ * cell with the PC's colours and glyphs, and its hardware cursor; or the
+ * graphics screen while graphics mode is on.
+ */
+#pragma once
+
+// Sets up colours; call once after ncurses has started.
+void TtyScreenInit();
+
+// Brings the terminal up to date with the emulated screen, sending only
+// what changed since the last call.
+void TtyPresent();
+
+// The terminal changed size or was disturbed: the next present repaints all.
+void TtyRepaintAll();
+
+// Puts the terminal's cursor style back (when it was changed).
+const char* TtyCursorStyleReset();
