@@ -1,0 +1,171 @@
+// Term and root lines: number forms and their choice, the letter and the
+// order, the printer copy, and silence for empty polynomials and root sets.
+#include <cmath>
+
+#include "present/display.h"
+#include "scratch_directory.h"
+#include "support/session.h"
+#include "tui/screen.h"
+
+namespace {
+
+class DisplayTest : public ScratchDirectoryTest {
+ protected:
+  void SetUp() override {
+    ScratchDirectoryTest::SetUp();
+    StartSession();
+    InitScreen();
+    InitDisplay();
+    MoveCursor(1, 1);
+    PrintingOn = false;
+  }
+  void TearDown() override {
+    PrintingOn = false;
+    ScratchDirectoryTest::TearDown();
+  }
+};
+
+const std::string kBlanks8(8, ' ');
+
+TEST_F(DisplayTest, SmallLimitIsTheExtendedProductOfTenths) {
+  long double product = 0.1L;
+  for (int i = 1; i < 8; ++i) {
+    product *= 0.1L;
+  }
+  EXPECT_EQ(SmallLimit, product);
+}
+
+TEST_F(DisplayTest, TermLines) {
+  struct Case {
+    Complex c;
+    unsigned char letter;
+    int16_t order;
+    std::string line;
+  } cases[] = {
+      {{2.5L, -1}, 'x', 3, kBlanks8 + "2.50000000 + j       -1.00000000 x^3"},
+      {{0, 0}, 'x', 0, kBlanks8 + "0.00000000 + j" + kBlanks8 + "0.00000000 x^0"},
+      {{3e-12L, 0}, 'x', 0, " 3.00000000E-0012 + j" + kBlanks8 + "0.00000000 x^0"},
+      {{-3e-12L, 1e-9L}, 'x', 1, "-3.00000000E-0012 + j 1.00000000E-0009 x^1"},
+      {{SmallLimit, -SmallLimit}, 'x', -2, kBlanks8 + "0.00000001 + j       -0.00000001 x^-2"},
+      {{123456789012.5L, 0}, 'y', 7, "123456789012.50000000 + j" + kBlanks8 + "0.00000000 y^7"},
+      {{1e40L, 0}, 'x', 1, " 1.00000000000000000E+0040 + j" + kBlanks8 + "0.00000000 x^1"},
+      {{0.9999999999999999L, -2.0000000000000001L}, 'x', 2,
+       kBlanks8 + "1.00000000 + j       -2.00000000 x^2"},
+      {{1, 0}, 0xE0, -32768, kBlanks8 + "1.00000000 + j" + kBlanks8 + "0.00000000 \xE0^-32768"},
+  };
+  int row = 1;
+  for (const Case& c : cases) {
+    DisplayTerm(c.c, c.letter, c.order);
+    EXPECT_EQ(Trimmed(ScreenRow(row++)), c.line) << c.line;
+  }
+  EXPECT_EQ(ShownCursor().x, 1);
+  EXPECT_EQ(ShownCursor().y, row);
+  EXPECT_FALSE(std::filesystem::exists(HostPath("LPT1.PRN")));
+}
+
+TEST_F(DisplayTest, PolynomialsListHighestOrderFirstUnlessIncreasing) {
+  Polynomial p;
+  PolyInit(p);
+  p.letter = 'z';
+  PolyAddTerm(p, MakeComplex(2, 0), -1);
+  PolyAddTerm(p, MakeComplex(3, 0), 4);
+  DisplayPolynomial(p, false);
+  DisplayPolynomial(p, true);
+  const char* orders[] = {"z^4", "z^0", "z^-1", "z^-1", "z^0", "z^4"};
+  for (int row = 1; row <= 6; ++row) {
+    EXPECT_TRUE(Trimmed(ScreenRow(row)).ends_with(orders[row - 1])) << row;
+  }
+  PolyFree(p);
+}
+
+TEST_F(DisplayTest, RootsAreCleanedInPlaceAndShownTheSameTwice) {
+  RootSet* roots = nullptr;
+  RootSetCreate(roots);
+  RootSetAdd(roots, MakeComplex(1, 0));
+  RootSetAdd(roots, MakeComplex(-0.9999999999999999L, 2e-9L));
+  DisplayRoots(roots);
+  DisplayRoots(roots);
+  std::string first = kBlanks8 + "1.00000000 + j" + kBlanks8 + "0.00000000";
+  std::string second = kBlanks8 + "-1.00000000 + j 2.00000000E-0009";
+  second.erase(0, 1);
+  for (int row : {1, 3}) {
+    EXPECT_EQ(Trimmed(ScreenRow(row)), first);
+    EXPECT_EQ(Trimmed(ScreenRow(row + 1)), second);
+  }
+  EXPECT_EQ(roots->roots[1].re, -1.0L);
+  RootSetFree(roots);
+}
+
+TEST_F(DisplayTest, EmptyPolynomialsAndRootSetsWriteNothing) {
+  Polynomial empty;
+  RootSet* none = nullptr;
+  RootSet* noRoots = nullptr;
+  RootSetCreate(noRoots);
+  PrintingOn = true;
+  DisplayPolynomial(empty, false);
+  DisplayRoots(none);
+  DisplayRoots(noRoots);
+  EXPECT_EQ(ShownCursor().y, 1);
+  EXPECT_EQ(ShownCursor().x, 1);
+  EXPECT_EQ(Trimmed(ScreenRow(1)), "");
+  EXPECT_FALSE(std::filesystem::exists(HostPath("LPT1.PRN")));
+  RootSetFree(noRoots);
+}
+
+TEST_F(DisplayTest, HeaderShowsTheLargestAbsoluteOrderOnScreenOnly) {
+  Polynomial p;
+  PolyInit(p);
+  PolyAddTerm(p, MakeComplex(1, 0), -7);
+  PolyAddTerm(p, MakeComplex(1, 0), 3);
+  PrintingOn = true;
+  PolynomialHeader(p);
+  EXPECT_EQ(Trimmed(ScreenRow(1)), "Polynomial of Order 7 :");
+  EXPECT_EQ(ScreenRow(2).substr(0, 2), "  ");
+  EXPECT_EQ(ShownCursor().y, 3);
+  EXPECT_FALSE(std::filesystem::exists(HostPath("LPT1.PRN")));
+  PolyFree(p);
+}
+
+TEST_F(DisplayTest, PrintedLinesAreTheScreenLinesWithCrLf) {
+  Polynomial p;
+  PolyInit(p);
+  p.letter = 0xE0;
+  PolyAddTerm(p, MakeComplex(2.5L, -1), 3);
+  RootSet* roots = nullptr;
+  RootSetCreate(roots);
+  RootSetAdd(roots, MakeComplex(3e-12L, 1));
+  PrintingOn = true;
+  DisplayPolynomial(p, false);
+  DisplayRoots(roots);
+  std::string expected;
+  for (int row = 1; row <= 3; ++row) {
+    expected += Trimmed(ScreenRow(row)) + "\r\n";
+  }
+  EXPECT_EQ(ReadHostFile("LPT1.PRN"), expected);
+  EXPECT_TRUE(PrintingOn);
+  PolyFree(p);
+  RootSetFree(roots);
+}
+
+TEST_F(DisplayTest, AFailedPrinterWriteIsReportedOnceAndSwitchesPrintingOff) {
+  std::filesystem::create_directory(HostPath("LPT1.PRN"));
+  PrintingOn = true;
+  StartSession({kEnterKey});
+  SessionEnd end = RunSession([] {
+    DisplayTerm(MakeComplex(1, 0), 'x', 1);
+    DisplayTerm(MakeComplex(2, 0), 'x', 2);
+  });
+  EXPECT_EQ(end.how, SessionEnd::How::Returned);
+  EXPECT_FALSE(PrintingOn);
+  EXPECT_EQ(ScriptBellCount(), 1);
+  EXPECT_EQ(ScriptKeysLeft(), 0);
+
+  // Without a key to close it, the box is still up.
+  PrintingOn = true;
+  StartSession();
+  EXPECT_EQ(RunSession([] { DisplayTerm(MakeComplex(1, 0), 'x', 1); }).how,
+            SessionEnd::How::ScriptEnded);
+  EXPECT_NE(ScreenText().find("Device Write Fault"), std::string::npos) << ScreenText();
+}
+
+}  // namespace
