@@ -19,5 +19,8 @@ bool AskOrder(const std::string& prompt, int offset, int digits, int16_t& order)
 // `accepted`; returns that character.
 char BracketAnswer(const std::string& prompt, const std::string& accepted);
 
+// One key, upper-cased (a to z); an extended key is taken whole and gives 0.
+char ReadAnswerKey();
+
 // Waits for one key and consumes it whole (both codes of an extended key).
 void WaitForKey();

@@ -1,0 +1,103 @@
+/*
+ * Storing C and RootC in the memories and deleting memories. Storing a
+ * polynomial copies it (C keeps its own); storing roots hands RootC's set to
+ * the memory and leaves RootC none. A full memory is replaced only after the
+ * user answers Y to the overwrite question.
+ */
+#include "engine/polynomial.h"
+#include "engine/root_set.h"
+#include "shell/commands.h"
+#include "shell/registers.h"
+#include "shell/shared_steps.h"
+#include "shell/source_menus.h"
+#include "tui/screen.h"
+
+namespace {
+
+// Reads keys (not shown) until Y or N; true for Y.
+bool ConfirmOverwrite(const std::string& question) {
+  WriteLine(question);
+  char answer;
+  do {
+    answer = ReadAnswerKey();
+  } while (answer != 'Y' && answer != 'N');
+  return answer == 'Y';
+}
+
+std::string MemoryNumberText(int n) {
+  return IntToText(static_cast<int16_t>(n), 2);
+}
+
+}  // namespace
+
+void StorePolynomialCommand() {
+  WriteLine("");
+  if (PolyIsEmpty(C)) {
+    ShowMessage("C is Empty.  Can not store an empty polynomial.");
+    return;
+  }
+  int n = AskMemoryNumber("P [  ] = C", 5, PromptWrite::Line);
+  WriteLine("");
+  if (PolyIsEmpty(P[n])) {
+    PolyCopy(P[n], C);
+    WriteLine("P[" + MemoryNumberText(n) + "] now equals C.");
+    return;
+  }
+  if (ConfirmOverwrite("That storage location contains a polynomial. Overwrite [Y/N]?")) {
+    PolyFree(P[n]);
+    PolyCopy(P[n], C);
+    WriteLine("Old P [" + MemoryNumberText(n) + "] Deleted.  C is in its place.");
+  }
+}
+
+void StoreRootsCommand() {
+  WriteLine("");
+  if (RootC == nullptr) {
+    ShowMessage("RootC is Empty.  Can not store an empty set of roots.");
+    return;
+  }
+  int n = AskMemoryNumber("R [  ] = RootC", 5, PromptWrite::Line);
+  WriteLine("");
+  if (R[n] == nullptr) {
+    R[n] = RootC;
+    RootC = nullptr;
+    WriteLine("R [" + MemoryNumberText(n) + "] now equals RootC.");
+    return;
+  }
+  if (ConfirmOverwrite("That storage location contains roots.  Overwrite [Y/N]?")) {
+    RootSetFree(R[n]);
+    R[n] = RootC;
+    RootC = nullptr;
+    WriteLine("Old R [" + MemoryNumberText(n) + "] Deleted.  RootC is in its place.");
+  }
+}
+
+void DeletePolynomialCommand() {
+  WriteLine("");
+  int n = AskMemoryNumber("Delete which P [  ] ?", 18, PromptWrite::Text);
+  if (PolyIsEmpty(P[n])) {
+    ShowMessage("That storage location is already empty.");
+    return;
+  }
+  PolyFree(P[n]);
+  WriteLine("");
+  WriteLine("P [" + MemoryNumberText(n) + "] Deleted.");
+}
+
+void DeleteAllPolynomialsCommand() {
+  for (int i = 1; i <= MemoryCount; i++) {
+    PolyFree(P[i]);
+  }
+  WriteLine("");
+  WriteLine("All Complex Polynomials P [i], i = 1.." + MemoryNumberText(MemoryCount) +
+            " Deleted from Storage.");
+}
+
+void DeleteAllRootsCommand() {
+  for (int i = 1; i <= MemoryCount; i++) {
+    RootSetFree(R[i]);
+  }
+  WriteLine("");
+  WriteLine("All Complex Roots R [i], i = 1.." + MemoryNumberText(MemoryCount) +
+            " Deleted from Storage.");
+}

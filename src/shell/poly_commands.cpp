@@ -1,0 +1,186 @@
+/*
+ * The polynomial and root commands of the main menu. Each takes its operands
+ * from the registers (after a source selection where it has one), hands
+ * them to the engine and shows the result: C always in the letter Γ and in
+ * the display order IncreasingOrder, RootC only when it holds a set.
+ */
+#include "shell/poly_commands.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/arithmetic.h"
+#include "engine/polynomial.h"
+#include "engine/root_finder.h"
+#include "engine/root_set.h"
+#include "present/display.h"
+#include "present/entry.h"
+#include "shell/colours.h"
+#include "shell/commands.h"
+#include "shell/registers.h"
+#include "shell/shared_steps.h"
+#include "shell/source_menus.h"
+#include "tui/screen.h"
+
+bool IncreasingOrder = false;
+Complex ScalarC = {0, 0};
+
+void ShowC() {
+  WriteLine("");
+  C.letter = ResultLetter;
+  DisplayPolynomial(C, IncreasingOrder);
+}
+
+void ShowRootC() {
+  DisplayRoots(RootC);
+}
+
+namespace {
+
+// The operands of Add, Subtract and Divide; a source menu left with Esc
+// leaves one empty, and the command then stops with C unchanged.
+bool SelectBothOperands() {
+  SelectOperands();
+  return !PolyIsEmpty(A) && !PolyIsEmpty(B);
+}
+
+// Differentiate and Integrate: a positive order, or the refusal message.
+bool AskPositiveOrder(const std::string& prompt, const std::string& refusal, int16_t& n) {
+  if (AskOrder(prompt, 4, 4, n) && n > 0) {
+    return true;
+  }
+  ShowMessage(refusal);
+  return false;
+}
+
+}  // namespace
+
+void ResetScalar() {
+  ScalarC = MakeComplex(0, 0);
+}
+
+void AddCommand() {
+  if (SelectBothOperands()) {
+    PolyAdd(C, A, B);
+    ShowC();
+  }
+}
+
+void SubtractCommand() {
+  if (SelectBothOperands()) {
+    PolySub(C, A, B);
+    ShowC();
+  }
+}
+
+// An empty operand multiplies to the zero polynomial.
+void MultiplyCommand() {
+  SelectOperands();
+  PolyMul(C, A, B);
+  ShowC();
+}
+
+// A refused order (invalid or 0) shows C as it was.
+void DivideCommand() {
+  if (!SelectBothOperands()) {
+    return;
+  }
+  int16_t n = 0;
+  if (AskOrder("Order of Division Result [+/-] = ", 3, 3, n) && n != 0) {
+    PolyDiv(C, A, B, n);
+  }
+  ShowC();
+}
+
+void ScalarMultiplyCommand() {
+  EnterComplex(ScalarC, 0, 0);
+  if (!PolyIsEmpty(C)) {
+    PolyScale(C, C, ScalarC);
+    ShowC();
+  }
+}
+
+void VariableMultiplyCommand() {
+  int16_t n = 0;
+  if (AskOrder("Order Variable Multiply [+/-] = ", 3, 4, n) && n != 0 && !PolyIsEmpty(C)) {
+    PolyShift(C, C, n);
+    WriteLine("");
+    ShowC();
+  }
+}
+
+void DifferentiateCommand() {
+  if (PolyIsEmpty(C)) {
+    return;
+  }
+  int16_t n = 0;
+  if (AskPositiveOrder("Order of Differentiation [n > 0] = ", "Invalid Order of Differentiation",
+                       n)) {
+    PolyDifferentiate(C, n);
+    WriteLine("");
+    C.letter = ResultLetter;
+    DisplayPolynomial(C, IncreasingOrder);
+  }
+}
+
+// PolyIntegrate may refuse with a message of its own; C is shown either way.
+void IntegrateCommand() {
+  if (PolyIsEmpty(C)) {
+    return;
+  }
+  int16_t n = 0;
+  if (AskPositiveOrder("Order of Integration [n > 0] = ", "Invalid Order of Integration", n)) {
+    PolyIntegrate(C, n);
+    WriteLine("");
+    C.letter = ResultLetter;
+    DisplayPolynomial(C, IncreasingOrder);
+  }
+}
+
+void RootsToPolynomialCommand() {
+  if (RootC == nullptr) {
+    ShowMessage("No RootsC to convert to Polynomial");
+    return;
+  }
+  PolyFree(C);
+  RootsToPolynomial(RootC, C);
+  ShowC();
+}
+
+// The root finder may leave RootC none or empty, with a message of its own.
+void PolynomialToRootsCommand() {
+  if (PolyIsEmpty(C)) {
+    ShowMessage("Can not take Roots of Empty PolynomialC.");
+    return;
+  }
+  RootSetFree(RootC);
+  PolynomialToRoots(C, RootC);
+  WriteLine("");
+  ShowRootC();
+}
+
+void EnterPolynomialCommand() {
+  SelectPolynomialC();
+}
+
+void EnterRootsCommand() {
+  SelectRootSource();
+  ClearPage(VideoPage, KeyColour);
+  MoveCursor(1, 1);
+  WriteLine("C:");
+  C.letter = ResultLetter;
+  DisplayPolynomial(C, IncreasingOrder);
+  WriteLine("RootC:");
+  ShowRootC();
+}
+
+void LookAtPolynomialCommand() {
+  ShowC();
+  WaitForKey();
+}
+
+void LookAtRootsCommand() {
+  WriteLine("");
+  ShowRootC();
+  WaitForKey();
+}

@@ -1,0 +1,26 @@
+/*
+ * Storage of the registers and memories, and their set-up before the first
+ * pass of the command loop: every polynomial empty, every root handle none.
+ */
+#include "shell/registers.h"
+
+#include "shell/commands.h"
+
+Polynomial A;
+Polynomial B;
+Polynomial C;
+RootSet* RootC = nullptr;
+Polynomial P[MemoryCount + 1];
+RootSet* R[MemoryCount + 1] = {};
+
+// Anything still held (from an earlier run in the same process) is released.
+void ClearRegisters() {
+  PolyFree(A);
+  PolyFree(B);
+  PolyFree(C);
+  RootSetFree(RootC);
+  for (int i = 1; i <= MemoryCount; i++) {
+    PolyFree(P[i]);
+    RootSetFree(R[i]);
+  }
+}

@@ -1,0 +1,56 @@
+/*
+ * The prompt steps shared by the shell commands. Keys come from the console
+ * layer, where an extended key arrives as 0 and then its scan code; these
+ * steps always take such a key whole, so a scan code is never mistaken for
+ * a typed letter.
+ */
+#include "shell/shared_steps.h"
+
+#include "pc/console.h"
+#include "present/fields.h"
+#include "tui/screen.h"
+
+char ReadAnswerKey() {
+  char key = ReadConsoleKey();
+  if (key == 0) {
+    ReadConsoleKey();
+    return 0;
+  }
+  return UpperCase(key);
+}
+
+bool AskOrder(const std::string& prompt, int offset, int digits, int16_t& order) {
+  WriteLine("");
+  WriteText(prompt);
+  ReadCursor();
+  std::string text;
+  IntegerField(text, CursorX + offset, CursorY, CurrentAttr, digits);
+  bool error = false;
+  int16_t value = TextToInteger(text, error);
+  if (error) {
+    return false;
+  }
+  order = value;
+  return true;
+}
+
+char BracketAnswer(const std::string& prompt, const std::string& accepted) {
+  WriteText(prompt);
+  ReadCursor();
+  const uint8_t cellX = CursorX - 2;
+  const uint8_t cellY = CursorY;
+  char answer;
+  do {
+    MoveCursor(cellX, cellY);
+    answer = ReadAnswerKey();
+    MoveCursor(cellX, cellY);
+    WriteText(std::string(1, answer == 0 ? ' ' : answer));
+  } while (answer == 0 || accepted.find(answer) == std::string::npos);
+  return answer;
+}
+
+void WaitForKey() {
+  if (ReadConsoleKey() == 0) {
+    ReadConsoleKey();
+  }
+}

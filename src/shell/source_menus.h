@@ -1,0 +1,29 @@
+/*
+ * Where the operands come from: the source menus (pop-up slot 10, filled at
+ * the start of each selection and freed on every way out) and the prompt
+ * that asks for a memory number on its own row.
+ */
+#pragma once
+
+#include <string>
+
+// Pop-up menu slot shared by every source menu.
+inline constexpr int SourceMenu = 10;
+
+// How a memory-number prompt is written.
+enum class PromptWrite { Line, Text };
+
+// Writes the prompt from column 1 of the cursor's row and reads up to two
+// digits ending in `column` of the prompt's row, until they give 1 to 9.
+int AskMemoryNumber(const std::string& prompt, int column, PromptWrite how);
+
+// Releases A and B and fills them for a two-operand command; Esc in a menu
+// leaves the operand being chosen (and B) empty.
+void SelectOperands();
+
+// "Enter Polynomial C": replaces C by an entry or a memory, or keeps it.
+void SelectPolynomialC();
+
+// "Enter Roots": releases RootC and fills it by entry (which rebuilds C) or
+// by taking a root memory's set.
+void SelectRootSource();
