@@ -100,6 +100,22 @@ TEST_F(ArithmeticTest, ScaleKeepsThePlaceholderAndZeros) {
   EXPECT_EQ(Terms(source), (Terms_{{1, 0, -1}, {0, 1, 1}}));
 }
 
+TEST_F(ArithmeticTest, ResultMayBeAnOperand) {
+  Polynomial a = MakePoly({{1, 0, 0}, {1, 0, 1}});
+  Polynomial b = MakePoly({{2, 0, 1}});
+  FreeAtEnd release({&a, &b});
+  PolyMul(a, a, a);
+  EXPECT_EQ(Terms(a), (Terms_{{1, 0, 0}, {2, 0, 1}, {1, 0, 2}}));
+  PolySub(a, a, b);
+  EXPECT_EQ(Terms(a), (Terms_{{1, 0, 0}, {1, 0, 2}}));
+  PolyDiv(b, a, b, 1);
+  EXPECT_EQ(Terms(b), (Terms_{{0.5L, 0, -1}, {0, 0, 0}, {0.5L, 0, 1}}));
+  Polynomial empty;
+  PolyScale(b, empty, {2, 0});
+  PolyShift(b, empty, 2);
+  EXPECT_EQ(Terms(b).size(), 3u);
+}
+
 struct ShiftCase {
   Terms_ source;
   int k;

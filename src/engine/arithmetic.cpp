@@ -72,6 +72,9 @@ void PolyMul(Polynomial& result, const Polynomial& a, const Polynomial& b) {
 }
 
 void PolyScale(Polynomial& result, const Polynomial& source, Complex c) {
+  if (PolyIsEmpty(source)) {
+    return;
+  }
   Polynomial scaled;
   PolyInit(scaled);
   for (const Term* t = source.first; t != nullptr; t = t->next) {

@@ -4,10 +4,11 @@
  * Operations that build a new result start it with PolyInit (so the result
  * carries letter alpha and, unless pruned, a zero term at order 0), add terms
  * with PolyAddTerm and release the list the result held before once the new
- * one is complete. PolyScale and PolyShift may be given one polynomial as
- * source and result; PolyAdd, PolySub, PolyMul and PolyDiv need a result
- * distinct from their operands. PolyDifferentiate and PolyIntegrate change
- * p in place and keep its letter.
+ * one is complete; operands are read to the end first, so the result may be
+ * one of the operands (the shell passes C as source and result of PolyScale
+ * and PolyShift). PolyDifferentiate and PolyIntegrate change p in place and
+ * keep its letter. An empty source of PolyScale, PolyShift or PolyDiv leaves
+ * the result unchanged.
  *
  * An operation whose orders would leave -32768..32767 shows "Order out of
  * range" and leaves its result unchanged.
