@@ -1,0 +1,219 @@
+/*
+ * Pop-up menus. The box of a menu with n items is max(title, widest item) + 4
+ * columns wide and n + 4 rows high: frame, title, an empty row, the items,
+ * frame; the item area is the width - 4 cells from column x + 2. The bar
+ * repaints only the attributes of the item area's row.
+ */
+#include "tui/menu.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "pc/console.h"
+#include "pc/timer.h"
+#include "tui/screen.h"
+
+Menu Menus[kMenuSlots + 1];
+
+namespace {
+
+constexpr char kBlank = ' ';
+constexpr uint8_t kEnter = 13, kEsc = 27;
+constexpr uint8_t kUp = 0x48, kDown = 0x50, kHome = 0x47, kEnd = 0x4F;
+constexpr uint8_t kMouseInterrupt = 0x33;
+
+struct MenuBox {
+  uint8_t x, y, width, height;
+  int items;
+};
+
+MenuBox BoxFor(const Menu& menu, uint8_t x, uint8_t y) {
+  int count = 0;
+  size_t widest = menu.Title.size();
+  for (const MenuItem* item = menu.Items; item; item = item->NextItem) {
+    ++count;
+    widest = std::max(widest, item->Caption.size());
+  }
+  int width = static_cast<int>(widest) + 4;
+  int height = count + 4;
+  RefreshScreenSize();
+  int left = x != 0 ? x : (ScreenCols - width) / 2;
+  int top = y != 0 ? y : (ScreenRows - height) / 2;
+  if (left + width > ScreenCols) {
+    left = ScreenCols - width + 1;
+  }
+  if (top + height > ScreenRows) {
+    top = ScreenRows - height + 1;
+  }
+  return {static_cast<uint8_t>(left), static_cast<uint8_t>(top), static_cast<uint8_t>(width),
+          static_cast<uint8_t>(height), count};
+}
+
+const MenuItem* ItemAt(const Menu& menu, int number) {
+  const MenuItem* item = menu.Items;
+  for (int i = 1; i < number && item; ++i) {
+    item = item->NextItem;
+  }
+  return item;
+}
+
+uint8_t ItemRow(const MenuBox& box, int number) {
+  return static_cast<uint8_t>(box.y + 2 + number);
+}
+
+void DrawItem(const MenuItem& item, const MenuBox& box, int number) {
+  uint8_t row = ItemRow(box, number);
+  WriteAt(item.Caption, box.x + 2, row, item.CaptionAttr);
+  size_t marked = std::min(item.Marks.size(), item.Caption.size());
+  for (size_t k = 1; k <= marked; ++k) {
+    if (item.Marks[k - 1] != kBlank) {
+      PaintColumn(static_cast<uint8_t>(box.x + 1 + k), row, 1, item.MarkAttr);
+    }
+  }
+}
+
+void PaintBar(const Menu& menu, const MenuBox& box, int number) {
+  PaintRow(box.x + 2, ItemRow(box, number), box.width - 4, menu.BarColour);
+}
+
+void RemoveBar(const Menu& menu, const MenuBox& box, int number) {
+  PaintRow(box.x + 2, ItemRow(box, number), box.width - 4, menu.WindowColour);
+  DrawItem(*ItemAt(menu, number), box, number);
+}
+
+void DrawMenu(const Menu& menu, const MenuBox& box) {
+  SaveAndClearBlock(menu.SaveArea, box.x, box.y, box.width, box.height, menu.WindowColour);
+  DrawFrame('D', 'S', box.x, box.y, box.width, box.height, menu.WindowColour);
+  WriteCentred(menu.Title, box.x + 2, box.y + 1, box.width - 4, menu.WindowColour,
+               menu.WindowColour);
+  int number = 1;
+  for (const MenuItem* item = menu.Items; item; item = item->NextItem) {
+    DrawItem(*item, box, number++);
+  }
+  PaintBar(menu, box, 1);
+}
+
+// A mouse driver would be reset (function 0) when its vector is set; the emulated PC installs
+// none and offers no reset service, and the menu never takes mouse input.
+bool MouseDriverInstalled() {
+  return InterruptVector(kMouseInterrupt) != 0;
+}
+
+// The number of the first item whose keys hold ch, or 0.
+int ItemWithKey(const Menu& menu, uint8_t ch) {
+  int number = 1;
+  for (const MenuItem* item = menu.Items; item; item = item->NextItem, ++number) {
+    if (item->Keys.test(ch)) {
+      return number;
+    }
+  }
+  return 0;
+}
+
+int MovedItem(int current, uint8_t scan, int count) {
+  switch (scan) {
+    case kUp:
+      return current == 1 ? count : current - 1;
+    case kDown:
+      return current == count ? 1 : current + 1;
+    case kHome:
+      return 1;
+    default:
+      return count;
+  }
+}
+
+void ShowEmptyMenuMessage(int menu) {
+  ShowMessage("Pop-Up Menu # " + IntToText(static_cast<int16_t>(menu), 0) + " is Empty !");
+}
+
+}  // namespace
+
+void InitMenus() {
+  for (Menu& menu : Menus) {
+    menu = Menu{};
+  }
+}
+
+void AddMenuItem(int menu,
+                 const std::string& text,
+                 const std::string& marks,
+                 uint8_t textAttr,
+                 uint8_t markAttr,
+                 const std::string& keys) {
+  Menu& slot = Menus[menu];
+  if (!slot.SaveArea) {
+    slot.SaveArea = new uint8_t[kBlockBufferBytes];
+    std::memset(slot.SaveArea, ' ', kBlockBufferBytes);
+  }
+  auto* item =
+      new MenuItem{text.substr(0, 255), marks.substr(0, 255), textAttr, markAttr, {}, nullptr};
+  for (unsigned char ch : keys) {
+    item->Keys.set(ch);
+  }
+  MenuItem** tail = &slot.Items;
+  while (*tail) {
+    tail = &(*tail)->NextItem;
+  }
+  *tail = item;
+}
+
+void FreeMenu(int menu) {
+  Menu& slot = Menus[menu];
+  MenuItem* item = slot.Items;
+  while (item) {
+    MenuItem* next = item->NextItem;
+    delete item;
+    item = next;
+  }
+  slot.Items = nullptr;
+  slot.Title.clear();
+  delete[] slot.SaveArea;
+  slot.SaveArea = nullptr;
+}
+
+void PopUpMenu(int menu, uint8_t x, uint8_t y, char& Key, uint8_t& Scan, uint8_t& Choice) {
+  if (IsColour) {
+    VideoPage = ActivePage();
+    RecomputeVideoSegment();
+  }
+  const Menu& slot = Menus[menu];
+  if (!slot.Items) {
+    ShowEmptyMenuMessage(menu);
+    return;
+  }
+  Choice = 0;
+  MenuBox box = BoxFor(slot, x, y);
+  DrawMenu(slot, box);
+  if (MouseDriverInstalled()) {
+    // nothing to reset: the button count would not be used
+  }
+  Key = kBlank;
+  Scan = kBlank;
+  int current = 1;
+  while (Choice == 0) {
+    uint8_t ch = static_cast<uint8_t>(UpperCase(ReadConsoleKey()));
+    Key = static_cast<char>(ch);
+    if (ch != 0) {
+      Scan = kBlank;
+      if (ch == kEnter || ch == kEsc) {
+        Key = kBlank;
+        if (ch == kEsc) {
+          break;
+        }
+        Choice = static_cast<uint8_t>(current);
+      } else {
+        Choice = static_cast<uint8_t>(ItemWithKey(slot, ch));
+      }
+      continue;
+    }
+    Scan = static_cast<uint8_t>(ReadConsoleKey());
+    if (Scan != kUp && Scan != kDown && Scan != kHome && Scan != kEnd) {
+      break;  // Choice 0, Key 0: a key for the caller
+    }
+    RemoveBar(slot, box, current);
+    current = MovedItem(current, Scan, box.items);
+    PaintBar(slot, box, current);
+  }
+  RestoreBlock(slot.SaveArea, box.x, box.y, box.width, box.height);
+}
