@@ -45,6 +45,22 @@ constexpr KeyEntry kKeyTable[] = {
     {KEY_C3, nullptr, nullptr, scan::PgDn},
     {KEY_IC, nullptr, nullptr, scan::Ins},
     {KEY_DC, nullptr, nullptr, scan::Del},
+    {0, nullptr, "\033[A", scan::Up},
+    {0, nullptr, "\033[B", scan::Down},
+    {0, nullptr, "\033[C", scan::Right},
+    {0, nullptr, "\033[D", scan::Left},
+    {0, nullptr, "\033OA", scan::Up},
+    {0, nullptr, "\033OB", scan::Down},
+    {0, nullptr, "\033OC", scan::Right},
+    {0, nullptr, "\033OD", scan::Left},
+    {0, nullptr, "\033[2~", scan::Ins},
+    {0, nullptr, "\033[3~", scan::Del},
+    {0, nullptr, "\033[5~", scan::PgUp},
+    {0, nullptr, "\033[6~", scan::PgDn},
+    {0, nullptr, "\033OP", scan::F1},
+    {0, nullptr, "\033OQ", scan::F2},
+    {0, nullptr, "\033OR", scan::F3},
+    {0, nullptr, "\033OS", scan::F4},
     {0, nullptr, "\033[1~", scan::Home},
     {0, nullptr, "\033[4~", scan::End},
     {0, nullptr, "\033[7~", scan::Home},
@@ -182,6 +198,7 @@ bool PlainKey(int code, PcKey& key) {
 void TtyKeysInit(int inputFd) {
   InputFd = inputFd;
   keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
   set_escdelay(kEscapeDelayMs);
   CodeKeys.clear();
   for (const KeyEntry& entry : kKeyTable) {

@@ -1,0 +1,196 @@
+// The terminal host's key decoding, fed bytes through a pipe as a terminal
+// of a given TERM would send them, and its colour mapping.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <ncurses.h>
+
+#include "host/script_host.h"
+#include "host/tty_keys.h"
+#include "host/tty_palette.h"
+#include "pc/keyboard.h"
+
+namespace {
+
+// An ncurses screen reading from a pipe and writing nowhere.
+class PipeTerminal {
+ public:
+  explicit PipeTerminal(const char* term) {
+    ScriptReset();  // the emulated PC's keyboard works under the scripted host
+    if (pipe(fds_) != 0) return;
+    in_ = fdopen(fds_[0], "r");
+    out_ = fopen("/dev/null", "w");
+    screen_ = newterm(term, out_, in_);
+    if (screen_ == nullptr) return;
+    set_term(screen_);
+    noecho();
+    TtyKeysInit(fds_[0]);
+  }
+  ~PipeTerminal() {
+    if (screen_ != nullptr) {
+      endwin();
+      delscreen(screen_);
+    }
+    if (in_ != nullptr) fclose(in_);
+    if (out_ != nullptr) fclose(out_);
+    close(fds_[1]);
+  }
+  bool ok() const { return screen_ != nullptr; }
+
+  // Every key the bytes decode to (waiting out the escape delay).
+  std::vector<PcKey> Decode(const std::string& bytes) {
+    EXPECT_EQ(write(fds_[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    std::vector<PcKey> keys;
+    size_t before;
+    do {
+      before = keys.size();
+      EXPECT_NE(TtyReadKeys(80, keys), TtyInput::HangUp);
+    } while (keys.size() > before);
+    return keys;
+  }
+
+  void CloseWriter() {
+    close(fds_[1]);
+    fds_[1] = -1;
+  }
+
+ private:
+  int fds_[2] = {-1, -1};
+  FILE* in_ = nullptr;
+  FILE* out_ = nullptr;
+  SCREEN* screen_ = nullptr;
+};
+
+struct KeyCase {
+  const char* bytes;
+  uint8_t ch, scan;
+};
+
+std::string Show(const std::string& bytes) {
+  std::string shown;
+  for (unsigned char c : bytes) shown += c < 32 || c > 126 ? "\\x" + std::to_string(c) : std::string(1, c);
+  return shown;
+}
+
+void ExpectKeys(PipeTerminal& terminal, const std::vector<KeyCase>& cases) {
+  for (const KeyCase& c : cases) {
+    std::vector<PcKey> keys = terminal.Decode(c.bytes);
+    ASSERT_EQ(keys.size(), 1u) << Show(c.bytes);
+    EXPECT_EQ(keys[0].ch, c.ch) << Show(c.bytes);
+    EXPECT_EQ(keys[0].scan, c.scan) << Show(c.bytes);
+  }
+}
+
+TEST(HostKeys, XtermSequencesAndCharacters) {
+  PipeTerminal terminal("xterm-256color");
+  ASSERT_TRUE(terminal.ok());
+  ExpectKeys(terminal, {
+                           {"a", 'a', 0x1E},
+                           {"Q", 'Q', 0x10},
+                           {"+", '+', 0x0D},
+                           {"\r", 13, scan::Enter},
+                           {"\t", 9, scan::Tab},
+                           {"\x7f", 8, scan::Backspace},
+                           {"\x08", 8, scan::Backspace},
+                           {"\033", 27, scan::Esc},
+                           {"\xce\xb1", 0xE0, 0},  // α
+                           {"\xc3\xa9", 0x82, 0},  // é
+                           {"\033x", 0, scan::AltX},
+                           {"\033D", 0, scan::AltD},
+                           {"\0331", 0, scan::Alt1},
+                           {"\0330", 0, scan::Alt1 + 9},
+                           {"\033-", 0, scan::AltMinus},
+                           {"\033=", 0, scan::AltEquals},
+                           {"\033OA", 0, scan::Up},
+                           {"\033[B", 0, scan::Down},
+                           {"\033OD", 0, scan::Left},
+                           {"\033[5~", 0, scan::PgUp},
+                           {"\033[6~", 0, scan::PgDn},
+                           {"\033[2~", 0, scan::Ins},
+                           {"\033[3~", 0, scan::Del},
+                           {"\033[1~", 0, scan::Home},
+                           {"\033[4~", 0, scan::End},
+                           {"\033[7~", 0, scan::Home},
+                           {"\033[8~", 0, scan::End},
+                           {"\033[H", 0, scan::Home},
+                           {"\033[F", 0, scan::End},
+                           {"\033OH", 0, scan::Home},
+                           {"\033OF", 0, scan::End},
+                           {"\033[1;5D", 0, scan::CtrlLeft},
+                           {"\033[1;5C", 0, scan::CtrlRight},
+                           {"\033[1;5F", 0, scan::CtrlEnd},
+                           {"\033[5;5~", 0, scan::CtrlPgUp},
+                           {"\033[6;5~", 0, scan::CtrlPgDn},
+                           {"\033OP", 0, scan::F1},
+                           {"\033[15~", 0, scan::F5},
+                           {"\033[21~", 0, scan::F10},
+                           {"\033[1;2P", 0, scan::ShiftF1},
+                           {"\033[15;5~", 0, scan::CtrlF1 + 4},
+                           {"\033[15;3~", 0, scan::AltF1 + 4},
+                           {"\033\033[15~", 0, scan::AltF1 + 4},
+                       });
+}
+
+TEST(HostKeys, CharactersWithoutACodePageCodeAreDropped) {
+  PipeTerminal terminal("xterm-256color");
+  ASSERT_TRUE(terminal.ok());
+  std::vector<PcKey> keys = terminal.Decode("\xe2\x82\xac" "b\xf0\x9f\x98\x80");  // € b 😀
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys[0].ch, 'b');
+}
+
+TEST(HostKeys, KeysOfAQuickBurstKeepTheirOrder) {
+  PipeTerminal terminal("xterm-256color");
+  ASSERT_TRUE(terminal.ok());
+  std::vector<PcKey> keys = terminal.Decode("\033OB\033OBx\r");
+  ASSERT_EQ(keys.size(), 4u);
+  EXPECT_EQ(keys[1].scan, scan::Down);
+  EXPECT_EQ(keys[2].ch, 'x');
+  EXPECT_EQ(keys[3].ch, 13);
+}
+
+TEST(HostKeys, LinuxConsoleAndScreen) {
+  {
+    PipeTerminal terminal("linux");
+    ASSERT_TRUE(terminal.ok());
+    ExpectKeys(terminal, {{"\033[[A", 0, scan::F1},
+                          {"\033[1~", 0, scan::Home},
+                          {"\033[4~", 0, scan::End},
+                          {"\033[1;5D", 0, scan::CtrlLeft}});
+  }
+  PipeTerminal terminal("screen");
+  ASSERT_TRUE(terminal.ok());
+  ExpectKeys(terminal, {{"\033[1~", 0, scan::Home},
+                        {"\033[4~", 0, scan::End},
+                        {"\033OH", 0, scan::Home},
+                        {"\033[1;5C", 0, scan::CtrlRight}});
+}
+
+TEST(HostKeys, EndOfInputIsAHangUp) {
+  PipeTerminal terminal("xterm-256color");
+  ASSERT_TRUE(terminal.ok());
+  terminal.CloseWriter();
+  std::vector<PcKey> keys;
+  EXPECT_EQ(TtyReadKeys(-1, keys), TtyInput::HangUp);
+}
+
+TEST(HostPalette, PcColoursOnTerminalColours) {
+  struct Case {
+    uint8_t pc;
+    int colours, expected;
+  } cases[] = {
+      {0, 256, 16},  {1, 256, 19},  {4, 256, 124}, {7, 256, 248}, {15, 256, 231},
+      {1, 16, 4},    {4, 16, 1},    {6, 16, 3},    {3, 16, 6},    {14, 16, 11},
+      {9, 16, 12},   {12, 8, 1},    {7, 8, 7},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TerminalColour(c.pc, c.colours), c.expected) << int(c.pc) << " of " << c.colours;
+  }
+}
+
+}  // namespace
