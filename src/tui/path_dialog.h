@@ -1,0 +1,34 @@
+/*
+ * The file path dialog and the letter case of paths.
+ *
+ * A full path has the form drive letter, colon, directories each followed
+ * by "\", name, ".", extension. The dialog shows it split into four fields
+ * (drive, path, name, extension) in a framed box at columns 15 to 73, rows
+ * 10 to 14, edits them with the field editor, and assembles them again.
+ */
+#pragma once
+
+#include <string>
+
+#include "tui/field_editor.h"
+
+// Lets the user edit `path`; PgUp keeps the old path once the form passes
+// the check. The console window is the caller's again afterwards.
+void AskFilePath(std::string& path);
+
+// Upper-cases the first character and every character after a "." or "\".
+std::string FormatPath(const std::string& text);
+
+// Lower-cases capitals, upper-cases the first character and every character
+// after `separator`.
+std::string CapitaliseWords(const std::string& text, char separator);
+
+// Checks and repairs the drive and path fields of the dialog's form; false
+// (after a timed message) when the form must be edited again.
+bool ValidatePathForm(FieldForm& form);
+
+// The four field texts a path splits into, as the dialog fills them.
+struct PathParts {
+  std::string drive, path, name, extension;
+};
+PathParts SplitPath(const std::string& path);
