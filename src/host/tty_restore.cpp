@@ -65,7 +65,13 @@ void Install(int signal, void (*handler)(int), struct sigaction* previous) {
 void TtyGuardTerminal(int fd) {
   TerminalFd = fd;
   ModesSaved = tcgetattr(fd, &SavedModes) == 0;
-  for (int signal : kEndingSignals) Install(signal, OnEndingSignal, nullptr);
+  for (int signal : kEndingSignals) {
+    // A signal ignored from the start (nohup) stays ignored; a hang-up then
+    // shows as the end of the terminal's input.
+    struct sigaction current;
+    if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+    Install(signal, OnEndingSignal, nullptr);
+  }
   for (size_t i = 0; i < sizeof(kCrashSignals) / sizeof(int); ++i) {
     Install(kCrashSignals[i], OnCrashSignal, &PreviousCrashActions[i]);
   }

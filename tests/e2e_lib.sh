@@ -1,0 +1,75 @@
+# Shared helpers of the end-to-end scripts: the real program in a private
+# tmux server at 80 x 25. Source it, then call e2e_setup PROGRAM.
+#
+#   e2e_start          start the program in the pane (after shell code $E2E_PRELUDE);
+#                      its pid goes to $E2E_DIR/pid,
+#                      its exit code to $E2E_DIR/status when it ends
+#   e2e_wait_text T    wait until the pane shows text T (fails after $E2E_TIMEOUT s)
+#   e2e_keys K...      tmux send-keys; e2e_text S sends S literally
+#   e2e_wait_status    wait for the exit code and print it
+#   e2e_wait_gone PID  wait until the process has ended
+#   e2e_fail MSG       report, show the pane, exit 1
+
+E2E_TIMEOUT=${E2E_TIMEOUT:-15}
+
+e2e_setup() {
+  E2E_PROGRAM=$(realpath "$1")
+  E2E_SOCKET=olvar-e2e-$$
+  E2E_DIR=$(mktemp -d)
+  trap e2e_cleanup EXIT
+}
+
+e2e_cleanup() {
+  tmux -L "$E2E_SOCKET" kill-server 2>/dev/null
+  rm -rf "$E2E_DIR"
+}
+
+e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }
+
+e2e_start() {
+  local inner="${E2E_PRELUDE:-} echo \$\$ > pid; exec env TERM=xterm-256color '$E2E_PROGRAM'"
+  e2e_tmux -f /dev/null new-session -d -x 80 -y 25 -s t -c "$E2E_DIR" \
+    "sh -c \"$inner\"; echo \$? > status" || e2e_fail "tmux did not start"
+  e2e_tmux set -g escape-time 0
+  e2e_tmux set -g remain-on-exit on
+}
+
+e2e_screen() { e2e_tmux capture-pane -p -t t 2>/dev/null; }
+
+e2e_wait_text() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until e2e_screen | grep -qF -- "$1"; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "timed out waiting for: $1"
+    sleep 0.1
+  done
+}
+
+e2e_keys() { e2e_tmux send-keys -t t "$@"; }
+e2e_text() { e2e_tmux send-keys -t t -l "$1"; }
+
+e2e_wait_file() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until [ -s "$1" ]; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "timed out waiting for $1"
+    sleep 0.1
+  done
+}
+
+e2e_wait_status() {
+  e2e_wait_file "$E2E_DIR/status"
+  cat "$E2E_DIR/status"
+}
+
+e2e_wait_gone() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  while kill -0 "$1" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "process $1 is still running"
+    sleep 0.1
+  done
+}
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  e2e_screen >&2
+  exit 1
+}

@@ -1,0 +1,35 @@
+# The program on a real terminal: arguments and terminal checks, start-up
+# screen, Alt-X with exit code 0 and the screen given back, and a hang-up
+# (terminal closed) ending the program.
+set -u
+. "$(dirname "$0")/e2e_lib.sh"
+e2e_setup "$1"
+
+"$E2E_PROGRAM" --version | grep -q "Olvar" || e2e_fail "--version"
+"$E2E_PROGRAM" --help >/dev/null || e2e_fail "--help"
+"$E2E_PROGRAM" --bogus 2>/dev/null && e2e_fail "an unknown argument was accepted"
+message=$("$E2E_PROGRAM" </dev/null 2>&1 >/dev/null)
+[ $? -eq 1 ] || e2e_fail "not a terminal: exit code"
+echo "$message" | grep -q "terminal" || e2e_fail "not a terminal: message '$message'"
+
+e2e_start
+# The main menu covers the right part of the banner row.
+e2e_wait_text "Olvar Application Program V"
+e2e_wait_text "Olvar Functions"
+e2e_keys Down Down
+e2e_keys M-x
+[ "$(e2e_wait_status)" = 0 ] || e2e_fail "exit code after Alt-X: $(cat "$E2E_DIR/status")"
+e2e_wait_gone "$(cat "$E2E_DIR/pid")"
+e2e_screen | grep -qF "Olvar Functions" && e2e_fail "the screen was not given back"
+e2e_tmux kill-server
+
+# Hang-up: by the signal, and with the signal ignored (the end of input alone).
+for E2E_PRELUDE in "" "trap '' HUP;"; do
+  rm -f "$E2E_DIR/status" "$E2E_DIR/pid"
+  e2e_start
+  e2e_wait_text "Olvar Functions"
+  pid=$(cat "$E2E_DIR/pid")
+  e2e_tmux kill-server
+  e2e_wait_gone "$pid"
+done
+echo "PASS"
