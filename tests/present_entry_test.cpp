@@ -1,0 +1,173 @@
+// Polynomial and root entry under scripted keys: the letter prompts, terms
+// merging and cancelling, the order rules, and root entry building the
+// product of (v - r) with printing held back to the end.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "pc/console.h"
+#include "present/display.h"
+#include "present/entry.h"
+#include "scratch_directory.h"
+#include "support/session.h"
+#include "tui/screen.h"
+
+namespace {
+
+std::vector<PcKey> Typed(const std::string& keys) {
+  std::vector<PcKey> result;
+  for (char c : keys) {
+    result.push_back(c == '\r' ? kEnterKey : PcKey{static_cast<uint8_t>(c), 0});
+  }
+  return result;
+}
+
+struct TermValue {
+  long double re, im;
+  int order;
+};
+
+std::vector<TermValue> TermsOf(const Polynomial& p) {
+  std::vector<TermValue> terms;
+  for (const Term* t = p.first; t != nullptr; t = t->next) {
+    terms.push_back({t->coef.re, t->coef.im, t->order});
+  }
+  return terms;
+}
+
+void ExpectTerms(const Polynomial& p, const std::vector<TermValue>& expected) {
+  std::vector<TermValue> terms = TermsOf(p);
+  ASSERT_EQ(terms.size(), expected.size()) << ScreenText();
+  for (size_t i = 0; i < terms.size(); ++i) {
+    EXPECT_EQ(terms[i].re, expected[i].re) << i;
+    EXPECT_EQ(terms[i].im, expected[i].im) << i;
+    EXPECT_EQ(terms[i].order, expected[i].order) << i;
+  }
+}
+
+class EntryTest : public ScratchDirectoryTest {
+ protected:
+  void TearDown() override {
+    PolyFree(p_);
+    RootSetFree(roots_);
+    PrintingOn = false;
+    ScratchDirectoryTest::TearDown();
+  }
+
+  SessionEnd EnterPolynomialWith(const std::vector<PcKey>& keys) {
+    StartSession(keys);
+    InitScreen();
+    CurrentAttr = 0x07;
+    return RunSession([this] { EnterPolynomial(p_); });
+  }
+
+  SessionEnd EnterRootsWith(const std::vector<PcKey>& keys) {
+    StartSession(keys);
+    InitScreen();
+    InitDisplay();
+    CurrentAttr = 0x07;
+    return RunSession([this] { EnterRoots(p_, roots_); });
+  }
+
+  Polynomial p_;
+  RootSet* roots_ = nullptr;
+};
+
+TEST_F(EntryTest, LetterPromptTakesOnlyALatinLetterAndEqualOrdersMerge) {
+  std::vector<PcKey> keys = {kEnterKey, kLeftKey, PcKey{'1', 0}, PcKey{0xE2, 0}, PcKey{'x', 0}};
+  for (PcKey key : Typed("1\r\r2\r" "1\r\r2\r" "\r\r")) {
+    keys.push_back(key);
+  }
+  EXPECT_EQ(EnterPolynomialWith(keys).how, SessionEnd::How::Returned);
+  EXPECT_EQ(p_.letter, 'x');
+  ExpectTerms(p_, {{2, 0, 2}});
+  EXPECT_EQ(Trimmed(ScreenRow(1)), "");
+  EXPECT_EQ(ScreenAttr(1, 1), 0x1F);
+  EXPECT_EQ(CurrentAttr, 0x07);
+}
+
+TEST_F(EntryTest, ACancellingTermLeavesTheZeroPolynomialOnScreen) {
+  EXPECT_EQ(EnterPolynomialWith(Typed("x" "1\r\r2\r" "-1\r\r2\r")).how, SessionEnd::How::ScriptEnded);
+  EXPECT_EQ(Trimmed(ScreenRow(1)), "Polynomial of Order 0 :");
+  EXPECT_EQ(Trimmed(ScreenRow(3)), "        0.00000000 + j        0.00000000 x^0");
+  EXPECT_NE(ScreenText().find("Enter Complex Coefficient & Order"), std::string::npos);
+  ExpectTerms(p_, {{0, 0, 0}});
+  PolyFree(p_);
+
+  EXPECT_EQ(EnterPolynomialWith(Typed("x" "1\r\r2\r" "-1\r\r2\r" "5\r\r3\r" "\r\r")).how,
+            SessionEnd::How::Returned);
+  ExpectTerms(p_, {{5, 0, 3}});
+}
+
+TEST_F(EntryTest, ANegligibleCoefficientAsksNoOrderAndIsPruned) {
+  EXPECT_EQ(EnterPolynomialWith(Typed("x" "0.0000000000000005\r\r" "3\r\r-1\r" "0\r0\r")).how,
+            SessionEnd::How::Returned);
+  ExpectTerms(p_, {{3, 0, -1}});
+}
+
+TEST_F(EntryTest, OrdersBeyond4931AreAskedAgain) {
+  EXPECT_EQ(EnterPolynomialWith(Typed("x" "1\r\r4932\r" "-4932\r" "-4931\r" "2\r1.5\r4931\r" "\r\r")).how,
+            SessionEnd::How::Returned);
+  ExpectTerms(p_, {{1, 0, -4931}, {2, 1.5L, 4931}});
+}
+
+TEST_F(EntryTest, TheTermDialogSitsInsideTheScreen) {
+  EXPECT_EQ(EnterPolynomialWith(Typed("x")).how, SessionEnd::How::ScriptEnded);
+  // (60, 40) becomes (44, 16): title on row 17, labels from column 46.
+  EXPECT_NE(ScreenRow(17).find("Enter Complex Coefficient & Order"), std::string::npos);
+  EXPECT_EQ(ScreenRow(19).substr(45, 5), "Real:");
+  EXPECT_EQ(ScreenChar(44, 16), 0xD5);
+  EXPECT_EQ(ScreenChar(80, 25), 0xBE);
+  EXPECT_EQ(ScreenChar(57, 20), '.');
+}
+
+TEST_F(EntryTest, RootEntryBuildsTheMonicProductAndPrintsOnlyAtTheEnd) {
+  PrintingOn = true;
+  EXPECT_EQ(EnterRootsWith(Typed("\r" "2\r\r" "\r1\r" "\r\r")).how, SessionEnd::How::Returned);
+  EXPECT_EQ(p_.letter, 0xE0);
+  ExpectTerms(p_, {{0, 2, 0}, {-2, -1, 1}, {1, 0, 2}});
+  ASSERT_NE(roots_, nullptr);
+  ASSERT_EQ(roots_->count, 2);
+  EXPECT_EQ(roots_->roots[1].im, 1.0L);
+  EXPECT_TRUE(PrintingOn);
+  const std::string b8(8, ' ');
+  EXPECT_EQ(ReadHostFile("LPT1.PRN"),
+            "Polynomial of Order 2 :\r\n\r\n" +
+                b8 + "1.00000000 + j" + b8 + "0.00000000 \xE0^2\r\n" +
+                "       -2.00000000 + j       -1.00000000 \xE0^1\r\n" + b8 +
+                "0.00000000 + j" + b8 + "2.00000000 \xE0^0\r\n" +
+                b8 + "2.00000000 + j" + b8 + "0.00000000\r\n" +
+                b8 + "0.00000000 + j" + b8 + "1.00000000\r\n");
+}
+
+TEST_F(EntryTest, ATwelfthRootIsRefusedAndTheEntryGoesOn) {
+  std::vector<PcKey> keys = {kLeftKey, PcKey{'7', 0}, PcKey{0xE2, 0}};
+  for (int i = 0; i < 12; ++i) {
+    for (PcKey key : Typed("1\r\r")) {
+      keys.push_back(key);
+    }
+  }
+  keys.push_back(kEnterKey);  // closes "Only 11 Roots can be Stored"
+  for (PcKey key : Typed("\r\r")) {
+    keys.push_back(key);
+  }
+  EXPECT_EQ(EnterRootsWith(keys).how, SessionEnd::How::Returned);
+  EXPECT_EQ(ScriptKeysLeft(), 0);
+  ASSERT_NE(roots_, nullptr);
+  EXPECT_EQ(roots_->count, 11);
+  EXPECT_EQ(p_.letter, 0xE2);
+  ASSERT_NE(p_.last, nullptr);
+  EXPECT_EQ(p_.last->order, 11);
+  EXPECT_EQ(p_.first->order, 0);
+  EXPECT_EQ(p_.first->coef.re, -1.0L);
+  EXPECT_FALSE(std::filesystem::exists(HostPath("LPT1.PRN")));
+}
+
+TEST_F(EntryTest, AZeroFirstRootLeavesAnEmptySetAndTarget) {
+  EXPECT_EQ(EnterRootsWith(Typed("q" "\r\r")).how, SessionEnd::How::Returned);
+  ASSERT_NE(roots_, nullptr);
+  EXPECT_EQ(roots_->count, 0);
+  EXPECT_EQ(p_.first, nullptr);
+}
+
+}  // namespace
