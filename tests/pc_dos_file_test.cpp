@@ -34,12 +34,24 @@ TEST_F(DosFileTest, OpeningGivesTheDosCodes) {
     const char* path;
     int code;
   } cases[] = {
-      {"C:\\Olvar.Dat", 0},         {"c:\\OLVAR.DAT", 0},         {"C:OLVAR.dat", 0},
-      {"\\olvar.dat", 0},           {"C:\\SUB\\deeper\\data.txt", 0}, {"C:\\sub\\.\\Deeper\\DATA.TXT", 0},
-      {"C:\\Missing.Dat", 2},       {"C:\\Nowhere\\Olvar.Dat", 3}, {"C:\\Sub\\..\\Olvar.Dat", 3},
-      {"C:\\..\\Olvar.Dat", 3},      {"C:\\Out\\x", 3},             {"C:\\Link.Dat", 5},
-      {"C:\\Sub", 5},               {"C:\\Sub\\", 3},              {"D:\\Olvar.Dat", 15},
-      {"A:Olvar.Dat", 15},          {"C:\\Ol*ar.Dat", 3},          {"CC:\\Olvar.Dat", 3},
+      {"C:\\Olvar.Dat", 0},
+      {"c:\\OLVAR.DAT", 0},
+      {"C:OLVAR.dat", 0},
+      {"\\olvar.dat", 0},
+      {"C:\\SUB\\deeper\\data.txt", 0},
+      {"C:\\sub\\.\\Deeper\\DATA.TXT", 0},
+      {"C:\\Missing.Dat", 2},
+      {"C:\\Nowhere\\Olvar.Dat", 3},
+      {"C:\\Sub\\..\\Olvar.Dat", 3},
+      {"C:\\..\\Olvar.Dat", 3},
+      {"C:\\Out\\x", 3},
+      {"C:\\Link.Dat", 5},
+      {"C:\\Sub", 5},
+      {"C:\\Sub\\", 3},
+      {"D:\\Olvar.Dat", 15},
+      {"A:Olvar.Dat", 15},
+      {"C:\\Ol*ar.Dat", 3},
+      {"CC:\\Olvar.Dat", 3},
   };
   for (const Case& c : cases) {
     DosFile file;
@@ -149,8 +161,8 @@ TEST_F(DosFileTest, ABadTokenLeavesCode106AndLaterReadsYieldZero) {
   struct Case {
     const char* text;
     bool integer;
-  } cases[] = {{"abc 5", false}, {"1.5x 5", false}, {"1e 5", false},       {"1e4999 5", false},
-               {"1e4940 5", false}, {"1.5 5", true}, {"$FFFFFFFF 5", true}, {"- 5", true}};
+  } cases[] = {{"abc 5", false},    {"1.5x 5", false}, {"1e 5", false},       {"1e4999 5", false},
+               {"1e4940 5", false}, {"1.5 5", true},   {"$FFFFFFFF 5", true}, {"- 5", true}};
   for (const Case& c : cases) {
     WriteHostFile("Bad.Dat", c.text);
     DosFile file;

@@ -75,7 +75,9 @@ class EntryTest : public ScratchDirectoryTest {
 
 TEST_F(EntryTest, LetterPromptTakesOnlyALatinLetterAndEqualOrdersMerge) {
   std::vector<PcKey> keys = {kEnterKey, kLeftKey, PcKey{'1', 0}, PcKey{0xE2, 0}, PcKey{'x', 0}};
-  for (PcKey key : Typed("1\r\r2\r" "1\r\r2\r" "\r\r")) {
+  for (PcKey key : Typed("1\r\r2\r"
+                         "1\r\r2\r"
+                         "\r\r")) {
     keys.push_back(key);
   }
   EXPECT_EQ(EnterPolynomialWith(keys).how, SessionEnd::How::Returned);
@@ -87,26 +89,45 @@ TEST_F(EntryTest, LetterPromptTakesOnlyALatinLetterAndEqualOrdersMerge) {
 }
 
 TEST_F(EntryTest, ACancellingTermLeavesTheZeroPolynomialOnScreen) {
-  EXPECT_EQ(EnterPolynomialWith(Typed("x" "1\r\r2\r" "-1\r\r2\r")).how, SessionEnd::How::ScriptEnded);
+  EXPECT_EQ(EnterPolynomialWith(Typed("x"
+                                      "1\r\r2\r"
+                                      "-1\r\r2\r"))
+                .how,
+            SessionEnd::How::ScriptEnded);
   EXPECT_EQ(Trimmed(ScreenRow(1)), "Polynomial of Order 0 :");
   EXPECT_EQ(Trimmed(ScreenRow(3)), "        0.00000000 + j        0.00000000 x^0");
   EXPECT_NE(ScreenText().find("Enter Complex Coefficient & Order"), std::string::npos);
   ExpectTerms(p_, {{0, 0, 0}});
   PolyFree(p_);
 
-  EXPECT_EQ(EnterPolynomialWith(Typed("x" "1\r\r2\r" "-1\r\r2\r" "5\r\r3\r" "\r\r")).how,
+  EXPECT_EQ(EnterPolynomialWith(Typed("x"
+                                      "1\r\r2\r"
+                                      "-1\r\r2\r"
+                                      "5\r\r3\r"
+                                      "\r\r"))
+                .how,
             SessionEnd::How::Returned);
   ExpectTerms(p_, {{5, 0, 3}});
 }
 
 TEST_F(EntryTest, ANegligibleCoefficientAsksNoOrderAndIsPruned) {
-  EXPECT_EQ(EnterPolynomialWith(Typed("x" "0.0000000000000005\r\r" "3\r\r-1\r" "0\r0\r")).how,
+  EXPECT_EQ(EnterPolynomialWith(Typed("x"
+                                      "0.0000000000000005\r\r"
+                                      "3\r\r-1\r"
+                                      "0\r0\r"))
+                .how,
             SessionEnd::How::Returned);
   ExpectTerms(p_, {{3, 0, -1}});
 }
 
 TEST_F(EntryTest, OrdersBeyond4931AreAskedAgain) {
-  EXPECT_EQ(EnterPolynomialWith(Typed("x" "1\r\r4932\r" "-4932\r" "-4931\r" "2\r1.5\r4931\r" "\r\r")).how,
+  EXPECT_EQ(EnterPolynomialWith(Typed("x"
+                                      "1\r\r4932\r"
+                                      "-4932\r"
+                                      "-4931\r"
+                                      "2\r1.5\r4931\r"
+                                      "\r\r"))
+                .how,
             SessionEnd::How::Returned);
   ExpectTerms(p_, {{1, 0, -4931}, {2, 1.5L, 4931}});
 }
@@ -123,7 +144,12 @@ TEST_F(EntryTest, TheTermDialogSitsInsideTheScreen) {
 
 TEST_F(EntryTest, RootEntryBuildsTheMonicProductAndPrintsOnlyAtTheEnd) {
   PrintingOn = true;
-  EXPECT_EQ(EnterRootsWith(Typed("\r" "2\r\r" "\r1\r" "\r\r")).how, SessionEnd::How::Returned);
+  EXPECT_EQ(EnterRootsWith(Typed("\r"
+                                 "2\r\r"
+                                 "\r1\r"
+                                 "\r\r"))
+                .how,
+            SessionEnd::How::Returned);
   EXPECT_EQ(p_.letter, 0xE0);
   ExpectTerms(p_, {{0, 2, 0}, {-2, -1, 1}, {1, 0, 2}});
   ASSERT_NE(roots_, nullptr);
@@ -132,12 +158,10 @@ TEST_F(EntryTest, RootEntryBuildsTheMonicProductAndPrintsOnlyAtTheEnd) {
   EXPECT_TRUE(PrintingOn);
   const std::string b8(8, ' ');
   EXPECT_EQ(ReadHostFile("LPT1.PRN"),
-            "Polynomial of Order 2 :\r\n\r\n" +
-                b8 + "1.00000000 + j" + b8 + "0.00000000 \xE0^2\r\n" +
-                "       -2.00000000 + j       -1.00000000 \xE0^1\r\n" + b8 +
-                "0.00000000 + j" + b8 + "2.00000000 \xE0^0\r\n" +
-                b8 + "2.00000000 + j" + b8 + "0.00000000\r\n" +
-                b8 + "0.00000000 + j" + b8 + "1.00000000\r\n");
+            "Polynomial of Order 2 :\r\n\r\n" + b8 + "1.00000000 + j" + b8 +
+                "0.00000000 \xE0^2\r\n" + "       -2.00000000 + j       -1.00000000 \xE0^1\r\n" +
+                b8 + "0.00000000 + j" + b8 + "2.00000000 \xE0^0\r\n" + b8 + "2.00000000 + j" + b8 +
+                "0.00000000\r\n" + b8 + "0.00000000 + j" + b8 + "1.00000000\r\n");
 }
 
 TEST_F(EntryTest, ATwelfthRootIsRefusedAndTheEntryGoesOn) {
@@ -164,7 +188,10 @@ TEST_F(EntryTest, ATwelfthRootIsRefusedAndTheEntryGoesOn) {
 }
 
 TEST_F(EntryTest, AZeroFirstRootLeavesAnEmptySetAndTarget) {
-  EXPECT_EQ(EnterRootsWith(Typed("q" "\r\r")).how, SessionEnd::How::Returned);
+  EXPECT_EQ(EnterRootsWith(Typed("q"
+                                 "\r\r"))
+                .how,
+            SessionEnd::How::Returned);
   ASSERT_NE(roots_, nullptr);
   EXPECT_EQ(roots_->count, 0);
   EXPECT_EQ(p_.first, nullptr);

@@ -15,11 +15,20 @@ std::vector<PcKey> Typed(const std::string& keys) {
   std::vector<PcKey> result;
   for (char c : keys) {
     switch (c) {
-      case '\b': result.push_back(kBackspaceKey); break;
-      case '\x7f': result.push_back(kDelKey); break;
-      case '\x01': result.push_back(kLeftKey); break;
-      case '\r': result.push_back(kEnterKey); break;
-      default: result.push_back(PcKey{static_cast<uint8_t>(c), 0});
+      case '\b':
+        result.push_back(kBackspaceKey);
+        break;
+      case '\x7f':
+        result.push_back(kDelKey);
+        break;
+      case '\x01':
+        result.push_back(kLeftKey);
+        break;
+      case '\r':
+        result.push_back(kEnterKey);
+        break;
+      default:
+        result.push_back(PcKey{static_cast<uint8_t>(c), 0});
     }
   }
   return result;
@@ -32,20 +41,31 @@ struct FieldCase {
   int bells;
 };
 
-std::string Cells(int from, int count, int row) { return ScreenRow(row).substr(from - 1, count); }
+std::string Cells(int from, int count, int row) {
+  return ScreenRow(row).substr(from - 1, count);
+}
 
 TEST(IntegerFieldTest, TypedKeys) {
   // Rightmost cell 40 of row 10, 4 digits; cells shown: columns 35..40.
   FieldCase cases[] = {
-      {"1234", "1234", "  1234", 0},   {"12345", "1234", "  1234", 1},  {"-1234", "-1234", " -1234", 0},
-      {"-12345", "-1234", " -1234", 1}, {"12-3", "123", "   123", 0},   {"123\b4", "124", "   124", 0},
-      {"12\x7f\x7f\b", "", "      ", 0}, {"-\b12345", "1234", "  1234", 1}, {"1\x01" "2a", "12", "    12", 0},
+      {"1234", "1234", "  1234", 0},
+      {"12345", "1234", "  1234", 1},
+      {"-1234", "-1234", " -1234", 0},
+      {"-12345", "-1234", " -1234", 1},
+      {"12-3", "123", "   123", 0},
+      {"123\b4", "124", "   124", 0},
+      {"12\x7f\x7f\b", "", "      ", 0},
+      {"-\b12345", "1234", "  1234", 1},
+      {"1\x01"
+       "2a",
+       "12", "    12", 0},
   };
   for (const FieldCase& c : cases) {
     StartSession(Typed(c.keys + "\r"));
     InitScreen();
     std::string text = "old";
-    EXPECT_EQ(RunSession([&] { IntegerField(text, 40, 10, 0x5F, 4); }).how, SessionEnd::How::Returned);
+    EXPECT_EQ(RunSession([&] { IntegerField(text, 40, 10, 0x5F, 4); }).how,
+              SessionEnd::How::Returned);
     EXPECT_EQ(text, c.text) << c.keys;
     EXPECT_EQ(Cells(35, 6, 10), c.cells) << c.keys;
     EXPECT_EQ(ScriptBellCount(), c.bells) << c.keys;
@@ -73,24 +93,19 @@ TEST(RealFieldTest, TypedKeys) {
   // Point at column 30 of row 5, 10 integer digits, 20 after the point;
   // cells shown: columns 26..36.
   FieldCase cases[] = {
-      {"12.5", "12.5", "  12.5     ", 0},
-      {"-12.5e-3", "-12.5e-3", " -12.5e-3  ", 0},
-      {"1.E", "1.E", "   1.E     ", 0},
-      {"1.5EE+-5", "1.5E+5", "   1.5E+5  ", 0},
-      {"1.5-+", "1.5", "   1.5     ", 0},
-      {"1.5E3-", "1.5E3", "   1.5E3   ", 0},
-      {"1.25\b3", "1.23", "   1.23    ", 0},
-      {"1.5E\b\bx7", "1.7", "   1.7     ", 0},
-      {"12.\b\b3", "3", "   3.      ", 0},
-      {"12.\b.4", "1.4", "   1.4     ", 0},
-      {"5", "5", "   5.      ", 0},
-      {"", "", "    .      ", 0},
+      {"12.5", "12.5", "  12.5     ", 0},    {"-12.5e-3", "-12.5e-3", " -12.5e-3  ", 0},
+      {"1.E", "1.E", "   1.E     ", 0},      {"1.5EE+-5", "1.5E+5", "   1.5E+5  ", 0},
+      {"1.5-+", "1.5", "   1.5     ", 0},    {"1.5E3-", "1.5E3", "   1.5E3   ", 0},
+      {"1.25\b3", "1.23", "   1.23    ", 0}, {"1.5E\b\bx7", "1.7", "   1.7     ", 0},
+      {"12.\b\b3", "3", "   3.      ", 0},   {"12.\b.4", "1.4", "   1.4     ", 0},
+      {"5", "5", "   5.      ", 0},          {"", "", "    .      ", 0},
   };
   for (const FieldCase& c : cases) {
     StartSession(Typed(c.keys + "\r"));
     InitScreen();
     std::string text = "old";
-    EXPECT_EQ(RunSession([&] { RealField(text, 30, 5, 0x5F, 10, 20); }).how, SessionEnd::How::Returned);
+    EXPECT_EQ(RunSession([&] { RealField(text, 30, 5, 0x5F, 10, 20); }).how,
+              SessionEnd::How::Returned);
     EXPECT_EQ(text, c.text) << c.keys;
     EXPECT_EQ(Cells(26, 11, 5), c.cells) << c.keys;
     EXPECT_EQ(ScriptBellCount(), c.bells) << c.keys;
@@ -133,11 +148,28 @@ TEST(TextToRealTest, Table) {
     const char* text;
     long double value;
   } cases[] = {
-      {"1.5", 1.5L},     {"  -2.25", -2.25L}, {"1.", 1},        {".5", 0.5L},       {"-12.5e-3", -0.0125L},
-      {"1E3", 1000},     {"1.E+2", 100},      {"", 0},          {"-", 0},           {".", 0},
-      {"1.E", 0},        {"1.5E-", 0},        {"1.5x", 0},      {"1.5 ", 0},        {"1e4998", 0},
-      {"1e4999", 0},     {"1e-4999", 0},      {"1e4931", 1e4931L}, {"1.2e4932", 0},   {"0x10", 0},
-      {"inf", 0},        {"1,5", 0},
+      {"1.5", 1.5L},
+      {"  -2.25", -2.25L},
+      {"1.", 1},
+      {".5", 0.5L},
+      {"-12.5e-3", -0.0125L},
+      {"1E3", 1000},
+      {"1.E+2", 100},
+      {"", 0},
+      {"-", 0},
+      {".", 0},
+      {"1.E", 0},
+      {"1.5E-", 0},
+      {"1.5x", 0},
+      {"1.5 ", 0},
+      {"1e4998", 0},
+      {"1e4999", 0},
+      {"1e-4999", 0},
+      {"1e4931", 1e4931L},
+      {"1.2e4932", 0},
+      {"0x10", 0},
+      {"inf", 0},
+      {"1,5", 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TextToReal(c.text), c.value) << c.text;
@@ -151,9 +183,9 @@ TEST(TextToIntegerTest, Table) {
     int16_t value;
     bool error;
   } cases[] = {
-      {"123", 123, false}, {"-4932", -4932, false}, {"+7", 7, false},   {"32767", 32767, false},
-      {"-32768", -32768, false}, {"32768", 0, true}, {"", 0, true},     {"-", 0, true},
-      {"12a", 0, true},    {" 1", 0, true},        {"$10", 0, true},
+      {"123", 123, false},       {"-4932", -4932, false}, {"+7", 7, false}, {"32767", 32767, false},
+      {"-32768", -32768, false}, {"32768", 0, true},      {"", 0, true},    {"-", 0, true},
+      {"12a", 0, true},          {" 1", 0, true},         {"$10", 0, true},
   };
   for (const auto& c : cases) {
     bool error = !c.error;

@@ -49,7 +49,8 @@ void Release(DosFile& file) {
   file = DosFile{};
 }
 
-// Opens path with flags (O_CREAT only for a new file); returns the handle or -1 with the result set.
+// Opens path with flags (O_CREAT only for a new file); returns the handle or -1 with the result
+// set.
 int OpenEntry(const std::string& path, int flags, bool mayCreate) {
   DosLocation location;
   if (int code = DosResolve(path, location); code != 0) {
@@ -181,7 +182,9 @@ std::string ReadToken(DosFile& file, size_t limit) {
 
 }  // namespace
 
-void DosSetStartDirectory(const std::string& hostDirectory) { startDirectory = hostDirectory; }
+void DosSetStartDirectory(const std::string& hostDirectory) {
+  startDirectory = hostDirectory;
+}
 
 const std::string& DosStartDirectory() {
   if (startDirectory.empty()) {
@@ -192,7 +195,9 @@ const std::string& DosStartDirectory() {
   return startDirectory;
 }
 
-std::string DosCurrentDirectory() { return "C:\\"; }
+std::string DosCurrentDirectory() {
+  return "C:\\";
+}
 
 void DosReset(DosFile& file, const std::string& path) {
   Open(file, path, O_RDONLY, false, DosFileMode::Input);

@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kExponentLimit = 4999;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 int HexDigit(char c) {
   if (IsDigit(c)) {

@@ -20,7 +20,9 @@ namespace {
 
 constexpr int kPathNotFound = 3;
 
-char FoldCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char FoldCase(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool SameName(const std::string& a, const char* b) {
   size_t length = std::strlen(b);

@@ -54,7 +54,9 @@ bool WriteAll(const std::string& bytes) {
 
 }  // namespace
 
-void PrinterWrite(std::string_view text) { pendingLine.append(text); }
+void PrinterWrite(std::string_view text) {
+  pendingLine.append(text);
+}
 
 bool PrinterWriteLine(std::string_view text) {
   std::string line = pendingLine;

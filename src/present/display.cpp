@@ -15,7 +15,9 @@
 long double SmallLimit = SmallThreshold(DecimalPlaces);
 bool PrintingOn = false;
 
-void InitDisplay() { SmallLimit = SmallThreshold(DecimalPlaces); }
+void InitDisplay() {
+  SmallLimit = SmallThreshold(DecimalPlaces);
+}
 
 long double SmallThreshold(uint8_t decimals) {
   long double threshold = 0.1L;
@@ -37,7 +39,9 @@ std::string NumberText(long double x, uint8_t width, uint8_t decimals, long doub
 
 namespace {
 
-std::string DisplayNumber(long double x) { return NumberText(x, NumberWidth, DecimalPlaces, SmallLimit); }
+std::string DisplayNumber(long double x) {
+  return NumberText(x, NumberWidth, DecimalPlaces, SmallLimit);
+}
 
 // One screen line in two pieces, copied to the printer while printing is on.
 void ShowLine(const std::string& head, const std::string& tail) {
@@ -70,7 +74,8 @@ void DisplayTerm(Complex coefficient, unsigned char letter, int16_t order) {
 }
 
 void DisplayPolynomial(const Polynomial& p, bool increasing) {
-  for (const Term* t = increasing ? p.first : p.last; t != nullptr; t = increasing ? t->next : t->prev) {
+  for (const Term* t = increasing ? p.first : p.last; t != nullptr;
+       t = increasing ? t->next : t->prev) {
     DisplayTerm(t->coef, p.letter, t->order);
   }
 }

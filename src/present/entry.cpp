@@ -78,18 +78,29 @@ int16_t AskOrder(DialogPlace at) {
   }
 }
 
-bool IsExactZero(Complex c) { return c.re == 0 && c.im == 0; }
+bool IsExactZero(Complex c) {
+  return c.re == 0 && c.im == 0;
+}
 
-void ShowInCell(unsigned char c, uint8_t x, uint8_t y) { WriteAt(std::string(1, static_cast<char>(c)), x, y, kDialogAttr); }
+void ShowInCell(unsigned char c, uint8_t x, uint8_t y) {
+  WriteAt(std::string(1, static_cast<char>(c)), x, y, kDialogAttr);
+}
 
-bool IsLatinLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLatinLetter(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
-bool IsRootLetter(unsigned char c) { return IsLatinLetter(c) || (c >= 0xE0 && c <= 0xEE); }
+bool IsRootLetter(unsigned char c) {
+  return IsLatinLetter(c) || (c >= 0xE0 && c <= 0xEE);
+}
 
 // The letter prompt: Enter gives enterLetter, an extended key a blank; ends
 // on a Latin letter, or also on a Greek one (alpha to epsilon) for roots.
 // Polynomial entry shows each key as typed and starts from its default.
-unsigned char AskLetter(unsigned char current, unsigned char enterLetter, bool forRoots, uint8_t x,
+unsigned char AskLetter(unsigned char current,
+                        unsigned char enterLetter,
+                        bool forRoots,
+                        uint8_t x,
                         uint8_t y) {
   do {
     ShowInCell(current, x, y);
@@ -114,7 +125,8 @@ unsigned char PromptLetter(const std::string& prompt, bool forRoots, unsigned ch
   ReadCursor();
   uint8_t x = CursorX - 2;
   uint8_t y = CursorY;
-  return forRoots ? AskLetter(' ', DefaultLetter, true, x, y) : AskLetter(initial, initial, false, x, y);
+  return forRoots ? AskLetter(' ', DefaultLetter, true, x, y)
+                  : AskLetter(initial, initial, false, x, y);
 }
 
 // w := w * (v - r), in the variable letter.

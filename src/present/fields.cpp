@@ -34,9 +34,13 @@ void DrawCell(char c, int column, int row, uint8_t attr) {
   VideoInterrupt(regs);
 }
 
-bool IsDigit(uint8_t c) { return c >= '0' && c <= '9'; }
+bool IsDigit(uint8_t c) {
+  return c >= '0' && c <= '9';
+}
 
-bool IsErase(PcKey key) { return key.ch == kBackspace || (key.ch == 0 && key.scan == scan::Del); }
+bool IsErase(PcKey key) {
+  return key.ch == kBackspace || (key.ch == 0 && key.scan == scan::Del);
+}
 
 void Refuse() {
   if (BeepOn) {
@@ -89,7 +93,9 @@ void IntegerKey(IntegerPart& part, PcKey key) {
   }
 }
 
-bool HasExponent(const std::string& fraction) { return fraction.find_first_of("Ee") != std::string::npos; }
+bool HasExponent(const std::string& fraction) {
+  return fraction.find_first_of("Ee") != std::string::npos;
+}
 
 // Whether c may follow the fraction text typed so far (the limit aside).
 bool FractionTakes(const std::string& fraction, uint8_t c) {
@@ -120,7 +126,11 @@ void IntegerField(std::string& text, uint8_t column, uint8_t row, uint8_t attr, 
   text = part.text;
 }
 
-void RealField(std::string& text, uint8_t column, uint8_t row, uint8_t attr, uint8_t integerLimit,
+void RealField(std::string& text,
+               uint8_t column,
+               uint8_t row,
+               uint8_t attr,
+               uint8_t integerLimit,
                uint8_t fractionLimit) {
   text.clear();
   if (column < 1 || column > 80 || row < 1 || row > 25) {

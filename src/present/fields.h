@@ -21,7 +21,11 @@ void IntegerField(std::string& text, uint8_t column, uint8_t row, uint8_t attr, 
 // column, row: the cell of the point; integerLimit digits before it,
 // fractionLimit characters after it. Off the 80 x 25 screen it returns an
 // empty text at once.
-void RealField(std::string& text, uint8_t column, uint8_t row, uint8_t attr, uint8_t integerLimit,
+void RealField(std::string& text,
+               uint8_t column,
+               uint8_t row,
+               uint8_t attr,
+               uint8_t integerLimit,
                uint8_t fractionLimit);
 
 // Leading blanks skipped; an incomplete text or an overflow gives 0.

@@ -14,7 +14,8 @@
 namespace {
 
 std::string PartsText(Complex c, uint8_t width, uint8_t decimals, long double threshold) {
-  return NumberText(c.re, width, decimals, threshold) + "  " + NumberText(c.im, width, decimals, threshold);
+  return NumberText(c.re, width, decimals, threshold) + "  " +
+         NumberText(c.im, width, decimals, threshold);
 }
 
 // The line's I/O result, taken; true when the line was read completely.
