@@ -31,10 +31,14 @@ class ScreenTest : public ::testing::Test {
   }
 
   // Marks row y with its own letter so scrolling can be followed.
-  static void LabelRow(int y) { WriteAt(std::string(1, static_cast<char>('A' + y - 1)), 1, y, 0x5F); }
+  static void LabelRow(int y) {
+    WriteAt(std::string(1, static_cast<char>('A' + y - 1)), 1, y, 0x5F);
+  }
 };
 
-std::string Repeat(char ch, int n) { return std::string(n, ch); }
+std::string Repeat(char ch, int n) {
+  return std::string(n, ch);
+}
 
 TEST_F(ScreenTest, WriteTextScrollsOnlyWhenTheTextWouldReachTheLastCell) {
   for (int y = 1; y <= 25; ++y) {
@@ -306,50 +310,49 @@ TEST_P(RealToTextTable, Text) {
       << "x=" << static_cast<double>(c.x) << " width " << c.width << " decimals " << c.decimals;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples,
-    RealToTextTable,
-    ::testing::Values(
-        // Exponent form.
-        RealCase{1.5L, 0, 0, " 1.50000000000000E+0000"},
-        RealCase{1.5e-9L, 17, 0, " 1.50000000E-0009"},
-        RealCase{0.5L, 0, 0, " 5.00000000000000E-0001"},
-        RealCase{-2.5L, 12, 0, "-2.500E+0000"},
-        RealCase{0.0L, 0, 0, " 0.00000000000000E+0000"},
-        RealCase{-0.0L, 12, 0, " 0.000E+0000"},
-        RealCase{1.5L, 9, 0, " 1.5E+0000"},
-        RealCase{1.5L, 3, 0, " 1.5E+0000"},
-        RealCase{1.5L, 10, 0, " 1.5E+0000"},
-        RealCase{1.5L, 26, 0, " 1.50000000000000000E+0000"},
-        RealCase{1.5L, 30, 0, "     1.50000000000000000E+0000"},
-        RealCase{12345.678L, 12, 0, " 1.235E+0004"},
-        RealCase{9.9999L, 10, 0, " 1.0E+0001"},
-        RealCase{-9.96e-100L, 10, 0, "-1.0E-0099"},
-        RealCase{1e1000L, 12, 0, " 1.000E+1000"},
-        RealCase{2.0L / 3.0L, 26, 0, " 6.66666666666666667E-0001"},
-        // Fixed form.
-        RealCase{-2.25L, 10, 3, "    -2.250"},
-        RealCase{2.5L, 0, 2, "                2.50"},
-        RealCase{0.0L, 0, 2, "                0.00"},
-        RealCase{-0.0L, 5, 1, "  0.0"},
-        RealCase{0.125L, 5, 2, " 0.13"},
-        RealCase{-0.125L, 5, 2, "-0.13"},
-        RealCase{2.675L, 5, 2, " 2.68"},
-        RealCase{static_cast<long double>(2.675), 5, 2, " 2.67"},
-        RealCase{9.995L, 5, 2, "10.00"},
-        RealCase{static_cast<long double>(9.995), 5, 2, " 9.99"},
-        RealCase{0.004L, 1, 2, "0.00"},
-        RealCase{0.005L, 1, 2, "0.01"},
-        RealCase{123.456L, 1, 1, "123.5"},
-        RealCase{-0.001L, 1, 2, "-0.00"},
-        RealCase{1e-30L, 1, 3, "0.000"},
-        RealCase{2.0L / 3.0L, 1, 18, "0.666666666666666667"},
-        RealCase{2.0L / 3.0L, 1, 17, "0.66666666666666667"},
-        RealCase{1.0L / 3.0L, 1, 20, "0.33333333333333333300"},
-        RealCase{123456789.123456789L, 1, 12, "123456789.123456789000"},
-        RealCase{1e35L, 1, 2, "100000000000000000000000000000000000.00"},
-        RealCase{1e36L, 0, 2, " 1.00000000000000000E+0036"},
-        RealCase{-1e36L, 30, 8, "    -1.00000000000000000E+0036"}));
+INSTANTIATE_TEST_SUITE_P(Examples,
+                         RealToTextTable,
+                         ::testing::Values(
+                             // Exponent form.
+                             RealCase{1.5L, 0, 0, " 1.50000000000000E+0000"},
+                             RealCase{1.5e-9L, 17, 0, " 1.50000000E-0009"},
+                             RealCase{0.5L, 0, 0, " 5.00000000000000E-0001"},
+                             RealCase{-2.5L, 12, 0, "-2.500E+0000"},
+                             RealCase{0.0L, 0, 0, " 0.00000000000000E+0000"},
+                             RealCase{-0.0L, 12, 0, " 0.000E+0000"},
+                             RealCase{1.5L, 9, 0, " 1.5E+0000"},
+                             RealCase{1.5L, 3, 0, " 1.5E+0000"},
+                             RealCase{1.5L, 10, 0, " 1.5E+0000"},
+                             RealCase{1.5L, 26, 0, " 1.50000000000000000E+0000"},
+                             RealCase{1.5L, 30, 0, "     1.50000000000000000E+0000"},
+                             RealCase{12345.678L, 12, 0, " 1.235E+0004"},
+                             RealCase{9.9999L, 10, 0, " 1.0E+0001"},
+                             RealCase{-9.96e-100L, 10, 0, "-1.0E-0099"},
+                             RealCase{1e1000L, 12, 0, " 1.000E+1000"},
+                             RealCase{2.0L / 3.0L, 26, 0, " 6.66666666666666667E-0001"},
+                             // Fixed form.
+                             RealCase{-2.25L, 10, 3, "    -2.250"},
+                             RealCase{2.5L, 0, 2, "                2.50"},
+                             RealCase{0.0L, 0, 2, "                0.00"},
+                             RealCase{-0.0L, 5, 1, "  0.0"},
+                             RealCase{0.125L, 5, 2, " 0.13"},
+                             RealCase{-0.125L, 5, 2, "-0.13"},
+                             RealCase{2.675L, 5, 2, " 2.68"},
+                             RealCase{static_cast<long double>(2.675), 5, 2, " 2.67"},
+                             RealCase{9.995L, 5, 2, "10.00"},
+                             RealCase{static_cast<long double>(9.995), 5, 2, " 9.99"},
+                             RealCase{0.004L, 1, 2, "0.00"},
+                             RealCase{0.005L, 1, 2, "0.01"},
+                             RealCase{123.456L, 1, 1, "123.5"},
+                             RealCase{-0.001L, 1, 2, "-0.00"},
+                             RealCase{1e-30L, 1, 3, "0.000"},
+                             RealCase{2.0L / 3.0L, 1, 18, "0.666666666666666667"},
+                             RealCase{2.0L / 3.0L, 1, 17, "0.66666666666666667"},
+                             RealCase{1.0L / 3.0L, 1, 20, "0.33333333333333333300"},
+                             RealCase{123456789.123456789L, 1, 12, "123456789.123456789000"},
+                             RealCase{1e35L, 1, 2, "100000000000000000000000000000000000.00"},
+                             RealCase{1e36L, 0, 2, " 1.00000000000000000E+0036"},
+                             RealCase{-1e36L, 30, 8, "    -1.00000000000000000E+0036"}));
 
 TEST(RealToText, RoundsTheEighteenDigitExpansionNotTheValue) {
   // Just below 0.25: its 18-digit expansion is 2.50000000000000000e-01, which rounds up to 0.3.
@@ -389,11 +392,12 @@ TEST_F(MessageTest, BoxSitsOnRows23To25AroundTheMessage) {
   EXPECT_GE(attr, 1);
   EXPECT_LE(attr, 14);
   EXPECT_EQ(ScreenRow(22), Repeat('a' + 22, 80));
-  EXPECT_EQ(ScreenRow(23), Repeat('a' + 23, 9) + "\xC9" + Repeat('\xCD', 57) + "\xBB" +
-                               Repeat('a' + 23, 12));
-  EXPECT_EQ(ScreenRow(24), Repeat('a' + 24, 9) + "\xBA  " + message + " \xBA" + Repeat('a' + 24, 12));
-  EXPECT_EQ(ScreenRow(25), Repeat('a' + 25, 9) + "\xC8" + Repeat('\xCD', 57) + "\xBC" +
-                               Repeat('a' + 25, 12));
+  EXPECT_EQ(ScreenRow(23),
+            Repeat('a' + 23, 9) + "\xC9" + Repeat('\xCD', 57) + "\xBB" + Repeat('a' + 23, 12));
+  EXPECT_EQ(ScreenRow(24),
+            Repeat('a' + 24, 9) + "\xBA  " + message + " \xBA" + Repeat('a' + 24, 12));
+  EXPECT_EQ(ScreenRow(25),
+            Repeat('a' + 25, 9) + "\xC8" + Repeat('\xCD', 57) + "\xBC" + Repeat('a' + 25, 12));
   EXPECT_EQ(ScreenAttr(11, 24), attr);
   EXPECT_EQ(ScreenAttr(68, 25), attr);
   EXPECT_EQ(ScreenAttr(69, 25), 0x30);

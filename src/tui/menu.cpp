@@ -130,8 +130,11 @@ void ShowEmptyMenuMessage(int menu) {
 }  // namespace
 
 void InitMenus() {
-  for (Menu& menu : Menus) {
-    menu = Menu{};
+  // At program start no slot holds anything; a start repeated within one process (as in tests)
+  // gives back what the previous run left.
+  for (int slot = 1; slot <= kMenuSlots; ++slot) {
+    FreeMenu(slot);
+    Menus[slot] = Menu{};
   }
 }
 

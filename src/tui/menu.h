@@ -37,7 +37,7 @@ struct Menu {
 // Slots 1 to 10; element 0 is not used.
 extern Menu Menus[kMenuSlots + 1];
 
-// Empties every slot without releasing anything (for a fresh start).
+// Empties every slot and resets its colours (for a fresh start).
 void InitMenus();
 
 // Appends an item to the menu; keys lists the characters of the item's key set.

@@ -1,0 +1,89 @@
+/*
+ * Start-up: the subsystems start in a fixed order, the shell sets its
+ * colours and writes the start-up screen on page 0, and the command loop
+ * runs until Exit or Alt-X. Nothing is freed or saved at the end; the screen
+ * keeps its contents.
+ */
+#include "shell/startup.h"
+
+#include <string>
+
+#include "pc/console.h"
+#include "shell/colours.h"
+#include "shell/command_loop.h"
+#include "shell/commands.h"
+#include "tui/menu.h"
+#include "tui/screen.h"
+
+uint8_t ItemColour = 0x1E;
+uint8_t KeyColour = 0x1F;
+uint8_t ScreenColour = 0x5F;
+
+namespace {
+
+constexpr char kBanner[] = "Olvar Application Program Version 1.1";
+constexpr char kCredit[] = "Polynomials with complex coefficients for the terminal";
+
+constexpr const char* kKeyList[] = {
+    "Alt-D Delete one Stored Polynomial",
+    "Alt-G Graph Complex Polynomial to Screen",
+    "Alt-H Display Help Screen",
+    "Alt-P Toggle Print Output",
+    "Alt-V View Screen",
+    "Alt-X Exit",
+    "",
+    "   F3 Delete All Stored Polynomials",
+    "   F4 Delete All Stored Roots",
+    "   F5 Save Polynomial to File",
+    "   F6 Save Roots to File",
+    "   F7 Read Polynomial from File",
+    "   F8 Read Roots from File",
+    "",
+    "Mouse support almost working!  Look for it in later versions!",
+};
+
+void SetShellColours() {
+  ItemColour = 0x1E;
+  KeyColour = 0x1F;
+  ScreenColour = 0x5F;
+  CurrentAttr = ScreenColour;
+}
+
+}  // namespace
+
+void InitSubsystems() {
+  // Screen layer.
+  InitScreen();
+  ReadCursor();
+  // Pop-up menus.
+  InitScreen();
+  InitMenus();
+  // Then, in this order: graphics, plotting, polynomial display, field editor, file path
+  // dialog, DOS error reporting.
+}
+
+void WriteStartScreen() {
+  WriteCentred(kBanner, 1, 1, 80, KeyColour, KeyColour);
+  WriteCentred(kCredit, 1, 2, 80, KeyColour, KeyColour);
+  MoveCursor(1, 4);
+  for (const char* line : kKeyList) {
+    WriteLine(line);
+  }
+}
+
+int RunOlvar() {
+  InitSubsystems();
+  SetShellColours();
+  SetCursorNormal();
+  ShowCursor();
+  InitScreen();
+  InitMenus();
+  ClearPage(0, CurrentAttr);
+  MoveCursor(1, 1);
+  SetDefaultDataPath();
+  WriteStartScreen();
+  CommandLoop();
+  SetCursorNormal();
+  ShowCursor();
+  return 0;
+}
