@@ -9,6 +9,8 @@
 #include <string>
 
 #include "pc/console.h"
+#include "present/display.h"
+#include "present/fields.h"
 #include "shell/colours.h"
 #include "shell/command_loop.h"
 #include "shell/commands.h"
@@ -52,14 +54,21 @@ void SetShellColours() {
 }  // namespace
 
 void InitSubsystems() {
+  // Run-time, console and printer: the printer opens at its first line; full numeric fields
+  // ring the bell for the whole run.
+  BeepOn = true;
   // Screen layer.
   InitScreen();
   ReadCursor();
   // Pop-up menus.
   InitScreen();
   InitMenus();
-  // Then, in this order: graphics, plotting, polynomial display, field editor, file path
-  // dialog, DOS error reporting.
+  // The graphics library and plotting start from their settings' initial values.
+  InitDisplay();
+  // Field editor, then file path dialog.
+  InitScreen();
+  InitScreen();
+  // DOS error reporting keeps nothing to set up.
 }
 
 void WriteStartScreen() {
