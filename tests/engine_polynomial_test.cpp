@@ -2,6 +2,7 @@
 // pruning to the zero polynomial, copies with their placeholder.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "engine/polynomial.h"
@@ -161,6 +162,31 @@ TEST(PolynomialTest, MaxAbsOrderReadsTheEnds) {
   EXPECT_EQ(PolyMaxAbsOrder(q), 30);
   EXPECT_EQ(PolyMaxAbsOrder(lowest), 32768);
   EXPECT_EQ(PolyMaxAbsOrder(empty), 0);
+}
+
+// Seeking the place from the previous insertion must build exactly the list
+// that seeking from the first term builds, merges and cleaning included.
+TEST(PolynomialTest, AddTermNearBuildsTheSameListAsAddTerm) {
+  std::mt19937 random(1234);
+  std::uniform_int_distribution<int> order(-6, 6);
+  std::uniform_int_distribution<int> value(-3, 3);
+  for (int round = 0; round < 50; ++round) {
+    Polynomial plain;
+    Polynomial near;
+    PolyInit(plain);
+    PolyInit(near);
+    Term* cursor = near.first;
+    for (int i = 0; i < 30; ++i) {
+      Complex c{value(random) + 1e-17L * value(random), 0.5L * value(random)};
+      int16_t k = static_cast<int16_t>(order(random));
+      PolyAddTerm(plain, c, k);
+      PolyAddTermNear(near, c, k, cursor);
+    }
+    EXPECT_EQ(Terms(near), Terms(plain)) << Describe(plain);
+    EXPECT_TRUE(LinksAreSound(near));
+    PolyFree(plain);
+    PolyFree(near);
+  }
 }
 
 }  // namespace

@@ -16,22 +16,24 @@ Complex Negated(Complex c) {
 
 // Terms paired by position; unpaired equal orders meet in PolyAddTerm's merge.
 void AddPaired(Polynomial& sum, const Term* p, const Term* q, bool subtract) {
+  Term* cursor = sum.first;
+  auto add = [&sum, &cursor](Complex c, int16_t k) { PolyAddTermNear(sum, c, k, cursor); };
   while (p != nullptr && q != nullptr) {
     if (p->order == q->order) {
       Complex c = subtract ? ComplexSub(p->coef, q->coef) : ComplexAdd(p->coef, q->coef);
-      PolyAddTerm(sum, c, p->order);
+      add(c, p->order);
     } else {
-      PolyAddTerm(sum, p->coef, p->order);
-      PolyAddTerm(sum, subtract ? Negated(q->coef) : q->coef, q->order);
+      add(p->coef, p->order);
+      add(subtract ? Negated(q->coef) : q->coef, q->order);
     }
     p = p->next;
     q = q->next;
   }
   for (; p != nullptr; p = p->next) {
-    PolyAddTerm(sum, p->coef, p->order);
+    add(p->coef, p->order);
   }
   for (; q != nullptr; q = q->next) {
-    PolyAddTerm(sum, subtract ? Negated(q->coef) : q->coef, q->order);
+    add(subtract ? Negated(q->coef) : q->coef, q->order);
   }
 }
 
@@ -62,9 +64,10 @@ void PolyMul(Polynomial& result, const Polynomial& a, const Polynomial& b) {
   }
   Polynomial product;
   PolyInit(product);
+  Term* cursor = product.first;
   for (const Term* p = a.first; operands && p != nullptr; p = p->next) {
     for (const Term* q = b.first; q != nullptr; q = q->next) {
-      PolyAddTerm(product, ComplexMul(p->coef, q->coef), p->order + q->order);
+      PolyAddTermNear(product, ComplexMul(p->coef, q->coef), p->order + q->order, cursor);
     }
   }
   PolyPrune(product);
@@ -77,8 +80,9 @@ void PolyScale(Polynomial& result, const Polynomial& source, Complex c) {
   }
   Polynomial scaled;
   PolyInit(scaled);
+  Term* cursor = scaled.first;
   for (const Term* t = source.first; t != nullptr; t = t->next) {
-    PolyAddTerm(scaled, ComplexMul(c, t->coef), t->order);
+    PolyAddTermNear(scaled, ComplexMul(c, t->coef), t->order, cursor);
   }
   ReplaceResult(result, scaled);
 }
@@ -98,8 +102,9 @@ void PolyShift(Polynomial& result, const Polynomial& source, int k) {
   if (shifted.first != shifted.last) {
     PolyRemoveTerm(shifted, ComplexAbs(shifted.first->coef) == 0 ? shifted.first : shifted.last);
   }
+  Term* cursor = shifted.last;
   for (const Term* t = source.first->next; t != nullptr; t = t->next) {
-    PolyAddTerm(shifted, t->coef, t->order + k);
+    PolyAddTermNear(shifted, t->coef, t->order + k, cursor);
   }
   ReplaceResult(result, shifted);
 }

@@ -1,6 +1,7 @@
 /*
- * The term list operations. Every insertion walks from the lowest order; the
- * list has no index beside its links.
+ * The term list operations. An insertion walks the links to its place, from
+ * the lowest order or from the place of the previous insertion; the list has
+ * no index beside its links.
  */
 #include "engine/polynomial.h"
 
@@ -34,34 +35,48 @@ void PolyFree(Polynomial& p) {
 }
 
 void PolyAddTerm(Polynomial& p, Complex c, int16_t k) {
+  Term* cursor = p.first;
+  PolyAddTermNear(p, c, k, cursor);
+}
+
+// The term list is sorted, so the place of order k is the same whether it is
+// sought from the first term or from any other term: walking from the term
+// of the previous insertion only saves time in loops whose orders move
+// little from one insertion to the next.
+void PolyAddTermNear(Polynomial& p, Complex c, int16_t k, Term*& cursor) {
   if (k == p.first->order) {
-    p.first->coef = ComplexAdd(p.first->coef, c);
+    p.first->coef = ComplexAdd(p.first->coef, c);  // the first term's merge is not cleaned
+    cursor = p.first;
     return;
   }
-  for (Term* t = p.first;; t = t->next) {
-    if (k < t->order) {  // only reached at the first term
-      Term* n = NewTerm(c, k, t->prev, t);
-      t->prev = n;
-      p.first = n;
-      return;
-    }
-    if (k == t->order) {
-      t->coef = ComplexAdd(t->coef, c);
-      CleanComplex(t->coef);
-      return;
-    }
-    if (t->next == nullptr) {
-      t->next = NewTerm(c, k, t, nullptr);
-      p.last = t->next;
-      return;
-    }
-    if (k < t->next->order) {
-      Term* n = NewTerm(c, k, t, t->next);
-      t->next->prev = n;
-      t->next = n;
-      return;
-    }
+  if (k < p.first->order) {
+    Term* n = NewTerm(c, k, nullptr, p.first);
+    p.first->prev = n;
+    p.first = n;
+    cursor = n;
+    return;
   }
+  Term* t = cursor != nullptr ? cursor : p.first;
+  while (t->order > k) {
+    t = t->prev;
+  }
+  while (t->next != nullptr && t->next->order <= k) {
+    t = t->next;
+  }
+  if (t->order == k) {
+    t->coef = ComplexAdd(t->coef, c);
+    CleanComplex(t->coef);
+  } else {
+    Term* n = NewTerm(c, k, t, t->next);
+    if (t->next != nullptr) {
+      t->next->prev = n;
+    } else {
+      p.last = n;
+    }
+    t->next = n;
+    t = n;
+  }
+  cursor = t;
 }
 
 void PolyRemoveTerm(Polynomial& p, Term* t) {
@@ -104,8 +119,9 @@ void PolyPrune(Polynomial& p) {
 void PolyCopy(Polynomial& dst, const Polynomial& src) {
   PolyInit(dst);
   dst.letter = src.letter;
+  Term* cursor = dst.first;
   for (const Term* t = src.first; t != nullptr; t = t->next) {
-    PolyAddTerm(dst, t->coef, t->order);
+    PolyAddTermNear(dst, t->coef, t->order, cursor);
   }
 }
 

@@ -41,6 +41,9 @@ void PolyFree(Polynomial& p);
 // p must hold at least one term. A new term gets the cleaned c; a merge into
 // a later term is cleaned, a merge into the first term is not.
 void PolyAddTerm(Polynomial& p, Complex c, int16_t k);
+// PolyAddTerm with the same result, seeking the place from cursor (a term of p,
+// or none for the first); cursor is left on the term that took c.
+void PolyAddTermNear(Polynomial& p, Complex c, int16_t k, Term*& cursor);
 // Removing the only term leaves the zero polynomial; a term not in p is left alone.
 void PolyRemoveTerm(Polynomial& p, Term* t);
 // Removes every term with |coef| < ZeroTolerance (all of them: the zero polynomial).
