@@ -1,0 +1,227 @@
+// Polynomial and root files: both layouts byte for byte, reading back,
+// line-end variants, a bad token stopping the read, sums of several
+// polynomials, negative orders, empty files and the 11-root limit.
+#include <gtest/gtest.h>
+
+#include "present/display.h"
+#include "present/files.h"
+#include "scratch_directory.h"
+#include "support/session.h"
+#include "tui/screen.h"
+
+namespace {
+
+const std::string b8(8, ' ');
+
+class FilesTest : public ScratchDirectoryTest {
+ protected:
+  void SetUp() override {
+    ScratchDirectoryTest::SetUp();
+    StartSession();
+    InitScreen();
+    InitDisplay();
+    MoveCursor(1, 1);
+  }
+  void TearDown() override {
+    PolyFree(p_);
+    RootSetFree(roots_);
+    ScratchDirectoryTest::TearDown();
+  }
+
+  void AddTerm(long double re, long double im, int16_t order) {
+    if (p_.first == nullptr) {
+      PolyInit(p_);
+      PolyPrune(p_);
+    }
+    PolyAddTerm(p_, MakeComplex(re, im), order);
+  }
+
+  std::string SavedPolynomial(uint8_t width, uint8_t decimals) {
+    DosFile file;
+    DosRewrite(file, "C:\\Olvar.Dat");
+    SavePolynomial(p_, width, decimals, file);
+    DosClose(file);
+    EXPECT_EQ(DosIoResult(), 0);
+    return ReadHostFile("Olvar.Dat");
+  }
+
+  // Reads the host file `bytes` into p_ (letter kept) and returns whether it was shown.
+  bool ReadPolynomialFrom(const std::string& bytes) {
+    WriteHostFile("In.Dat", bytes);
+    DosFile file;
+    DosReset(file, "C:\\in.dat");
+    EXPECT_EQ(DosIoResult(), 0);
+    MoveCursor(1, 1);
+    ClearPage(VideoPage, 0x07);
+    ReadPolynomial(p_, file);
+    DosClose(file);
+    EXPECT_EQ(DosIoResult(), 0);
+    return ShownCursor().y > 1;
+  }
+
+  void ReadRootsFrom(const std::string& bytes) {
+    WriteHostFile("In.Dat", bytes);
+    DosFile file;
+    DosReset(file, "C:\\In.Dat");
+    ReadRoots(roots_, file);
+    DosClose(file);
+    EXPECT_EQ(DosIoResult(), 0);
+  }
+
+  std::string TermsText() const {
+    std::string text;
+    for (const Term* t = p_.first; t != nullptr; t = t->next) {
+      text += RealToText(t->coef.re, 0, 0) + "," + RealToText(t->coef.im, 0, 0) + "@" +
+              std::to_string(t->order) + ";";
+    }
+    return text;
+  }
+
+  Polynomial p_;
+  RootSet* roots_ = nullptr;
+};
+
+TEST_F(FilesTest, PolynomialLinesInBothLayouts) {
+  AddTerm(1, 0, 0);
+  AddTerm(2.5L, -1, 3);
+  AddTerm(3e-12L, 0, -2);
+  EXPECT_EQ(SavedPolynomial(18, 8), b8 + "2.50000000         -1.00000000  3\r\n" + b8 +
+                                        "1.00000000" + "  " + b8 + "0.00000000  0\r\n" +
+                                        " 3.00000000E-0012  " + b8 + "0.00000000  -2\r\n");
+  EXPECT_EQ(SavedPolynomial(0, 0),
+            " 2.50000000000000E+0000  -1.00000000000000E+0000  3\r\n"
+            " 1.00000000000000E+0000   0.00000000000000E+0000  0\r\n"
+            " 3.00000000000000E-0012   0.00000000000000E+0000  -2\r\n");
+  // The save lists p on the screen after an empty line.
+  EXPECT_EQ(Trimmed(ScreenRow(1)), "");
+  EXPECT_EQ(Trimmed(ScreenRow(2)), b8 + "2.50000000 + j       -1.00000000 \xE0^3");
+}
+
+TEST_F(FilesTest, SavedPolynomialsReadBackWithTheirDigits) {
+  for (auto [width, decimals, third] :
+       {std::tuple{18, 8, "0.33333333"}, std::tuple{0, 0, "0.333333333333333"}}) {
+    PolyFree(p_);
+    AddTerm(1.0L / 3, -2, -5);
+    AddTerm(2.5L, -1, 3);
+    SavedPolynomial(width, decimals);
+    p_.letter = 'q';
+    ASSERT_TRUE(ReadPolynomialFrom(ReadHostFile("Olvar.Dat")));
+    EXPECT_EQ(p_.letter, 'q');
+    EXPECT_EQ(p_.first->order, -5);
+    EXPECT_EQ(p_.first->coef.re, std::stold(third));
+    EXPECT_EQ(p_.last->order, 3);
+    EXPECT_EQ(p_.last->coef.re, 2.5L);
+    EXPECT_EQ(p_.last->coef.im, -1.0L);
+    EXPECT_EQ(p_.first->next, p_.last);
+  }
+}
+
+TEST_F(FilesTest, ReadingPolynomialFiles) {
+  struct Case {
+    const char* bytes;
+    std::string terms;
+    bool shown;
+  } cases[] = {
+      {"1 2 3\r\n4 0 -1",
+       RealToText(4, 0, 0) + "," + RealToText(0, 0, 0) + "@-1;" + RealToText(1, 0, 0) + "," +
+           RealToText(2, 0, 0) + "@3;",
+       true},
+      {"1 0 3\r\n\r\n", RealToText(1, 0, 0) + "," + RealToText(0, 0, 0) + "@3;", true},
+      {"", RealToText(0, 0, 0) + "," + RealToText(0, 0, 0) + "@0;", true},
+      {"1 0 2\r\n\r\n1 0 2\r\n", RealToText(2, 0, 0) + "," + RealToText(0, 0, 0) + "@2;", true},
+      {"1.5 abc 2\r\n7 0 1\r\n", RealToText(1.5L, 0, 0) + "," + RealToText(0, 0, 0) + "@0;", false},
+      {"2 0 4\r\n1 0 40000\r\n",
+       RealToText(1, 0, 0) + "," + RealToText(0, 0, 0) + "@0;" + RealToText(2, 0, 0) + "," +
+           RealToText(0, 0, 0) + "@4;",
+       false},
+      {"2 0 $10\x1A"
+       "9 9 9",
+       RealToText(2, 0, 0) + "," + RealToText(0, 0, 0) + "@16;", true},
+  };
+  for (const Case& c : cases) {
+    PolyFree(p_);
+    AddTerm(9, 9, 9);
+    EXPECT_EQ(ReadPolynomialFrom(c.bytes), c.shown) << c.bytes;
+    EXPECT_EQ(TermsText(), c.terms) << c.bytes;
+  }
+}
+
+TEST_F(FilesTest, TwoSavesToOneFileReadBackAsTheirSum) {
+  AddTerm(1, 0, 2);
+  AddTerm(1, 1, 0);
+  DosFile file;
+  DosRewrite(file, "C:\\Olvar.Dat");
+  SavePolynomial(p_, 18, 8, file);
+  DosClose(file);
+  DosAppend(file, "C:\\Olvar.Dat");
+  DosWriteLine(file, "");
+  SavePolynomial(p_, 0, 0, file);
+  DosClose(file);
+  ASSERT_EQ(DosIoResult(), 0);
+  ASSERT_TRUE(ReadPolynomialFrom(ReadHostFile("Olvar.Dat")));
+  EXPECT_EQ(TermsText(), RealToText(2, 0, 0) + "," + RealToText(2, 0, 0) + "@0;" +
+                             RealToText(2, 0, 0) + "," + RealToText(0, 0, 0) + "@2;");
+}
+
+TEST_F(FilesTest, RootFilesSaveCleanedRootsAndReadBack) {
+  RootSetCreate(roots_);
+  RootSetAdd(roots_, MakeComplex(0.9999999999999999L, -2.5L));
+  RootSetAdd(roots_, MakeComplex(3e-12L, 0));
+  DosFile file;
+  DosRewrite(file, "C:\\Roots.Dat");
+  SaveRoots(roots_, 18, 8, file);
+  DosClose(file);
+  EXPECT_EQ(ReadHostFile("Roots.Dat"), b8 + "1.00000000  " + "       -2.50000000\r\n" +
+                                           " 3.00000000E-0012  " + b8 + "0.00000000\r\n");
+  EXPECT_EQ(roots_->roots[0].re, 1.0L);
+  EXPECT_EQ(Trimmed(ScreenRow(1)), b8 + "1.00000000 + j       -2.50000000");
+
+  ReadRootsFrom(ReadHostFile("Roots.Dat") + "\r\n");
+  ASSERT_EQ(roots_->count, 3);  // the extra empty line is one more root 0
+  EXPECT_EQ(roots_->roots[0].im, -2.5L);
+  EXPECT_EQ(roots_->roots[1].re, 3e-12L);
+  EXPECT_EQ(roots_->roots[2].re, 0.0L);
+
+  ReadRootsFrom("");
+  ASSERT_EQ(roots_->count, 1);
+  EXPECT_EQ(roots_->roots[0].re, 0.0L);
+
+  ReadRootsFrom("1 2\r\nx 3\r\n4 4\r\n");
+  ASSERT_EQ(roots_->count, 2);
+  EXPECT_EQ(roots_->roots[1].re, 0.0L);
+}
+
+TEST_F(FilesTest, ARootFileOfMoreThan11LinesKeepsTheFirst11) {
+  std::string bytes;
+  for (int i = 1; i <= 13; ++i) {
+    bytes += std::to_string(i) + " 0\r\n";
+  }
+  WriteHostFile("Many.Dat", bytes);
+  StartSession();
+  DosFile file;
+  DosReset(file, "C:\\Many.Dat");
+  EXPECT_EQ(RunSession([&] { ReadRoots(roots_, file); }).how, SessionEnd::How::ScriptEnded);
+  EXPECT_NE(ScreenText().find("Only 11 Roots can be Stored"), std::string::npos);
+  DosClose(file);
+  ASSERT_EQ(roots_->count, 11);
+  EXPECT_EQ(roots_->roots[10].re, 11.0L);
+
+  StartSession({kEnterKey});
+  MoveCursor(1, 1);
+  DosReset(file, "C:\\Many.Dat");
+  EXPECT_EQ(RunSession([&] { ReadRoots(roots_, file); }).how, SessionEnd::How::Returned);
+  DosClose(file);
+  EXPECT_EQ(Trimmed(ScreenRow(12)), "       11.00000000 + j" + b8 + "0.00000000");
+}
+
+TEST_F(FilesTest, AWriteFailureStaysPendingForTheCaller) {
+  AddTerm(1, 0, 1);
+  DosFile file;
+  DosRewrite(file, "C:\\Olvar.Dat");
+  close(file.handle);
+  SavePolynomial(p_, 18, 8, file);
+  DosClose(file);
+  EXPECT_EQ(DosIoResult(), 101);
+}
+
+}  // namespace
