@@ -8,3 +8,12 @@
 
 void TtyPresentGraphics();
 void TtyLeaveGraphics();
+
+// The terminal's file descriptor (the one ncurses writes to); standard
+// output until told otherwise.
+void TtyGraphicsAttach(int terminalFd);
+
+// How the picture was last shown, and its size in bytes (for measurements).
+enum class TtyPictureKind { None, Symbols, Sixels, Kitty };
+TtyPictureKind TtyLastPictureKind();
+long TtyLastPictureBytes();

@@ -2,9 +2,3 @@
 // removes its line here when it defines the command.
 #include "shell/commands.h"
 
-void GraphCommand() {}
-void SetDefaultDataPath() {}
-void SavePolynomialCommand() {}
-void SaveRootsCommand() {}
-void ReadPolynomialCommand() {}
-void ReadRootsCommand() {}

@@ -1,0 +1,30 @@
+/*
+ * The graph command (Alt-G): asks the plot kind and whether labels show
+ * decimal places, takes the two complex points of the interval and hands C
+ * to plot sampling. An empty C is refused before the questions.
+ */
+#include "engine/polynomial.h"
+#include "plot/sampling.h"
+#include "present/entry.h"
+#include "shell/commands.h"
+#include "shell/registers.h"
+#include "shell/shared_steps.h"
+#include "tui/screen.h"
+
+void GraphCommand() {
+  if (PolyIsEmpty(C)) {
+    ShowMessage("C is Empty.  Nothing to plot.");
+    return;
+  }
+  WriteLine("");
+  char kind = BracketAnswer("Magnitude, Phase, or Z-Plane Plot ? [ ]", "MPZ");
+  WriteLine("");
+  char decimals = BracketAnswer("Decimal Places ? [ ]", "YN");
+  WriteLine("");
+  WriteLine("Enter two Complex Points describing Plot interval boundries.");
+  Complex first{0, 0}, second{0, 0};
+  EnterComplex(first, 60, 20);
+  EnterComplex(second, 60, 20);
+  int plotKind = kind == 'M' ? MagnitudePlot : kind == 'P' ? PhasePlot : ZPlanePlot;
+  PlotPolynomial(C, first, second, plotKind, decimals == 'Y');
+}

@@ -1,0 +1,74 @@
+// The graph command: its refusal of an empty C, the two bracket questions,
+// the two points, and a whole plot from the main menu ending in the range
+// lines.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pc/graphics.h"
+#include "shell/commands.h"
+#include "shell/registers.h"
+#include "shell_session.h"
+#include "tui/screen.h"
+
+namespace {
+
+class GraphCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override { PolyFree(C); }
+  void TearDown() override { PolyFree(C); }
+
+  SessionEnd Run(const Script& script) {
+    StartSession(script.keys);
+    InitScreen();
+    return RunSession([] { GraphCommand(); });
+  }
+};
+
+TEST_F(GraphCommandTest, AnEmptyCIsRefusedBeforeTheQuestions) {
+  SessionEnd end = Run(Script{} << "z");
+  EXPECT_EQ(end.how, SessionEnd::How::Returned);
+  EXPECT_EQ(ScriptKeysLeft(), 0);  // the key closed the message box
+  Run(Script{});
+  EXPECT_NE(ScreenRow(24).find("  C is Empty.  Nothing to plot. "), std::string::npos);
+  EXPECT_EQ(ScreenText().find("Magnitude"), std::string::npos);
+}
+
+TEST_F(GraphCommandTest, QuestionsShowEveryKeyTriedAndTakeOnlyTheirAnswers) {
+  PolyInit(C);
+  PolyAddTerm(C, {1, 0}, 1);
+  SessionEnd end = Run(Script{} << "x\rp"
+                                << "q");
+  EXPECT_EQ(end.how, SessionEnd::How::ScriptEnded);
+  std::string text = ScreenText();
+  EXPECT_NE(text.find("Magnitude, Phase, or Z-Plane Plot ? [P]"), std::string::npos) << text;
+  EXPECT_NE(text.find("Decimal Places ? [Q]"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Enter two Complex Points"), std::string::npos) << text;
+  Run(Script{} << "zy");
+  text = ScreenText();
+  EXPECT_NE(text.find("Enter two Complex Points describing Plot interval boundries."),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Enter Complex Number"), std::string::npos) << text;
+}
+
+TEST_F(GraphCommandTest, AZPlanePlotOfXSquaredMinusOneFromTheMenu) {
+  Script script;
+  script << "em" << XSquaredMinusOne() << AltKey('G') << "zn"
+         << "-2\r0\r"
+         << "2\r0\r"
+         << " ";
+  SessionEnd end = RunProgram(script);
+  EXPECT_EQ(end.how, SessionEnd::How::ScriptEnded);
+  EXPECT_FALSE(GraphicsMode);
+  // The range lines on the blanked text screen, their ends under the menu.
+  EXPECT_EQ(ScreenRow(1).substr(0, 48), "MaxX:  3.00000000000000E+0000          MaxY:  1.")
+      << ScreenText();
+  EXPECT_EQ(ScreenRow(2).substr(0, 48), "MinX: -1.00000000000000E+0000          MinY: -1.")
+      << ScreenText();
+  // The curve lies on the middle row (y = 0 of -1..1), from x = -1 to 3.
+  EXPECT_EQ(GraphicsPixels[234 * kGraphicsWidth + 57], 15);
+  EXPECT_EQ(GraphicsPixels[234 * kGraphicsWidth + 636], 15);
+}
+
+}  // namespace
