@@ -123,6 +123,44 @@ int MovedItem(int current, uint8_t scan, int count) {
   }
 }
 
+struct MenuState {
+  const Menu& menu;
+  MenuBox box;
+  int current;  // the item under the bar
+};
+
+// A plain key: Enter takes the bar's item, Esc closes with none, a key character chooses its
+// item; any other character is ignored. Answers whether the menu closes.
+bool TakePlainKey(MenuState& state, uint8_t ch, char& Key, uint8_t& Scan, uint8_t& Choice) {
+  Scan = kBlank;
+  if (ch == kEnter || ch == kEsc) {
+    Key = kBlank;
+    Choice = ch == kEnter ? static_cast<uint8_t>(state.current) : 0;
+    return true;
+  }
+  Choice = static_cast<uint8_t>(ItemWithKey(state.menu, ch));
+  return Choice != 0;
+}
+
+// An extended key: Up, Down, Home and End move the bar, every other one closes the menu and is
+// handed to the caller. Answers whether the menu closes.
+bool TakeExtendedKey(MenuState& state, uint8_t& Scan) {
+  Scan = static_cast<uint8_t>(ReadConsoleKey());
+  if (Scan != kUp && Scan != kDown && Scan != kHome && Scan != kEnd) {
+    return true;
+  }
+  RemoveBar(state.menu, state.box, state.current);
+  state.current = MovedItem(state.current, Scan, state.box.items);
+  PaintBar(state.menu, state.box, state.current);
+  return false;
+}
+
+bool TakeKey(MenuState& state, char& Key, uint8_t& Scan, uint8_t& Choice) {
+  uint8_t ch = static_cast<uint8_t>(UpperCase(ReadConsoleKey()));
+  Key = static_cast<char>(ch);
+  return ch != 0 ? TakePlainKey(state, ch, Key, Scan, Choice) : TakeExtendedKey(state, Scan);
+}
+
 void ShowEmptyMenuMessage(int menu) {
   ShowMessage("Pop-Up Menu # " + IntToText(static_cast<int16_t>(menu), 0) + " is Empty !");
 }
@@ -189,34 +227,12 @@ void PopUpMenu(int menu, uint8_t x, uint8_t y, char& Key, uint8_t& Scan, uint8_t
   MenuBox box = BoxFor(slot, x, y);
   DrawMenu(slot, box);
   if (MouseDriverInstalled()) {
-    // nothing to reset: the button count would not be used
+    // The reset's button count would go unused; the emulated PC has no driver anyway.
   }
   Key = kBlank;
   Scan = kBlank;
-  int current = 1;
-  while (Choice == 0) {
-    uint8_t ch = static_cast<uint8_t>(UpperCase(ReadConsoleKey()));
-    Key = static_cast<char>(ch);
-    if (ch != 0) {
-      Scan = kBlank;
-      if (ch == kEnter || ch == kEsc) {
-        Key = kBlank;
-        if (ch == kEsc) {
-          break;
-        }
-        Choice = static_cast<uint8_t>(current);
-      } else {
-        Choice = static_cast<uint8_t>(ItemWithKey(slot, ch));
-      }
-      continue;
-    }
-    Scan = static_cast<uint8_t>(ReadConsoleKey());
-    if (Scan != kUp && Scan != kDown && Scan != kHome && Scan != kEnd) {
-      break;  // Choice 0, Key 0: a key for the caller
-    }
-    RemoveBar(slot, box, current);
-    current = MovedItem(current, Scan, box.items);
-    PaintBar(slot, box, current);
+  MenuState state{slot, box, 1};
+  while (!TakeKey(state, Key, Scan, Choice)) {
   }
   RestoreBlock(slot.SaveArea, box.x, box.y, box.width, box.height);
 }
