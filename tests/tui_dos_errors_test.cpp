@@ -2,29 +2,16 @@
 // bell, the blanked screen, and the pending result taken only once.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "pc/console.h"
 #include "pc/dos_file.h"
+#include "scratch_directory.h"
 #include "support/session.h"
 #include "tui/dos_errors.h"
 #include "tui/screen.h"
 
 namespace {
 
-class DosErrorsTest : public testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/olvar-dos-errors-XXXXXX";
-    directory_ = mkdtemp(pattern);
-    DosSetStartDirectory(directory_);
-    DosIoResult();
-  }
-  void TearDown() override { std::filesystem::remove_all(directory_); }
-
-  std::string directory_;
-};
+using DosErrorsTest = ScratchDirectoryTest;
 
 bool ScreenIsBlank() {
   for (int y = 1; y <= 25; ++y) {

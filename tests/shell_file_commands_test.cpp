@@ -1,0 +1,296 @@
+// F5 to F8 as scripted sessions in a scratch directory that is drive C:
+// appending and re-creating by the last save's path, the two layouts, Esc,
+// empty registers, and the opening and writing errors each named.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/polynomial.h"
+#include "engine/root_set.h"
+#include "pc/dos_file.h"
+#include "scratch_directory.h"
+#include "shell/commands.h"
+#include "shell/file_commands.h"
+#include "shell/registers.h"
+#include "support/session.h"
+#include "tui/screen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kFixed3 = "        2.50000000         -1.00000000  3\r\n";
+const std::string kFixed0 = "        1.00000000          0.00000000  0\r\n";
+const std::string kExponent3 = " 2.50000000000000E+0000  -1.00000000000000E+0000  3\r\n";
+const std::string kExponent0 = " 1.00000000000000E+0000   0.00000000000000E+0000  0\r\n";
+const std::string kSaved = kFixed3 + kFixed0;  // 2.5 - 1j at order 3, 1 at order 0
+
+std::vector<PcKey> Typed(const std::string& text) {
+  std::vector<PcKey> keys;
+  for (char c : text) {
+    keys.push_back({static_cast<uint8_t>(c), 0});
+  }
+  return keys;
+}
+
+std::vector<PcKey> Keys(std::initializer_list<std::vector<PcKey>> parts) {
+  std::vector<PcKey> keys;
+  for (const auto& part : parts) {
+    keys.insert(keys.end(), part.begin(), part.end());
+  }
+  return keys;
+}
+
+const std::vector<PcKey> kAcceptPath(4, kEnterKey);
+
+// The dialog with the name field replaced by `name`.
+std::vector<PcKey> NamePath(const std::string& name) {
+  return Keys({{kEnterKey, kEnterKey, {0, 117}}, Typed(name), {kEnterKey, kEnterKey}});
+}
+
+void SetC(std::initializer_list<std::tuple<long double, long double, int16_t>> terms) {
+  PolyFree(C);
+  PolyInit(C);
+  for (const auto& [re, im, order] : terms) {
+    PolyAddTerm(C, MakeComplex(re, im), order);
+  }
+  PolyPrune(C);
+}
+
+class FileCommandsTest : public ScratchDirectoryTest {
+ protected:
+  void SetUp() override {
+    ScratchDirectoryTest::SetUp();
+    ClearRegisters();
+    SetDefaultDataPath();
+    SetC({{2.5, -1, 3}, {1, 0, 0}});
+  }
+  void TearDown() override {
+    ClearRegisters();
+    ScratchDirectoryTest::TearDown();
+  }
+
+  SessionEnd Run(void (*command)(), const std::vector<PcKey>& keys) {
+    StartSession(keys);
+    InitScreen();
+    return RunSession(command);
+  }
+
+  std::string FileText(const std::string& name) { return ReadHostFile(name); }
+};
+
+// The screen row holding `text`, or 0.
+int RowWith(const std::string& text) {
+  for (int y = 1; y <= 25; ++y) {
+    if (ScreenRow(y).find(text) != std::string::npos) {
+      return y;
+    }
+  }
+  return 0;
+}
+
+TEST_F(FileCommandsTest, DefaultPath) {
+  EXPECT_EQ(DataPath, "C:\\Olvar.Dat");
+  EXPECT_EQ(LastSavePath, "");
+}
+
+TEST_F(FileCommandsTest, TwoSavesAppendWithAnEmptyLineBetween) {
+  EXPECT_EQ(Run(SavePolynomialCommand, Keys({{kEnterKey}, kAcceptPath})).how,
+            SessionEnd::How::Returned);
+  EXPECT_EQ(FileText("Olvar.Dat"), kSaved);
+  const int row = RowWith("Decimal Places ? [");
+  ASSERT_NE(row, 0) << ScreenText();
+  EXPECT_NE(ScreenRow(row).find("Decimal Places ? [Y]"), std::string::npos);
+  EXPECT_NE(RowWith("2.50000000"), 0) << ScreenText();  // the listing
+
+  Run(SavePolynomialCommand, Keys({{{'y', 0}}, kAcceptPath}));
+  EXPECT_EQ(FileText("Olvar.Dat"), kSaved + "\r\n" + kSaved);
+  EXPECT_EQ(LastSavePath, "C:\\Olvar.Dat");
+}
+
+TEST_F(FileCommandsTest, SavingElsewhereAndBackStartsTheFileAnew) {
+  Run(SavePolynomialCommand, Keys({{kEnterKey}, kAcceptPath}));
+  Run(SavePolynomialCommand, Keys({{kEnterKey}, NamePath("other")}));
+  EXPECT_EQ(DataPath, "C:\\Other.Dat");
+  SetC({{1, 0, 0}});
+  Run(SavePolynomialCommand, Keys({{kEnterKey}, NamePath("olvar")}));
+  EXPECT_EQ(FileText("Olvar.Dat"), kFixed0);
+  EXPECT_EQ(FileText("Other.Dat"), kSaved);
+}
+
+TEST_F(FileCommandsTest, ReadingThenSavingRecreates) {
+  Run(SavePolynomialCommand, Keys({{kEnterKey}, kAcceptPath}));
+  SetC({{7, 0, 1}});
+  EXPECT_EQ(Run(ReadPolynomialCommand, kAcceptPath).how, SessionEnd::How::Returned);
+  EXPECT_EQ(LastSavePath, "");
+  ASSERT_NE(C.last, nullptr);
+  EXPECT_EQ(C.last->order, 3);
+  EXPECT_EQ(C.last->coef.re, 2.5L);
+  EXPECT_EQ(C.last->coef.im, -1.0L);
+  EXPECT_EQ(C.first->order, 0);
+  EXPECT_NE(RowWith("2.50000000"), 0) << ScreenText();
+  Run(SavePolynomialCommand, Keys({{kEnterKey}, kAcceptPath}));
+  EXPECT_EQ(FileText("Olvar.Dat"), kSaved);
+}
+
+TEST_F(FileCommandsTest, AnswerNWritesTheExponentForm) {
+  // The prompt stands below the dialog's box; the listing starts at the top
+  // of the window the dialog gives back.
+  StartSession(Keys({Typed("xn"), kAcceptPath}));
+  InitScreen();
+  MoveCursor(1, 19);
+  RunSession(SavePolynomialCommand);
+  EXPECT_EQ(FileText("Olvar.Dat"), kExponent3 + kExponent0);
+  EXPECT_NE(RowWith("Decimal Places ? [N]"), 0) << ScreenText();
+}
+
+TEST_F(FileCommandsTest, EscapeWritesNothingAndOpensNoDialog) {
+  // The session returns with the dialog's keys unused.
+  EXPECT_EQ(Run(SavePolynomialCommand, Keys({{kEscKey}, kAcceptPath})).how,
+            SessionEnd::How::Returned);
+  EXPECT_EQ(ScriptKeysLeft(), 4);
+  EXPECT_FALSE(fs::exists(fs::path(directory_) / "Olvar.Dat"));
+  EXPECT_EQ(RowWith("Disk Drive"), 0);
+}
+
+TEST_F(FileCommandsTest, EmptyRegistersDoNothing) {
+  PolyFree(C);
+  ASSERT_EQ(RootC, nullptr);
+  for (auto command : {SavePolynomialCommand, SaveRootsCommand}) {
+    EXPECT_EQ(Run(command, {}).how, SessionEnd::How::Returned);
+    EXPECT_EQ(ScreenText(), std::string(25, '\n'));
+  }
+}
+
+TEST_F(FileCommandsTest, RootsRoundTrip) {
+  RootSetCreate(RootC);
+  RootSetAdd(RootC, MakeComplex(1.5, 0));
+  RootSetAdd(RootC, MakeComplex(0, -2));
+  Run(SaveRootsCommand, Keys({{kEnterKey}, kAcceptPath}));
+  EXPECT_EQ(FileText("Olvar.Dat"),
+            "        1.50000000          0.00000000\r\n"
+            "        0.00000000         -2.00000000\r\n");
+  RootSetFree(RootC);
+  Run(ReadRootsCommand, kAcceptPath);
+  ASSERT_NE(RootC, nullptr);
+  ASSERT_EQ(RootC->count, 2);
+  EXPECT_EQ(RootC->roots[1].im, -2.0L);
+}
+
+// Each failure: the words in the error box (the session ends inside it),
+// then, with a key for the box, C unchanged and nothing left open.
+struct FailureCase {
+  const char* name;
+  void (*command)();
+  std::vector<PcKey> keys;
+  const char* words;
+};
+
+void ExpectFailure(const FailureCase& c) {
+  SetDefaultDataPath();
+  StartSession(c.keys);
+  InitScreen();
+  EXPECT_EQ(RunSession(c.command).how, SessionEnd::How::ScriptEnded) << c.name;
+  EXPECT_NE(ScreenRow(24).find(c.words), std::string::npos) << c.name << "\n" << ScreenText();
+  EXPECT_GE(ScriptBellCount(), 1) << c.name;
+  StartSession(Keys({c.keys, {kEnterKey}}));
+  InitScreen();
+  EXPECT_EQ(RunSession(c.command).how, SessionEnd::How::Returned) << c.name;
+  EXPECT_EQ(DataFile.mode, DosFileMode::Closed) << c.name;
+  ASSERT_NE(C.last, nullptr) << c.name;
+  EXPECT_EQ(C.last->order, 3) << c.name;
+}
+
+TEST_F(FileCommandsTest, OpeningErrorsAreNamed) {
+  fs::create_directory(fs::path(directory_) / "Folder.Dat");
+  const std::vector<PcKey> missingDirectory =
+      Keys({{kEnterKey, {0, 117}}, Typed("nodir"), {kEnterKey, kEnterKey, kEnterKey}});
+  const std::vector<PcKey> otherDrive = Keys({{{0, 117}}, Typed("d"), kAcceptPath});
+  const FailureCase cases[] = {
+      {"missing file", ReadPolynomialCommand, kAcceptPath, "File not Found"},
+      {"missing directory read", ReadPolynomialCommand, missingDirectory, "Path not Found"},
+      {"missing directory save", SavePolynomialCommand, Keys({{kEnterKey}, missingDirectory}),
+       "Path not Found"},
+      {"other drive", ReadPolynomialCommand, otherDrive, "Invalid Drive Number"},
+      {"directory as file", SavePolynomialCommand, Keys({{kEnterKey}, NamePath("folder")}),
+       "File Access Denied"},
+  };
+  for (const auto& c : cases) {
+    ExpectFailure(c);
+  }
+  // A failed creation has set the last save path already: the next save appends.
+  EXPECT_EQ(LastSavePath, "C:\\Folder.Dat");
+}
+
+TEST_F(FileCommandsTest, ReadOnlyFileIsNamed) {
+  if (geteuid() == 0) {
+    GTEST_SKIP() << "root writes read-only files";
+  }
+  WriteHostFile("Olvar.Dat", "1 0 0\r\n");
+  fs::permissions(fs::path(directory_) / "Olvar.Dat", fs::perms::owner_read);
+  ExpectFailure(
+      {"read-only", SavePolynomialCommand, Keys({{kEnterKey}, kAcceptPath}), "File Access Denied"});
+}
+
+// A tiny tmpfs, mounted for the test when running as root.
+class TmpfsTest : public FileCommandsTest {
+ protected:
+  void SetUp() override {
+    FileCommandsTest::SetUp();
+    mount_ = directory_ + "/disk";
+    fs::create_directory(mount_);
+    if (geteuid() != 0 || mount("tmpfs", mount_.c_str(), "tmpfs", 0, "size=16k") != 0) {
+      GTEST_SKIP() << "needs root and a tmpfs mount";
+    }
+    mounted_ = true;
+  }
+  void FillDisk() {
+    std::ofstream filler(mount_ + "/filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size())) {
+    }
+  }
+  void TearDown() override {
+    if (mounted_) {
+      umount(mount_.c_str());
+    }
+    FileCommandsTest::TearDown();
+  }
+  std::string mount_;
+  bool mounted_ = false;
+};
+
+TEST_F(TmpfsTest, WriteFailureIsReportedAndNothingClaimedSaved) {
+  SetC({});
+  for (int16_t k = 0; k < 100; ++k) {
+    PolyAddTerm(C, MakeComplex(k + 1, -k), k);
+  }
+  FillDisk();
+  DosSetStartDirectory(mount_);
+  const std::vector<PcKey> keys = Keys({{kEnterKey}, kAcceptPath});
+  StartSession(keys);
+  InitScreen();
+  EXPECT_EQ(RunSession(SavePolynomialCommand).how, SessionEnd::How::ScriptEnded);
+  EXPECT_NE(ScreenRow(24).find("Disk Write Error"), std::string::npos) << ScreenText();
+  EXPECT_EQ(RowWith("Polynomial of Order"), 0) << ScreenText();
+  EXPECT_EQ(RowWith("100.00000000"), 0) << ScreenText();
+  EXPECT_EQ(DataFile.mode, DosFileMode::Closed);
+  EXPECT_EQ(C.last->order, 99);
+}
+
+TEST_F(TmpfsTest, ReadOnlyDiskIsNamed) {
+  { std::ofstream(mount_ + "/Olvar.Dat") << "1 0 0\r\n"; }
+  ASSERT_EQ(mount("tmpfs", mount_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=16k"), 0);
+  DosSetStartDirectory(mount_);
+  ExpectFailure({"read-only disk", SavePolynomialCommand, Keys({{kEnterKey}, kAcceptPath}),
+                 "Disk is Write-Protected"});
+  // Reading still works.
+  EXPECT_EQ(Run(ReadPolynomialCommand, kAcceptPath).how, SessionEnd::How::Returned);
+  EXPECT_EQ(C.last->order, 0);
+  EXPECT_EQ(C.last->coef.re, 1.0L);
+}
+
+}  // namespace
