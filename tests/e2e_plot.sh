@@ -1,0 +1,46 @@
+# A plot on a real terminal: C = x^2 - 1 entered from the menu, Alt-G as a
+# Z-plane plot from -2 to 2, the graphics shown in braille symbols, a key,
+# then the two range lines on the text screen.
+set -u
+. "$(dirname "$0")/e2e_lib.sh"
+e2e_setup "$1"
+
+# Literal text that may start with "-".
+typed() { e2e_tmux send-keys -t t -l -- "$1"; }
+
+e2e_start
+e2e_wait_text "Olvar Functions"
+e2e_text "em"
+e2e_wait_text "Enter Polynomial Variable"
+e2e_text "x"
+for part in 1 "" 2 -1 "" 0 "" ""; do
+  e2e_wait_text "Enter Complex"
+  typed "$part"
+  e2e_keys Enter
+done
+e2e_wait_text "Olvar Functions"
+e2e_keys M-g
+e2e_wait_text "Magnitude, Phase, or Z-Plane Plot ? [ ]"
+e2e_text "z"
+e2e_wait_text "Decimal Places ? [ ]"
+e2e_text "n"
+e2e_wait_text "Enter two Complex Points describing Plot interval boundries."
+for part in -2 0 2 0; do
+  e2e_wait_text "Enter Complex Number"
+  typed "$part"
+  e2e_keys Enter
+done
+# Braille cells (U+2800 block) fill the terminal while the graph is shown.
+deadline=$((SECONDS + E2E_TIMEOUT))
+until e2e_screen | grep -q $'\xe2\xa0\x80\|\xe2[\xa0-\xa3]'; do
+  [ $SECONDS -lt $deadline ] || e2e_fail "no graph in braille symbols"
+  sleep 0.1
+done
+e2e_screen | grep -q "Olvar Functions" && e2e_fail "the text page shows through the graph"
+e2e_text " "
+e2e_wait_text "MaxX:  3.00000000000000E+0000          MaxY:  1."
+e2e_wait_text "MinX: -1.00000000000000E+0000          MinY: -1."
+e2e_wait_text "Olvar Functions"
+e2e_keys M-x
+[ "$(e2e_wait_status)" = 0 ] || e2e_fail "exit code after Alt-X: $(cat "$E2E_DIR/status")"
+echo "PASS"
