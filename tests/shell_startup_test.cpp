@@ -7,7 +7,9 @@
 
 #include "pc/bios_video.h"
 #include "pc/memory.h"
+#include "present/display.h"
 #include "shell/command_loop.h"
+#include "shell/poly_commands.h"
 #include "shell/registers.h"
 #include "shell/startup.h"
 #include "support/session.h"
@@ -162,6 +164,22 @@ TEST(Startup, TheMainMenuHoldsTheNineteenItems) {
   EXPECT_EQ(count, 19);
   EXPECT_EQ(last, "Exit");
   EXPECT_EQ(Menus[MainMenu].Title, "Olvar Functions");
+}
+
+TEST(Startup, ItemsAndHotKeysReachTheirCommands) {
+  ProgramRun run = RunProgram({PcKey{'g', 0x22}, AltKey('P'), AltKey('P'), AltKey('X')});
+  ASSERT_EQ(run.end.how, SessionEnd::How::Returned);
+  EXPECT_TRUE(IncreasingOrder) << "item 15 flipped the display order";
+  EXPECT_FALSE(PrintingOn) << "Alt-P twice";
+  EXPECT_EQ(Trimmed(ScreenRow(20)), "Display in Increasing Order = TRUE.");
+  EXPECT_EQ(Trimmed(ScreenRow(22)), "Printing Toggled ON.");
+  EXPECT_EQ(Trimmed(ScreenRow(24)), "Printing Toggled OFF.");
+
+  ProgramRun cleared = RunProgram({PcKey{'z', 0x2C}, AltKey('X')});
+  ASSERT_EQ(cleared.end.how, SessionEnd::How::Returned);
+  EXPECT_FALSE(IncreasingOrder) << "every start begins in decreasing order";
+  EXPECT_EQ(Trimmed(ScreenRow(1)), "") << "item 18 cleared the screen";
+  EXPECT_EQ(ScreenAttr(40, 12), 0x1F);
 }
 
 }  // namespace
