@@ -1,0 +1,60 @@
+/*
+ * The host of the fuzz targets: no terminal, a clock that only waits move,
+ * and a keyboard that answers every wait with Enter, so that message boxes
+ * close by themselves. The file readers run in a scratch directory as C:.
+ */
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "fuzz_support.h"
+#include "pc/bios_video.h"
+#include "pc/dos_file.h"
+#include "pc/host_link.h"
+#include "pc/keyboard.h"
+#include "tui/screen.h"
+
+namespace {
+
+uint64_t clockMs = 0;
+std::string scratchFile;
+
+}  // namespace
+
+void HostPollKeys(int) { KeyboardPush(PcKey{13, scan::Enter}); }
+void HostSleep(unsigned ms) { clockMs += ms; }
+uint64_t HostClockMs() { return clockMs; }
+void HostBell() {}
+void HostTone(unsigned) {}
+bool HostGraphicsAvailable(std::string& reason) {
+  reason = "no graphics while fuzzing";
+  return false;
+}
+void HostExit(int, const std::string&) { std::abort(); }
+
+const char* FuzzFilePath() { return "C:\\Fuzz.Dat"; }
+
+void FuzzSetUp() {
+  if (!scratchFile.empty()) {
+    return;
+  }
+  char pattern[] = "/tmp/olvar-fuzz-XXXXXX";
+  const char* directory = mkdtemp(pattern);
+  if (directory == nullptr) {
+    std::abort();
+  }
+  DosSetStartDirectory(directory);
+  scratchFile = std::string(directory) + "/Fuzz.Dat";
+  VideoReset();
+  InitScreen();
+}
+
+void FuzzWriteFile(const uint8_t* data, size_t size) {
+  FILE* out = fopen(scratchFile.c_str(), "wb");
+  if (out == nullptr || fwrite(data, 1, size, out) != size || fclose(out) != 0) {
+    std::abort();
+  }
+  MoveCursor(1, 1);
+  DosIoResult();
+}

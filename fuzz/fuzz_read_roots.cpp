@@ -1,0 +1,22 @@
+// ReadRoots on arbitrary file contents: never more than MaxRoots roots.
+#include <cstdlib>
+
+#include "fuzz_support.h"
+#include "present/files.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzSetUp();
+  FuzzWriteFile(data, size);
+  DosFile file;
+  DosReset(file, FuzzFilePath());
+  RootSet* roots = nullptr;
+  RootSetCreate(roots);
+  ReadRoots(roots, file);
+  DosClose(file);
+  DosIoResult();
+  if (roots == nullptr || roots->count > MaxRoots) {
+    std::abort();
+  }
+  RootSetFree(roots);
+  return 0;
+}

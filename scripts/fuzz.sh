@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-fuzz, then runs each for a bounded
+# time (FUZZ_SECONDS, default 20); any crash or sanitizer report fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${FUZZ_SECONDS:-20}
+targets=(fuzz_read_polynomial fuzz_read_roots fuzz_text_to_real)
+generator=()
+if command -v ninja >/dev/null; then
+  generator=(-G Ninja)
+fi
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DOLVAR_FUZZ=ON -DOLVAR_TESTS=OFF -DOLVAR_BENCH=OFF -DOLVAR_SANITIZE=OFF \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+  >/dev/null
+cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+for target in "${targets[@]}"; do
+  corpus="build-fuzz/corpus/$target"
+  mkdir -p "$corpus"
+  echo "fuzzing $target for ${seconds}s"
+  "build-fuzz/fuzz/$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+    -artifact_prefix="build-fuzz/$target-" "$corpus" fuzz/corpus 2>"build-fuzz/$target.log" || {
+    tail -n 60 "build-fuzz/$target.log"
+    echo "fuzz target $target failed" >&2
+    exit 1
+  }
+  tail -n 2 "build-fuzz/$target.log"
+done
