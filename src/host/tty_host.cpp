@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kBusyPolls = 50;
+constexpr int kBusyPolls = 10;
 constexpr int kBusySleepMs = 20;
 
 SCREEN* Screen = nullptr;

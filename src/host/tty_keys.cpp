@@ -271,13 +271,16 @@ TtyInput DrainKeys(std::vector<PcKey>& keys, int& taken) {
 
 TtyInput TtyReadKeys(int timeoutMs, std::vector<PcKey>& keys) {
   size_t before = keys.size();
+  bool ready = false;
+  if (timeoutMs == 0 && WaitForInput(0, ready) && !ready) {
+    return TtyInput::Keys;  // the cheap answer to a busy caller: nothing came
+  }
   for (;;) {
     int taken = 0;
     TtyInput result = DrainKeys(keys, taken);
     if (result == TtyInput::Resized || keys.size() > before || timeoutMs == 0) {
       return result;
     }
-    bool ready = false;
     if (!WaitForInput(timeoutMs, ready)) {
       return TtyInput::HangUp;
     }
