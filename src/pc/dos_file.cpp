@@ -196,6 +196,7 @@ const std::string& DosStartDirectory() {
 }
 
 std::string DosCurrentDirectory() {
+  DosStartDirectory();  // C: is fixed from here on
   return "C:\\";
 }
 
