@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -301,6 +302,10 @@ struct RealCase {
   int decimals;
   const char* text;
 };
+
+void PrintTo(const RealCase& c, std::ostream* os) {
+  *os << static_cast<double>(c.x) << " width " << c.width << " decimals " << c.decimals;
+}
 
 class RealToTextTable : public ::testing::TestWithParam<RealCase> {};
 
