@@ -1,0 +1,36 @@
+# One real session: x^2 - 1 entered through "Enter Polynomial C", its roots
+# found with "Polynomial to Roots", the two root lines on the screen, Alt-X.
+set -u
+. "$(dirname "$0")/e2e_lib.sh"
+e2e_setup "$1"
+
+# A root line ends after its imaginary part; a term line goes on with " Γ^k".
+root_line() { e2e_screen | grep -qE "^ +$1\.00000000 \+ j +0\.00000000($|  )"; }
+
+e2e_start
+e2e_wait_text "Olvar Functions"
+e2e_text "e"
+e2e_wait_text "Polynomial C"
+e2e_text "m"
+e2e_wait_text "Enter Polynomial Variable"
+e2e_text "x"
+for term in "1 2" "-1 0"; do
+  set -- $term
+  e2e_wait_text "Enter Complex Coefficient & Order"
+  e2e_tmux send-keys -t t -l -- "$1"; e2e_keys Enter Enter
+  e2e_wait_text "Order:"
+  e2e_text "$2"; e2e_keys Enter
+done
+e2e_wait_text "Polynomial of Order 2"
+e2e_keys Enter Enter
+e2e_wait_text "Olvar Functions"
+e2e_text "p"
+deadline=$((SECONDS + E2E_TIMEOUT))
+until root_line "-1" && root_line " 1"; do
+  [ $SECONDS -lt $deadline ] || e2e_fail "the root lines -1 and 1 did not appear"
+  sleep 0.1
+done
+e2e_wait_text "Olvar Functions"
+e2e_keys M-x
+[ "$(e2e_wait_status)" = 0 ] || e2e_fail "exit code after Alt-X: $(cat "$E2E_DIR/status")"
+echo "PASS"
