@@ -50,6 +50,7 @@ uint8_t ShownPixels[kGraphicsWidth * kGraphicsHeight];
 winsize ShownSize{};
 TtyPictureKind LastKind = TtyPictureKind::None;
 long LastBytes = 0;
+std::chrono::steady_clock::time_point LastTime;
 
 bool ReadTerminalSize(winsize& size) {
   return ioctl(TerminalFd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0;
@@ -121,25 +122,34 @@ Picture PixelPicture(const winsize& size, ChafaPixelMode mode) {
 }
 
 GString* RenderPicture(const Picture& picture, ChafaTermInfo* termInfo) {
-  ChafaSymbolMap* symbols = chafa_symbol_map_new();
-  chafa_symbol_map_add_by_tags(symbols, CHAFA_SYMBOL_TAG_BRAILLE);
+  ChafaSymbolMap* symbolMap = chafa_symbol_map_new();
+  chafa_symbol_map_add_by_tags(symbolMap, CHAFA_SYMBOL_TAG_BRAILLE);
   ChafaCanvasConfig* config = chafa_canvas_config_new();
   chafa_canvas_config_set_geometry(config, picture.columns, picture.rows);
   chafa_canvas_config_set_cell_geometry(config, picture.cellWidth, picture.cellHeight);
   chafa_canvas_config_set_pixel_mode(config, picture.mode);
-  chafa_canvas_config_set_canvas_mode(config, picture.mode == CHAFA_PIXEL_MODE_SYMBOLS
-                                                  ? CHAFA_CANVAS_MODE_INDEXED_16
-                                                  : CHAFA_CANVAS_MODE_TRUECOLOR);
-  chafa_canvas_config_set_symbol_map(config, symbols);
+  // Symbols take the terminal's own foreground on its background (the plot
+  // is drawn in one colour on black); pixels the 16 indexed colours, exact
+  // for the PC palette's white and black and a third of the work of true
+  // colour for sixels.
+  bool symbols = picture.mode == CHAFA_PIXEL_MODE_SYMBOLS;
+  chafa_canvas_config_set_canvas_mode(
+      config, symbols ? CHAFA_CANVAS_MODE_FGBG : CHAFA_CANVAS_MODE_INDEXED_16);
+  chafa_canvas_config_set_fg_color(config, 0xFFFFFF);
+  chafa_canvas_config_set_bg_color(config, 0x000000);
+  chafa_canvas_config_set_symbol_map(config, symbolMap);
   chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
   chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
+  // With one target pixel per braille dot the quickest search is exact.
+  chafa_canvas_config_set_work_factor(config, 0.0f);
+  chafa_set_n_threads(1);  // a picture this small loses more to threads than it gains
   ChafaCanvas* canvas = chafa_canvas_new(config);
   chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, picture.rgba.data(),
                                picture.width, picture.height, picture.width * 4);
   GString* text = chafa_canvas_print(canvas, termInfo);
   chafa_canvas_unref(canvas);
   chafa_canvas_config_unref(config);
-  chafa_symbol_map_unref(symbols);
+  chafa_symbol_map_unref(symbolMap);
   return text;
 }
 
@@ -189,6 +199,7 @@ void SendPicture(const winsize& size) {
   clearok(curscr, TRUE);
   refresh();
   WriteAll(bytes);
+  LastTime = std::chrono::steady_clock::now();
   LastKind = kitty    ? TtyPictureKind::Kitty
              : sixels ? TtyPictureKind::Sixels
                       : TtyPictureKind::Symbols;
@@ -206,6 +217,10 @@ TtyPictureKind TtyLastPictureKind() {
 }
 long TtyLastPictureBytes() {
   return LastBytes;
+}
+
+std::chrono::steady_clock::time_point TtyLastPictureTime() {
+  return LastTime;
 }
 
 void TtyPresentGraphics() {

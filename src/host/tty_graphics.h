@@ -6,6 +6,8 @@
  */
 #pragma once
 
+#include <chrono>
+
 void TtyPresentGraphics();
 void TtyLeaveGraphics();
 
@@ -13,7 +15,9 @@ void TtyLeaveGraphics();
 // output until told otherwise.
 void TtyGraphicsAttach(int terminalFd);
 
-// How the picture was last shown, and its size in bytes (for measurements).
+// How the picture was last shown, its size in bytes and when its last byte
+// was written (for measurements).
 enum class TtyPictureKind { None, Symbols, Sixels, Kitty };
 TtyPictureKind TtyLastPictureKind();
 long TtyLastPictureBytes();
+std::chrono::steady_clock::time_point TtyLastPictureTime();
