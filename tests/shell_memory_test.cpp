@@ -19,15 +19,6 @@ std::string Constant(const std::string& value) {
 // C = value, shown nowhere, then a cleared screen.
 std::string SetC(const std::string& value) { return "em" + Constant(value) + "z"; }
 
-// Manual root entry of the roots given (real parts), letter alpha.
-std::string RootKeys(const std::vector<std::string>& roots) {
-  std::string keys = "tm\r";
-  for (const std::string& root : roots) {
-    keys += root + "\r\r";
-  }
-  return keys + "\r\r";
-}
-
 void ExpectLastRows(const Script& script, const std::vector<std::string>& rows) {
   RunProgram(script);
   EXPECT_EQ(LastRows(rows.size()), rows) << ScreenText();

@@ -10,15 +10,6 @@
 
 namespace {
 
-// Roots typed as real parts, alpha as the letter, a zero root to end.
-std::string RootKeys(const std::vector<std::string>& roots) {
-  std::string keys = "tm\r";
-  for (const std::string& root : roots) {
-    keys += root + "\r\r";
-  }
-  return keys + "\r\r";
-}
-
 std::vector<std::string> Sorted(std::vector<std::string> rows) {
   std::sort(rows.begin(), rows.end());
   return rows;

@@ -56,6 +56,16 @@ inline std::string XSquaredMinusOne() {
   return PolynomialKeys('x', {TermKeys("1", "", "2"), TermKeys("-1", "", "0")});
 }
 
+// "Enter Roots", manual: alpha as the letter, the roots given as real
+// parts, then a zero root.
+inline std::string RootKeys(const std::vector<std::string>& roots) {
+  std::string keys = "tm\r";
+  for (const std::string& root : roots) {
+    keys += root + "\r\r";
+  }
+  return keys + "\r\r";
+}
+
 inline SessionEnd RunProgram(const Script& script) {
   StartSession(script.keys);
   SessionEnd end = RunSession([] { RunOlvar(); });
