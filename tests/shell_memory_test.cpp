@@ -45,6 +45,19 @@ TEST(StorePolynomial, AsksTheNumberAgainOnTheSameRow) {
   EXPECT_EQ(ConstantOf(P[9]), 5);
 }
 
+// With the screen full the prompt line scrolls up; the digits go between its brackets all the same.
+TEST(StorePolynomial, KeepsTheDigitsOnThePromptRowAtTheBottom) {
+  Script script;
+  script << "em" << XSquaredMinusOne();
+  for (int look = 0; look < 9; look++) {
+    script << "l\r";
+  }
+  script << "u3\r" << "u3\r" << "n" << AltKey('X');
+  ExpectLastRows(script, {"P [ 3] = C", "P[ 3] now equals C.", "", "P [ 3] = C",
+                          "That storage location contains a polynomial. Overwrite [Y/N]?"});
+  EXPECT_EQ(Trimmed(ScreenRow(24)), "That storage location contains a polynomial. Overwrite [Y/N]?");
+}
+
 TEST(StorePolynomial, AcceptsOneAndNine) {
   Script script;
   script << SetC("5") << "u1\r" << "u9\r" << AltKey('X');
