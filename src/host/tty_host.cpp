@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <ncurses.h>
+#include <term.h>
 
 #include "host/tty_keys.h"
 #include "host/tty_restore.h"
@@ -70,6 +71,12 @@ bool TtyStart(FILE* in, FILE* out) {
     return false;
   }
   set_term(Screen);
+  const char* placeCursor = tigetstr("cup");
+  if (placeCursor == nullptr || placeCursor == reinterpret_cast<char*>(-1)) {
+    endwin();  // a terminal that cannot place its cursor cannot show the PC screen
+    TtyMarkRestored();
+    return false;
+  }
   raw();
   noecho();
   nonl();
