@@ -9,21 +9,7 @@
 
 namespace {
 
-class DisplayTest : public ScratchDirectoryTest {
- protected:
-  void SetUp() override {
-    ScratchDirectoryTest::SetUp();
-    StartSession();
-    InitScreen();
-    InitDisplay();
-    MoveCursor(1, 1);
-    PrintingOn = false;
-  }
-  void TearDown() override {
-    PrintingOn = false;
-    ScratchDirectoryTest::TearDown();
-  }
-};
+using DisplayTest = ScratchScreenTest;
 
 const std::string kBlanks8(8, ' ');
 

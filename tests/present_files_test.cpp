@@ -13,19 +13,12 @@ namespace {
 
 const std::string b8(8, ' ');
 
-class FilesTest : public ScratchDirectoryTest {
+class FilesTest : public ScratchScreenTest {
  protected:
-  void SetUp() override {
-    ScratchDirectoryTest::SetUp();
-    StartSession();
-    InitScreen();
-    InitDisplay();
-    MoveCursor(1, 1);
-  }
   void TearDown() override {
     PolyFree(p_);
     RootSetFree(roots_);
-    ScratchDirectoryTest::TearDown();
+    ScratchScreenTest::TearDown();
   }
 
   void AddTerm(long double re, long double im, int16_t order) {

@@ -1,5 +1,6 @@
 // A fresh directory as drive C: for one test, removed afterwards; the
-// pending DOS result and the printer start clean.
+// pending DOS result and the printer start clean. ScratchScreenTest adds a
+// fresh scripted screen with the cursor at (1, 1) and printing off.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@
 
 #include "pc/dos_file.h"
 #include "pc/printer.h"
+#include "present/display.h"
+#include "support/session.h"
+#include "tui/screen.h"
 
 class ScratchDirectoryTest : public testing::Test {
  protected:
@@ -41,4 +45,20 @@ class ScratchDirectoryTest : public testing::Test {
   }
 
   std::string directory_;
+};
+
+class ScratchScreenTest : public ScratchDirectoryTest {
+ protected:
+  void SetUp() override {
+    ScratchDirectoryTest::SetUp();
+    StartSession();
+    InitScreen();
+    InitDisplay();
+    MoveCursor(1, 1);
+    PrintingOn = false;
+  }
+  void TearDown() override {
+    PrintingOn = false;
+    ScratchDirectoryTest::TearDown();
+  }
 };
