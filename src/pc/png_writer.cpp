@@ -13,7 +13,7 @@
 namespace {
 
 void PackRow(int y, png_byte* row) {
-  const uint8_t* pixels = GraphicsPixels + y * kGraphicsWidth;
+  const uint8_t* pixels = &GraphicsPixels[static_cast<size_t>(y) * kGraphicsWidth];
   for (int x = 0; x < kGraphicsWidth; x += 2) {
     row[x / 2] = static_cast<png_byte>((pixels[x] & 15) << 4 | (pixels[x + 1] & 15));
   }
