@@ -27,9 +27,10 @@ e2e_cleanup() {
 e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }
 
 e2e_start() {
-  local inner="${E2E_PRELUDE:-} echo \$\$ > pid; exec env TERM=xterm-256color '$E2E_PROGRAM'"
+  printf '%s\n' "${E2E_PRELUDE:-}" 'echo $$ > pid' \
+    "exec env TERM=xterm-256color '$E2E_PROGRAM'" > "$E2E_DIR/run.sh"
   e2e_tmux -f /dev/null new-session -d -x 80 -y 25 -s t -c "$E2E_DIR" \
-    "sh -c \"$inner\"; echo \$? > status" || e2e_fail "tmux did not start"
+    'sh run.sh; echo $? > status' || e2e_fail "tmux did not start"
   e2e_tmux set -g escape-time 0
   e2e_tmux set -g remain-on-exit on
 }

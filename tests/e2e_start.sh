@@ -1,6 +1,6 @@
 # The program on a real terminal: arguments and terminal checks, start-up
-# screen, Alt-X with exit code 0 and the screen given back, and a hang-up
-# (terminal closed) ending the program.
+# screen, Alt-X with exit code 0 and the screen given back, SIGTERM, a
+# terminal too small, and a hang-up (terminal closed) ending the program.
 set -u
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1"
@@ -23,12 +23,33 @@ e2e_wait_gone "$(cat "$E2E_DIR/pid")"
 e2e_screen | grep -qF "Olvar Functions" && e2e_fail "the screen was not given back"
 e2e_tmux kill-server
 
+# SIGTERM restores the terminal too.
+rm -f "$E2E_DIR/status" "$E2E_DIR/pid"
+e2e_start
+e2e_wait_text "Olvar Functions"
+kill -TERM "$(cat "$E2E_DIR/pid")"
+[ "$(e2e_wait_status)" = 143 ] || e2e_fail "exit code after SIGTERM: $(cat "$E2E_DIR/status")"
+e2e_screen | grep -qF "Olvar Functions" && e2e_fail "the screen was not given back after SIGTERM"
+e2e_tmux kill-server
+
+# Too small a terminal asks to be enlarged; growing it shows the screen.
+rm -f "$E2E_DIR/status" "$E2E_DIR/pid"
+e2e_start
+e2e_tmux resize-window -t t -x 70 -y 20
+e2e_wait_text "enlarge the terminal"
+e2e_tmux resize-window -t t -x 80 -y 25
+e2e_wait_text "Olvar Functions"
+e2e_keys M-x
+[ "$(e2e_wait_status)" = 0 ] || e2e_fail "exit code after resizing"
+e2e_tmux kill-server
+
 # Hang-up: by the signal, and with the signal ignored (the end of input alone).
 for E2E_PRELUDE in "" "trap '' HUP;"; do
   rm -f "$E2E_DIR/status" "$E2E_DIR/pid"
   e2e_start
   e2e_wait_text "Olvar Functions"
   pid=$(cat "$E2E_DIR/pid")
+  [ "$(ps -o comm= -p "$pid")" = "$(basename "$E2E_PROGRAM" | cut -c1-15)" ] || e2e_fail "process $pid is not the program"
   e2e_tmux kill-server
   e2e_wait_gone "$pid"
 done
