@@ -25,9 +25,9 @@ std::vector<PcKey> KeyPool() {
   for (int i = 0; i < 6; i++) {  // Enter is what ends every field and entry
     pool.push_back(kEnterKey);
   }
-  for (PcKey key : {kEscKey, kUpKey, kDownKey, kLeftKey, kRightKey, kHomeKey, kEndKey,
-                    kBackspaceKey, kDelKey, AltKey('D'), AltKey('H'), AltKey('P'), FunctionKey(3),
-                    FunctionKey(4), AltKey('X')}) {
+  for (PcKey key :
+       {kEscKey, kUpKey, kDownKey, kLeftKey, kRightKey, kHomeKey, kEndKey, kBackspaceKey, kDelKey,
+        AltKey('D'), AltKey('H'), AltKey('P'), FunctionKey(3), FunctionKey(4), AltKey('X')}) {
     pool.push_back(key);
   }
   return pool;
@@ -76,8 +76,8 @@ void BM_MonkeySession(benchmark::State& state) {
   for (auto _ : state) {
     starts = RunMonkeySession(keys);
   }
-  state.counters["keys_per_s"] =
-      benchmark::Counter(static_cast<double>(kMonkeyKeys), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["keys_per_s"] = benchmark::Counter(static_cast<double>(kMonkeyKeys),
+                                                    benchmark::Counter::kIsIterationInvariantRate);
   state.counters["starts"] = starts;
 }
 

@@ -13,7 +13,8 @@ const std::string kXPlusOne = PolynomialKeys('x', {TermKeys("1", "", "1"), TermK
 const std::string kXSquared = PolynomialKeys('x', {TermKeys("1", "", "2")});
 const std::string kFive = PolynomialKeys('x', {TermKeys("5", "", "0")});
 const std::string kOne = PolynomialKeys('x', {TermKeys("1", "", "0")});
-const std::string kOneMinusX = PolynomialKeys('x', {TermKeys("1", "", "0"), TermKeys("-1", "", "1")});
+const std::string kOneMinusX =
+    PolynomialKeys('x', {TermKeys("1", "", "0"), TermKeys("-1", "", "1")});
 
 // P [1] = x + 1 and C = x^2, then a cleared screen.
 const std::string kMemoryAndResult = "em" + kXPlusOne + "u1\r" + "em" + kXSquared + "z";
@@ -45,7 +46,8 @@ TEST_P(Commands, LeaveTheirRows) {
 
 const Case kCases[] = {
     {"AddManualOperands",
-     "za" "m" + XSquaredMinusOne() + "m" + PolynomialKeys('y', {TermKeys("2", "", "1"), TermKeys("3", "", "0")}),
+     "za" "m" + XSquaredMinusOne() + "m" +
+         PolynomialKeys('y', {TermKeys("2", "", "1"), TermKeys("3", "", "0")}),
      {"", TermRow(1, 0, 2), TermRow(2, 0, 1), TermRow(2, 0, 0)}},
     {"SubtractMemoryMinusPrevious",
      kMemoryAndResult + "s" "r1\r" "u",
@@ -66,7 +68,8 @@ const Case kCases[] = {
     {"ScalarMultiplyWithCEmptyShowsNothing", "zc2\r1\r", {}},
     {"VariableMultiplyNegative",
      "em" + kXPlusOne + "v" "-2\r",
-     {"", Order("Order Variable Multiply [+/-] = ", "-2", 3), "", TermRow(1, 0, -1), TermRow(1, 0, -2)}},
+     {"", Order("Order Variable Multiply [+/-] = ", "-2", 3), "", TermRow(1, 0, -1),
+      TermRow(1, 0, -2)}},
     {"VariableMultiplyWithCEmptyAsksAndDoesNothing",
      "zv" "2\r",
      {"", Order("Order Variable Multiply [+/-] = ", "2", 3)}},
@@ -111,7 +114,9 @@ const Refusal kRefusals[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Shell, Refusals, testing::ValuesIn(kRefusals),
-                         [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Refusal>& info) {
+                           return info.param.name;
+                         });
 
 TEST(Refusals, LeaveCUnchanged) {
   Script script;
@@ -161,7 +166,8 @@ TEST(Divide, RefusedOrderShowsCUnchanged) {
   for (const char* typed : {"0", "-", ""}) {
     Script script;
     script << "em" << kFive << "dm" << kOne << "m" << kOneMinusX << typed << "\r" << AltKey('X');
-    ExpectRows(script, {"", Order("Order of Division Result [+/-] = ", typed, 3), TermRow(5, 0, 0)});
+    ExpectRows(script,
+               {"", Order("Order of Division Result [+/-] = ", typed, 3), TermRow(5, 0, 0)});
   }
 }
 

@@ -55,7 +55,8 @@ TEST(StorePolynomial, KeepsTheDigitsOnThePromptRowAtTheBottom) {
   script << "u3\r" << "u3\r" << "n" << AltKey('X');
   ExpectLastRows(script, {"P [ 3] = C", "P[ 3] now equals C.", "", "P [ 3] = C",
                           "That storage location contains a polynomial. Overwrite [Y/N]?"});
-  EXPECT_EQ(Trimmed(ScreenRow(24)), "That storage location contains a polynomial. Overwrite [Y/N]?");
+  EXPECT_EQ(Trimmed(ScreenRow(24)),
+            "That storage location contains a polynomial. Overwrite [Y/N]?");
 }
 
 TEST(StorePolynomial, AcceptsOneAndNine) {
@@ -98,7 +99,9 @@ const Overwrite kOverwrites[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Shell, OverwritePolynomial, testing::ValuesIn(kOverwrites),
-                         [](const testing::TestParamInfo<Overwrite>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Overwrite>& info) {
+                           return info.param.name;
+                         });
 
 // An extended key is no answer, even when its scan code reads like Y or N.
 TEST(StorePolynomial, ExtendedKeysAreNoAnswer) {
@@ -174,9 +177,11 @@ TEST(StoreRoots, OwnershipMovesWithTheHandle) {
 TEST(StoreRoots, OverwriteFollowsTheAnswer) {
   for (bool yes : {true, false}) {
     Script script;
-    script << RootKeys({"1"}) << "w2\r" << RootKeys({"3"}) << "z" << "w2\r" << "k" << (yes ? "Y" : "n")
+    script << RootKeys({"1"}) << "w2\r" << RootKeys({"3"}) << "z" << "w2\r" << "k"
+           << (yes ? "Y" : "n")
            << AltKey('X');
-    std::vector<std::string> rows = {"R [ 2] = RootC", "That storage location contains roots.  Overwrite [Y/N]?"};
+    std::vector<std::string> rows = {"R [ 2] = RootC",
+                                     "That storage location contains roots.  Overwrite [Y/N]?"};
     if (yes) {
       rows.push_back("Old R [ 2] Deleted.  RootC is in its place.");
     }
@@ -259,12 +264,15 @@ const Message kMessages[] = {
     {"RecallEmptyRoots", Script() << "tr1\r", "No Roots Stored in that Memory"},
     {"StoreEmptyC", Script() << "u", "C is Empty.  Can not store an empty polynomial."},
     {"StoreEmptyRootC", Script() << "w", "RootC is Empty.  Can not store an empty set of roots."},
-    {"DeleteEmptyMemory", Script() << AltKey('D') << "5\r", "That storage location is already empty."},
+    {"DeleteEmptyMemory", Script() << AltKey('D') << "5\r",
+     "That storage location is already empty."},
     {"RootsToPolynomialWithoutRoots", Script() << "r", "No RootsC to convert to Polynomial"},
     {"RootsOfEmptyC", Script() << "p", "Can not take Roots of Empty PolynomialC."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shell, Messages, testing::ValuesIn(kMessages),
-                         [](const testing::TestParamInfo<Message>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Message>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace

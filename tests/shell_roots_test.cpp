@@ -55,7 +55,8 @@ TEST(EnterRoots, EscShowsOnlyTheHeadings) {
   Script script;
   script << "em" << XSquaredMinusOne() << "t\x1b" << AltKey('X');
   RunProgram(script);
-  EXPECT_EQ(Rows(1, 4), (std::vector<std::string>{"C:", TermRow(1, 0, 2), TermRow(-1, 0, 0), "RootC:"}))
+  EXPECT_EQ(Rows(1, 4),
+            (std::vector<std::string>{"C:", TermRow(1, 0, 2), TermRow(-1, 0, 0), "RootC:"}))
       << ScreenText();
   EXPECT_EQ(LastRows(1), std::vector<std::string>{"RootC:"});
   EXPECT_EQ(RootC, nullptr);

@@ -38,7 +38,9 @@ struct Script {
 };
 
 // One term in the dialog "Enter Complex Coefficient & Order".
-inline std::string TermKeys(const std::string& re, const std::string& im, const std::string& order) {
+inline std::string TermKeys(const std::string& re,
+                            const std::string& im,
+                            const std::string& order) {
   return re + "\r" + im + "\r" + order + "\r";
 }
 
@@ -107,7 +109,8 @@ inline std::vector<std::string> LastRows(size_t count) {
     last--;
   }
   if (count == 0) {
-    return last == 0 ? std::vector<std::string>{} : std::vector<std::string>{Trimmed(ScreenRow(last))};
+    return last == 0 ? std::vector<std::string>{}
+                     : std::vector<std::string>{Trimmed(ScreenRow(last))};
   }
   int first = std::max(1, last - static_cast<int>(count) + 1);
   return Rows(first, last);

@@ -2,6 +2,8 @@
 // and wait for a key, run on a fresh screen.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "pc/console.h"
 #include "shell/shared_steps.h"
 #include "shell_session.h"
@@ -76,8 +78,8 @@ TEST(AskOrder, AcceptsOnlyWholeIntegers) {
       EXPECT_EQ(n, c.value) << c.typed;
     }
     // An empty line first, then the prompt with the digits ending 4 cells right of it.
-    EXPECT_EQ(Trimmed(ScreenRow(2)),
-              Trimmed("Order of Integration [n > 0] = " + std::string(5 - strlen(c.typed), ' ') + c.typed))
+    std::string digits = std::string(5 - strlen(c.typed), ' ') + c.typed;
+    EXPECT_EQ(Trimmed(ScreenRow(2)), Trimmed("Order of Integration [n > 0] = " + digits))
         << c.typed;
   }
 }

@@ -39,7 +39,8 @@ TEST(Help, ShowsItsScreenInsideAFrame) {
   EXPECT_EQ(ScreenChar(1, 1), 213);
   EXPECT_EQ(ScreenChar(80, 25), 190);
   EXPECT_EQ(ScreenAttr(1, 1), 0x1E);
-  EXPECT_EQ(Trimmed(ScreenRow(2)).substr(1), std::string(29, ' ') + " Olvar Help Screen" + std::string(31, ' ') + "\xB3")
+  EXPECT_EQ(Trimmed(ScreenRow(2)).substr(1),
+            std::string(29, ' ') + " Olvar Help Screen" + std::string(31, ' ') + "\xB3")
       << ScreenText();
   EXPECT_EQ(ScreenAttr(32, 2), 0x1E);
   const std::pair<int, const char*> lines[] = {
