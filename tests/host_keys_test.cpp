@@ -136,6 +136,15 @@ TEST(HostKeys, XtermSequencesAndCharacters) {
                        });
 }
 
+TEST(HostKeys, TwoQuickEscapesAreTwoEscKeys) {
+  PipeTerminal terminal("xterm-256color");
+  ASSERT_TRUE(terminal.ok());
+  std::vector<PcKey> keys = terminal.Decode("\033\033");
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0].scan, scan::Esc);
+  EXPECT_EQ(keys[1].scan, scan::Esc);
+}
+
 TEST(HostKeys, CharactersWithoutACodePageCodeAreDropped) {
   PipeTerminal terminal("xterm-256color");
   ASSERT_TRUE(terminal.ok());

@@ -106,8 +106,8 @@ void HostPollKeys(int timeoutMs) {
   if (timeoutMs == 0 && ++EmptyPolls > kBusyPolls) {
     timeoutMs = kBusySleepMs;
   }
-  if (GatherKeys(timeoutMs) || timeoutMs != 0) {
-    EmptyPolls = KeyboardQueued() > 0 ? 0 : EmptyPolls;
+  if (GatherKeys(timeoutMs)) {
+    EmptyPolls = 0;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "host/tty_keys.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 
 #include <cerrno>
 #include <map>
@@ -239,6 +240,13 @@ bool WaitForInput(int timeoutMs, bool& ready) {
   return !(watch.revents & (POLLHUP | POLLERR | POLLNVAL)) || ready;
 }
 
+// Readable, yet ncurses got no byte and none is waiting: the terminal has
+// reached its end (or fails to read).
+bool AtEndOfInput() {
+  int waiting = 0;
+  return ioctl(InputFd, FIONREAD, &waiting) != 0 || waiting == 0;
+}
+
 // Takes what ncurses has; ESC followed at once by a key is Alt with it.
 TtyInput DrainKeys(std::vector<PcKey>& keys, int& taken) {
   TtyInput result = TtyInput::Keys;
@@ -252,7 +260,9 @@ TtyInput DrainKeys(std::vector<PcKey>& keys, int& taken) {
     bool alt = false;
     if (code == 27) {
       int next = getch();
-      if (next != ERR && next != KEY_RESIZE) {
+      if (next == 27) {
+        keys.push_back(CharKey(27));  // Esc pressed twice in quick succession
+      } else if (next != ERR && next != KEY_RESIZE) {
         alt = true;
         code = next;
       } else if (next == KEY_RESIZE) {
@@ -286,8 +296,7 @@ TtyInput TtyReadKeys(int timeoutMs, std::vector<PcKey>& keys) {
     }
     if (ready) {
       result = DrainKeys(keys, taken);
-      // Readable, yet not one byte came: the terminal is at its end.
-      if (taken == 0) return TtyInput::HangUp;
+      if (taken == 0 && AtEndOfInput()) return TtyInput::HangUp;
       if (result == TtyInput::Resized || keys.size() > before || timeoutMs > 0) return result;
     } else if (timeoutMs > 0) {
       return TtyInput::Keys;
