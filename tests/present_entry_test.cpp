@@ -120,6 +120,16 @@ TEST_F(EntryTest, ANegligibleCoefficientAsksNoOrderAndIsPruned) {
   ExpectTerms(p_, {{3, 0, -1}});
 }
 
+TEST_F(EntryTest, ACoefficientOfZeroMagnitudeEndsTheEntry) {
+  // 1e-2500 squared underflows: ComplexAbs is 0 although the part is not.
+  EXPECT_EQ(EnterPolynomialWith(Typed("x"
+                                      "3\r\r2\r"
+                                      "1.E-2500\r\r"))
+                .how,
+            SessionEnd::How::Returned);
+  ExpectTerms(p_, {{3, 0, 2}});
+}
+
 TEST_F(EntryTest, OrdersBeyond4931AreAskedAgain) {
   EXPECT_EQ(EnterPolynomialWith(Typed("x"
                                       "1\r\r4932\r"

@@ -78,8 +78,9 @@ int16_t AskOrder(DialogPlace at) {
   }
 }
 
+// Zero in magnitude: parts so small that their squares underflow count too.
 bool IsExactZero(Complex c) {
-  return c.re == 0 && c.im == 0;
+  return ComplexAbs(c) == 0;
 }
 
 void ShowInCell(unsigned char c, uint8_t x, uint8_t y) {
