@@ -81,6 +81,7 @@ bool TtyStart(FILE* in, FILE* out) {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
+  typeahead(-1);  // send each update in one piece: keys wait in the PC's queue anyway
   TtyKeysInit(fileno(in));
   TtyScreenInit();
   TtyPrepareReset(TtyCursorStyleReset());
