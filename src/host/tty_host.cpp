@@ -17,6 +17,7 @@
 #include <ncurses.h>
 #include <term.h>
 
+#include "host/tty_graphics.h"
 #include "host/tty_keys.h"
 #include "host/tty_restore.h"
 #include "host/tty_screen.h"
@@ -83,6 +84,7 @@ bool TtyStart(FILE* in, FILE* out) {
   intrflush(stdscr, FALSE);
   typeahead(-1);  // send each update in one piece: keys wait in the PC's queue anyway
   TtyKeysInit(fileno(in));
+  TtyGraphicsAttach(fileno(out));
   TtyScreenInit();
   TtyPrepareReset(TtyCursorStyleReset());
   VideoReset();
