@@ -55,6 +55,13 @@ inline constexpr PcKey kPgUpKey{0, scan::PgUp};
 inline constexpr PcKey kPgDnKey{0, scan::PgDn};
 inline constexpr PcKey kInsKey{0, scan::Ins};
 inline constexpr PcKey kDelKey{0, scan::Del};
+inline constexpr PcKey kCtrlLeftKey{0, scan::CtrlLeft};
+inline constexpr PcKey kCtrlRightKey{0, scan::CtrlRight};
+inline constexpr PcKey kCtrlHomeKey{0, scan::CtrlHome};
+inline constexpr PcKey kCtrlEndKey{0, scan::CtrlEnd};
+inline constexpr PcKey kCtrlPgUpKey{0, scan::CtrlPgUp};
+inline constexpr PcKey kCtrlPgDnKey{0, scan::CtrlPgDn};
+inline constexpr PcKey kAltEqualsKey{0, scan::AltEquals};
 
 // What the session did with time and sound.
 uint64_t ScriptClockMs();
