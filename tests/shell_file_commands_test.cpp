@@ -147,6 +147,19 @@ TEST_F(FileCommandsTest, AnswerNWritesTheExponentForm) {
   EXPECT_NE(RowWith("Decimal Places ? [N]"), 0) << ScreenText();
 }
 
+TEST_F(FileCommandsTest, EnterOnTheLastRowIsShownAsYInItsBrackets) {
+  // The empty line after the answer scrolls the prompt up from row 25.
+  StartSession(Keys({{kEnterKey}, kAcceptPath}));
+  InitScreen();
+  MoveCursor(1, 24);
+  RunSession(SavePolynomialCommand);
+  EXPECT_EQ(FileText("Olvar.Dat"), kSaved);
+  const int row = RowWith("Decimal Places ? [");
+  ASSERT_NE(row, 0) << ScreenText();
+  EXPECT_EQ(ScreenRow(row).substr(0, 20), "Decimal Places ? [Y]") << ScreenText();
+  EXPECT_EQ(ScreenRow(row + 1).find('Y'), std::string::npos) << ScreenText();
+}
+
 TEST_F(FileCommandsTest, EscapeWritesNothingAndOpensNoDialog) {
   // The session returns with the dialog's keys unused.
   EXPECT_EQ(Run(SavePolynomialCommand, Keys({{kEscKey}, kAcceptPath})).how,

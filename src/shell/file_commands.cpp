@@ -23,6 +23,7 @@ DosFile DataFile;
 namespace {
 
 constexpr char kEnter = 13, kEscape = 27;
+constexpr uint8_t kLastRow = 25;
 
 struct SaveLayout {
   bool fixed = true;  // Y or Enter: width 18, 8 decimals; N: exponent form
@@ -38,6 +39,9 @@ SaveLayout AskSaveLayout(uint8_t& answerX, uint8_t& answerY) {
   answerX = CursorX - 1;
   answerY = CursorY;
   WriteLine("");
+  if (answerY == kLastRow) {
+    --answerY;  // the empty line scrolled the answer up one row
+  }
   SaveLayout layout;
   layout.cancelled = answer == kEscape;
   layout.fixed = answer != 'N';
