@@ -34,7 +34,9 @@ long Drain(int master, int quietMs) {
   pollfd watch{master, POLLIN, 0};
   while (poll(&watch, 1, quietMs) > 0) {
     ssize_t got = read(master, buffer, sizeof buffer);
-    if (got <= 0) break;
+    if (got <= 0) {
+      break;
+    }
     total += got;
   }
   return total;
@@ -59,11 +61,15 @@ Run RunProgram(int keys) {
   Drain(master, 300);  // the start-up screen and the menu
   for (int i = 0; i < keys; ++i) {
     const char* key = KeyOf(i);
-    if (write(master, key, strlen(key)) < 0) break;
+    if (write(master, key, strlen(key)) < 0) {
+      break;
+    }
     // A lone Esc is known only after the escape delay of the program.
     run.bytesForKeys += Drain(master, key == kEsc ? 60 : 8);
   }
-  if (write(master, "\033x", 2) < 0) return run;
+  if (write(master, "\033x", 2) < 0) {
+    return run;
+  }
   Drain(master, 100);
   int status = 0;
   rusage usage{};

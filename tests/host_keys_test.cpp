@@ -22,11 +22,15 @@ class PipeTerminal {
  public:
   explicit PipeTerminal(const char* term) {
     ScriptReset();  // the emulated PC's keyboard works under the scripted host
-    if (pipe(fds_) != 0) return;
+    if (pipe(fds_) != 0) {
+      return;
+    }
     in_ = fdopen(fds_[0], "r");
     out_ = fopen("/dev/null", "w");
     screen_ = newterm(term, out_, in_);
-    if (screen_ == nullptr) return;
+    if (screen_ == nullptr) {
+      return;
+    }
     set_term(screen_);
     noecho();
     TtyKeysInit(fds_[0]);
@@ -36,8 +40,12 @@ class PipeTerminal {
       endwin();
       delscreen(screen_);
     }
-    if (in_ != nullptr) fclose(in_);
-    if (out_ != nullptr) fclose(out_);
+    if (in_ != nullptr) {
+      fclose(in_);
+    }
+    if (out_ != nullptr) {
+      fclose(out_);
+    }
     close(fds_[1]);
   }
   bool ok() const { return screen_ != nullptr; }
@@ -73,7 +81,9 @@ struct KeyCase {
 
 std::string Show(const std::string& bytes) {
   std::string shown;
-  for (unsigned char c : bytes) shown += c < 32 || c > 126 ? "\\x" + std::to_string(c) : std::string(1, c);
+  for (unsigned char c : bytes) {
+    shown += c < 32 || c > 126 ? "\\x" + std::to_string(c) : std::string(1, c);
+  }
   return shown;
 }
 
@@ -148,7 +158,9 @@ TEST(HostKeys, TwoQuickEscapesAreTwoEscKeys) {
 TEST(HostKeys, CharactersWithoutACodePageCodeAreDropped) {
   PipeTerminal terminal("xterm-256color");
   ASSERT_TRUE(terminal.ok());
-  std::vector<PcKey> keys = terminal.Decode("\xe2\x82\xac" "b\xf0\x9f\x98\x80");  // € b 😀
+  std::vector<PcKey> keys = terminal.Decode(
+      "\xe2\x82\xac"
+      "b\xf0\x9f\x98\x80");  // € b 😀
   ASSERT_EQ(keys.size(), 1u);
   EXPECT_EQ(keys[0].ch, 'b');
 }
@@ -193,9 +205,9 @@ TEST(HostPalette, PcColoursOnTerminalColours) {
     uint8_t pc;
     int colours, expected;
   } cases[] = {
-      {0, 256, 16},  {1, 256, 19},  {4, 256, 124}, {7, 256, 248}, {15, 256, 231},
-      {1, 16, 4},    {4, 16, 1},    {6, 16, 3},    {3, 16, 6},    {14, 16, 11},
-      {9, 16, 12},   {12, 8, 1},    {7, 8, 7},
+      {0, 256, 16}, {1, 256, 19}, {4, 256, 124}, {7, 256, 248}, {15, 256, 231},
+      {1, 16, 4},   {4, 16, 1},   {6, 16, 3},    {3, 16, 6},    {14, 16, 11},
+      {9, 16, 12},  {12, 8, 1},   {7, 8, 7},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TerminalColour(c.pc, c.colours), c.expected) << int(c.pc) << " of " << c.colours;

@@ -18,7 +18,9 @@ Registers Call(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
   return regs;
 }
 
-uint8_t* Page(int page) { return VideoPointer(kColourSegment, static_cast<uint16_t>(page * kPageBytes)); }
+uint8_t* Page(int page) {
+  return VideoPointer(kColourSegment, static_cast<uint16_t>(page * kPageBytes));
+}
 
 class VideoTest : public ::testing::Test {
  protected:
@@ -47,7 +49,9 @@ TEST_F(VideoTest, ModeSetBlanksEveryPageAndHomesTheCursors) {
 }
 
 TEST_F(VideoTest, ScrollUpMovesTheWindowAndFillsWithTheAttribute) {
-  for (int y = 1; y <= 25; ++y) Page(0)[(y - 1) * 160] = static_cast<uint8_t>('A' + y - 1);
+  for (int y = 1; y <= 25; ++y) {
+    Page(0)[(y - 1) * 160] = static_cast<uint8_t>('A' + y - 1);
+  }
   // Scroll rows 2..5 (0-based 1..4), columns 0..9, by one line in 0x1F.
   Call(0x0601, 0x1F00, 0x0100, 0x0409);
   EXPECT_EQ(ScreenChar(1, 1), 'A');

@@ -15,12 +15,14 @@
 
 namespace {
 
-constexpr const char* kVersionLine = "Olvar Application Program Version 1.1 (polynomial calculator)";
+constexpr const char* kVersionLine =
+    "Olvar Application Program Version 1.1 (polynomial calculator)";
 
 int AnswerArguments(int argc, char** argv) {
   if (std::strcmp(argv[1], "--help") == 0) {
-    std::printf("Usage: olvar\n%s\n", "Keyboard-driven calculator for polynomials with complex "
-                                      "coefficients, on an 80x25 text screen.");
+    std::printf("Usage: olvar\n%s\n",
+                "Keyboard-driven calculator for polynomials with complex "
+                "coefficients, on an 80x25 text screen.");
     return 0;
   }
   if (std::strcmp(argv[1], "--version") == 0) {
@@ -28,7 +30,8 @@ int AnswerArguments(int argc, char** argv) {
     return 0;
   }
   (void)argc;
-  std::fprintf(stderr, "olvar: unknown argument '%s'\nUsage: olvar [--help | --version]\n", argv[1]);
+  std::fprintf(stderr, "olvar: unknown argument '%s'\nUsage: olvar [--help | --version]\n",
+               argv[1]);
   return 2;
 }
 

@@ -41,7 +41,9 @@ void ScriptReset() {
   LastToneHz = 0;
 }
 
-void ScriptPushKey(PcKey key) { Script.push_back(key); }
+void ScriptPushKey(PcKey key) {
+  Script.push_back(key);
+}
 
 void ScriptPushKeys(const std::vector<PcKey>& keys) {
   for (PcKey key : keys) {
@@ -55,20 +57,44 @@ void ScriptPushText(const std::string& text) {
   }
 }
 
-int ScriptKeysLeft() { return static_cast<int>(Script.size()); }
+int ScriptKeysLeft() {
+  return static_cast<int>(Script.size());
+}
 
-PcKey AltKey(char letter) { return ExtendedKey(AltLetterScan(letter)); }
-PcKey FunctionKey(int n) { return ExtendedKey(static_cast<uint8_t>(scan::F1 + n - 1)); }
-PcKey ShiftFunctionKey(int n) { return ExtendedKey(static_cast<uint8_t>(scan::ShiftF1 + n - 1)); }
-PcKey CtrlFunctionKey(int n) { return ExtendedKey(static_cast<uint8_t>(scan::CtrlF1 + n - 1)); }
-PcKey AltFunctionKey(int n) { return ExtendedKey(static_cast<uint8_t>(scan::AltF1 + n - 1)); }
+PcKey AltKey(char letter) {
+  return ExtendedKey(AltLetterScan(letter));
+}
+PcKey FunctionKey(int n) {
+  return ExtendedKey(static_cast<uint8_t>(scan::F1 + n - 1));
+}
+PcKey ShiftFunctionKey(int n) {
+  return ExtendedKey(static_cast<uint8_t>(scan::ShiftF1 + n - 1));
+}
+PcKey CtrlFunctionKey(int n) {
+  return ExtendedKey(static_cast<uint8_t>(scan::CtrlF1 + n - 1));
+}
+PcKey AltFunctionKey(int n) {
+  return ExtendedKey(static_cast<uint8_t>(scan::AltF1 + n - 1));
+}
 
-uint64_t ScriptClockMs() { return Clock; }
-int ScriptBellCount() { return Bells; }
-int ScriptToneCount() { return Tones; }
-unsigned ScriptLastToneHz() { return LastToneHz; }
-uint64_t ScriptSleptMs() { return Slept; }
-int ScriptPollCount() { return Polls; }
+uint64_t ScriptClockMs() {
+  return Clock;
+}
+int ScriptBellCount() {
+  return Bells;
+}
+int ScriptToneCount() {
+  return Tones;
+}
+unsigned ScriptLastToneHz() {
+  return LastToneHz;
+}
+uint64_t ScriptSleptMs() {
+  return Slept;
+}
+int ScriptPollCount() {
+  return Polls;
+}
 
 void HostPollKeys(int timeoutMs) {
   ++Polls;
@@ -94,9 +120,13 @@ void HostSleep(unsigned ms) {
   Slept += ms;
 }
 
-uint64_t HostClockMs() { return Clock; }
+uint64_t HostClockMs() {
+  return Clock;
+}
 
-void HostBell() { ++Bells; }
+void HostBell() {
+  ++Bells;
+}
 
 void HostTone(unsigned hz) {
   if (hz > 0) {
@@ -110,4 +140,6 @@ bool HostGraphicsAvailable(std::string& reason) {
   return true;
 }
 
-void HostExit(int code, const std::string& message) { throw ScriptExit{code, message}; }
+void HostExit(int code, const std::string& message) {
+  throw ScriptExit{code, message};
+}

@@ -59,7 +59,9 @@ bool GatherKeys(int timeoutMs) {
   return !keys.empty();
 }
 
-void RestoreAtExit() { TtyRestore(); }
+void RestoreAtExit() {
+  TtyRestore();
+}
 
 }  // namespace
 
@@ -99,7 +101,9 @@ void TtyRestore() {
   }
   TtyMarkRestored();
   const char* styleReset = TtyCursorStyleReset();
-  if (styleReset[0] != 0) putp(styleReset);
+  if (styleReset[0] != 0) {
+    putp(styleReset);
+  }
   curs_set(1);
   endwin();
 }
@@ -122,7 +126,9 @@ void HostSleep(unsigned ms) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                     deadline - std::chrono::steady_clock::now())
                     .count();
-    if (left <= 0) break;
+    if (left <= 0) {
+      break;
+    }
     GatherKeys(static_cast<int>(left));
   }
 }
@@ -133,11 +139,15 @@ uint64_t HostClockMs() {
                                    .count());
 }
 
-void HostBell() { beep(); }
+void HostBell() {
+  beep();
+}
 
 // A terminal has no speaker: a tone is heard as the bell when it starts.
 void HostTone(unsigned hz) {
-  if (hz > 0) beep();
+  if (hz > 0) {
+    beep();
+  }
 }
 
 void HostExit(int code, const std::string& message) {

@@ -30,52 +30,29 @@ struct KeyEntry {
 };
 
 constexpr KeyEntry kKeyTable[] = {
-    {KEY_UP, nullptr, nullptr, scan::Up},
-    {KEY_DOWN, nullptr, nullptr, scan::Down},
-    {KEY_LEFT, nullptr, nullptr, scan::Left},
-    {KEY_RIGHT, nullptr, nullptr, scan::Right},
-    {KEY_HOME, nullptr, nullptr, scan::Home},
-    {KEY_END, nullptr, nullptr, scan::End},
-    {KEY_A1, nullptr, nullptr, scan::Home},
-    {KEY_C1, nullptr, nullptr, scan::End},
-    {KEY_FIND, nullptr, nullptr, scan::Home},
-    {KEY_SELECT, nullptr, nullptr, scan::End},
-    {KEY_PPAGE, nullptr, nullptr, scan::PgUp},
-    {KEY_NPAGE, nullptr, nullptr, scan::PgDn},
-    {KEY_A3, nullptr, nullptr, scan::PgUp},
-    {KEY_C3, nullptr, nullptr, scan::PgDn},
-    {KEY_IC, nullptr, nullptr, scan::Ins},
-    {KEY_DC, nullptr, nullptr, scan::Del},
-    {0, nullptr, "\033[A", scan::Up},
-    {0, nullptr, "\033[B", scan::Down},
-    {0, nullptr, "\033[C", scan::Right},
-    {0, nullptr, "\033[D", scan::Left},
-    {0, nullptr, "\033OA", scan::Up},
-    {0, nullptr, "\033OB", scan::Down},
-    {0, nullptr, "\033OC", scan::Right},
-    {0, nullptr, "\033OD", scan::Left},
-    {0, nullptr, "\033[2~", scan::Ins},
-    {0, nullptr, "\033[3~", scan::Del},
-    {0, nullptr, "\033[5~", scan::PgUp},
-    {0, nullptr, "\033[6~", scan::PgDn},
-    {0, nullptr, "\033OP", scan::F1},
-    {0, nullptr, "\033OQ", scan::F2},
-    {0, nullptr, "\033OR", scan::F3},
-    {0, nullptr, "\033OS", scan::F4},
-    {0, nullptr, "\033[1~", scan::Home},
-    {0, nullptr, "\033[4~", scan::End},
-    {0, nullptr, "\033[7~", scan::Home},
-    {0, nullptr, "\033[8~", scan::End},
-    {0, nullptr, "\033[H", scan::Home},
-    {0, nullptr, "\033[F", scan::End},
-    {0, nullptr, "\033OH", scan::Home},
-    {0, nullptr, "\033OF", scan::End},
-    {0, "kLFT5", "\033[1;5D", scan::CtrlLeft},
-    {0, "kRIT5", "\033[1;5C", scan::CtrlRight},
-    {0, "kEND5", "\033[1;5F", scan::CtrlEnd},
-    {0, "kHOM5", "\033[1;5H", scan::CtrlHome},
-    {0, "kPRV5", "\033[5;5~", scan::CtrlPgUp},
-    {0, "kNXT5", "\033[6;5~", scan::CtrlPgDn},
+    {KEY_UP, nullptr, nullptr, scan::Up},      {KEY_DOWN, nullptr, nullptr, scan::Down},
+    {KEY_LEFT, nullptr, nullptr, scan::Left},  {KEY_RIGHT, nullptr, nullptr, scan::Right},
+    {KEY_HOME, nullptr, nullptr, scan::Home},  {KEY_END, nullptr, nullptr, scan::End},
+    {KEY_A1, nullptr, nullptr, scan::Home},    {KEY_C1, nullptr, nullptr, scan::End},
+    {KEY_FIND, nullptr, nullptr, scan::Home},  {KEY_SELECT, nullptr, nullptr, scan::End},
+    {KEY_PPAGE, nullptr, nullptr, scan::PgUp}, {KEY_NPAGE, nullptr, nullptr, scan::PgDn},
+    {KEY_A3, nullptr, nullptr, scan::PgUp},    {KEY_C3, nullptr, nullptr, scan::PgDn},
+    {KEY_IC, nullptr, nullptr, scan::Ins},     {KEY_DC, nullptr, nullptr, scan::Del},
+    {0, nullptr, "\033[A", scan::Up},          {0, nullptr, "\033[B", scan::Down},
+    {0, nullptr, "\033[C", scan::Right},       {0, nullptr, "\033[D", scan::Left},
+    {0, nullptr, "\033OA", scan::Up},          {0, nullptr, "\033OB", scan::Down},
+    {0, nullptr, "\033OC", scan::Right},       {0, nullptr, "\033OD", scan::Left},
+    {0, nullptr, "\033[2~", scan::Ins},        {0, nullptr, "\033[3~", scan::Del},
+    {0, nullptr, "\033[5~", scan::PgUp},       {0, nullptr, "\033[6~", scan::PgDn},
+    {0, nullptr, "\033OP", scan::F1},          {0, nullptr, "\033OQ", scan::F2},
+    {0, nullptr, "\033OR", scan::F3},          {0, nullptr, "\033OS", scan::F4},
+    {0, nullptr, "\033[1~", scan::Home},       {0, nullptr, "\033[4~", scan::End},
+    {0, nullptr, "\033[7~", scan::Home},       {0, nullptr, "\033[8~", scan::End},
+    {0, nullptr, "\033[H", scan::Home},        {0, nullptr, "\033[F", scan::End},
+    {0, nullptr, "\033OH", scan::Home},        {0, nullptr, "\033OF", scan::End},
+    {0, "kLFT5", "\033[1;5D", scan::CtrlLeft}, {0, "kRIT5", "\033[1;5C", scan::CtrlRight},
+    {0, "kEND5", "\033[1;5F", scan::CtrlEnd},  {0, "kHOM5", "\033[1;5H", scan::CtrlHome},
+    {0, "kPRV5", "\033[5;5~", scan::CtrlPgUp}, {0, "kNXT5", "\033[6;5~", scan::CtrlPgDn},
 };
 
 // Function key numbers of the xterm convention: F13.. Shift, F25.. Ctrl,
@@ -84,8 +61,10 @@ struct FunctionBlock {
   int firstKey;
   uint8_t firstScan;
 };
-constexpr FunctionBlock kFunctionBlocks[] = {
-    {1, scan::F1}, {13, scan::ShiftF1}, {25, scan::CtrlF1}, {49, scan::AltF1}};
+constexpr FunctionBlock kFunctionBlocks[] = {{1, scan::F1},
+                                             {13, scan::ShiftF1},
+                                             {25, scan::CtrlF1},
+                                             {49, scan::AltF1}};
 
 std::map<int, PcKey> CodeKeys;
 int InputFd = 0;
@@ -116,10 +95,14 @@ void AddEntry(const KeyEntry& entry) {
   }
   if (entry.name != nullptr) {
     int code = CodeOfSequence(tigetstr(entry.name));
-    if (code > 0) CodeKeys.emplace(code, key);
+    if (code > 0) {
+      CodeKeys.emplace(code, key);
+    }
   }
   int code = CodeOfSequence(entry.sequence);
-  if (code > 0) CodeKeys.emplace(code, key);
+  if (code > 0) {
+    CodeKeys.emplace(code, key);
+  }
 }
 
 bool FunctionKeyOf(int code, PcKey& key) {
@@ -135,7 +118,9 @@ bool FunctionKeyOf(int code, PcKey& key) {
 
 // Alt with a plain character: letters, digits, minus and equals.
 bool AltCharacterKey(int code, PcKey& key) {
-  if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
+  if (code >= 'a' && code <= 'z') {
+    code -= 'a' - 'A';
+  }
   uint8_t scanCode = 0;
   if (code >= 'A' && code <= 'Z') {
     scanCode = AltLetterScan(static_cast<char>(code));
@@ -155,11 +140,17 @@ bool AltCharacterKey(int code, PcKey& key) {
 // Bytes from 0x80: UTF-8 lead and continuation bytes, assembled.
 bool Utf8Byte(int byte, PcKey& key) {
   if ((byte & 0xC0) == 0x80) {
-    if (Utf8Left == 0) return false;
+    if (Utf8Left == 0) {
+      return false;
+    }
     Utf8Char = Utf8Char << 6 | (byte & 0x3F);
-    if (--Utf8Left > 0) return false;
+    if (--Utf8Left > 0) {
+      return false;
+    }
     int code = UnicodeToCp437(Utf8Char);
-    if (code < 0) return false;
+    if (code < 0) {
+      return false;
+    }
     key = CharKey(static_cast<uint8_t>(code));
     return true;
   }
@@ -296,8 +287,12 @@ TtyInput TtyReadKeys(int timeoutMs, std::vector<PcKey>& keys) {
     }
     if (ready) {
       result = DrainKeys(keys, taken);
-      if (taken == 0 && AtEndOfInput()) return TtyInput::HangUp;
-      if (result == TtyInput::Resized || keys.size() > before || timeoutMs > 0) return result;
+      if (taken == 0 && AtEndOfInput()) {
+        return TtyInput::HangUp;
+      }
+      if (result == TtyInput::Resized || keys.size() > before || timeoutMs > 0) {
+        return result;
+      }
     } else if (timeoutMs > 0) {
       return TtyInput::Keys;
     }

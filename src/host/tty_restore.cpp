@@ -31,9 +31,13 @@ constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 struct sigaction PreviousCrashActions[sizeof(kCrashSignals) / sizeof(int)];
 
 void AppendCapability(const char* capability) {
-  if (capability == nullptr || capability == reinterpret_cast<char*>(-1)) return;
+  if (capability == nullptr || capability == reinterpret_cast<char*>(-1)) {
+    return;
+  }
   size_t length = std::strlen(capability);
-  if (ResetLength + length >= sizeof(ResetBytes)) return;
+  if (ResetLength + length >= sizeof(ResetBytes)) {
+    return;
+  }
   std::memcpy(ResetBytes + ResetLength, capability, length);
   ResetLength += length;
 }
@@ -46,7 +50,9 @@ void OnEndingSignal(int signal) {
 void OnCrashSignal(int signal) {
   TtyEmergencyRestore();
   for (size_t i = 0; i < sizeof(kCrashSignals) / sizeof(int); ++i) {
-    if (kCrashSignals[i] == signal) sigaction(signal, &PreviousCrashActions[i], nullptr);
+    if (kCrashSignals[i] == signal) {
+      sigaction(signal, &PreviousCrashActions[i], nullptr);
+    }
   }
   raise(signal);
 }
@@ -69,7 +75,9 @@ void TtyGuardTerminal(int fd) {
     // A signal ignored from the start (nohup) stays ignored; a hang-up then
     // shows as the end of the terminal's input.
     struct sigaction current;
-    if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+    if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) {
+      continue;
+    }
     Install(signal, OnEndingSignal, nullptr);
   }
   for (size_t i = 0; i < sizeof(kCrashSignals) / sizeof(int); ++i) {
@@ -89,14 +97,24 @@ void TtyPrepareReset(const char* extraReset) {
 }
 
 void TtyEmergencyRestore() {
-  if (Restored) return;
+  if (Restored) {
+    return;
+  }
   Restored = 1;
-  if (TerminalFd < 0) return;
+  if (TerminalFd < 0) {
+    return;
+  }
   // One attempt each: a gone terminal answers with an error, not a wait.
   ssize_t written = write(TerminalFd, ResetBytes, ResetLength);
   (void)written;
-  if (ModesSaved) tcsetattr(TerminalFd, TCSANOW, &SavedModes);
+  if (ModesSaved) {
+    tcsetattr(TerminalFd, TCSANOW, &SavedModes);
+  }
 }
 
-bool TtyRestored() { return Restored != 0; }
-void TtyMarkRestored() { Restored = 1; }
+bool TtyRestored() {
+  return Restored != 0;
+}
+void TtyMarkRestored() {
+  Restored = 1;
+}

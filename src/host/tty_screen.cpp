@@ -42,9 +42,15 @@ short PairOf(uint8_t attr) {
 
 attr_t StyleOf(uint8_t attr) {
   attr_t style = A_NORMAL;
-  if (!ColoursExact && (attr & 8)) style |= A_BOLD;
-  if (attr & 0x80) style |= A_BLINK;
-  if (!has_colors() && (attr & 0x70)) style |= A_REVERSE;
+  if (!ColoursExact && (attr & 8)) {
+    style |= A_BOLD;
+  }
+  if (attr & 0x80) {
+    style |= A_BLINK;
+  }
+  if (!has_colors() && (attr & 0x70)) {
+    style |= A_REVERSE;
+  }
   return style;
 }
 
@@ -60,7 +66,9 @@ bool DrawChangedCells() {
   bool changed = false;
   for (int i = 0; i < kColumns * kRows; ++i) {
     uint16_t now = static_cast<uint16_t>(cells[2 * i] | cells[2 * i + 1] << 8);
-    if (ShownValid && Shown[i] == now) continue;
+    if (ShownValid && Shown[i] == now) {
+      continue;
+    }
     Shown[i] = now;
     DrawCell(i / kColumns, i % kColumns, cells[2 * i], cells[2 * i + 1]);
     changed = true;
@@ -73,7 +81,9 @@ bool DrawChangedCells() {
 // insert cursor, 13 to 10 wrapping round) counts as a block.
 int CursorStyle() {
   uint8_t start = Video.cursorStart, end = Video.cursorEnd;
-  if (CursorShapeHidden(start, end)) return 0;
+  if (CursorShapeHidden(start, end)) {
+    return 0;
+  }
   int scanLines = end >= start ? end - start + 1 : (16 - start) + end + 1;
   return scanLines > 4 ? 2 : 1;
 }
@@ -91,7 +101,9 @@ bool PlaceCursor(bool force) {
   if (style != CursorStyleShown) {
     curs_set(style == 0 ? 0 : CursorStyleSet ? 1 : style);
   }
-  if (style != 0) move(row, column);
+  if (style != 0) {
+    move(row, column);
+  }
   CursorStyleShown = style;
   CursorRowShown = row;
   CursorColumnShown = column;
@@ -100,14 +112,18 @@ bool PlaceCursor(bool force) {
 
 void ApplyCursorStyle() {
   static int applied = -1;
-  if (CursorStyleSet == nullptr || CursorStyleShown == 0 || CursorStyleShown == applied) return;
+  if (CursorStyleSet == nullptr || CursorStyleShown == 0 || CursorStyleShown == applied) {
+    return;
+  }
   applied = CursorStyleShown;
   putp(tiparm(CursorStyleSet, CursorStyleShown == 2 ? 2 : 4));  // steady block / underline
   fflush(stdout);
 }
 
 void ShowTooSmall() {
-  if (ShowingTooSmall) return;
+  if (ShowingTooSmall) {
+    return;
+  }
   ShowingTooSmall = true;
   ShownValid = false;
   erase();

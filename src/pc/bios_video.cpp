@@ -51,11 +51,19 @@ void SetMode(uint8_t mode) {
 // Scrolls rows top..bottom, columns left..right of the shown page by lines
 // (0 clears the window); up moves text towards the top row.
 void ScrollWindow(bool up, int lines, int top, int left, int bottom, int right, uint8_t attr) {
-  if (bottom >= kRows) bottom = kRows - 1;
-  if (right >= kColumns) right = kColumns - 1;
-  if (top > bottom || left > right) return;
+  if (bottom >= kRows) {
+    bottom = kRows - 1;
+  }
+  if (right >= kColumns) {
+    right = kColumns - 1;
+  }
+  if (top > bottom || left > right) {
+    return;
+  }
   int height = bottom - top + 1;
-  if (lines == 0 || lines > height) lines = height;
+  if (lines == 0 || lines > height) {
+    lines = height;
+  }
   int width = (right - left + 1) * 2;
   for (int i = 0; i < height; ++i) {
     int row = up ? top + i : bottom - i;
@@ -63,7 +71,9 @@ void ScrollWindow(bool up, int lines, int top, int left, int bottom, int right, 
     uint8_t* target = CellAt(Video.activePage, row, left);
     if (i < height - lines) {
       const uint8_t* from = CellAt(Video.activePage, source, left);
-      for (int b = 0; b < width; ++b) target[b] = from[b];
+      for (int b = 0; b < width; ++b) {
+        target[b] = from[b];
+      }
     } else {
       for (int b = 0; b < width; b += 2) {
         target[b] = kBlank;
@@ -98,7 +108,9 @@ bool CursorShapeHidden(uint8_t start, uint8_t) {
 
 void VideoReset() {
   Video = VideoState{};
-  for (uint8_t& byte : BiosData) byte = 0;
+  for (uint8_t& byte : BiosData) {
+    byte = 0;
+  }
   BiosData[kBiosVideoControl] = 0x60;
   SetMode(3);
 }

@@ -71,7 +71,9 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
-char32_t Cp437ToUnicode(uint8_t code) { return kGlyphs[code]; }
+char32_t Cp437ToUnicode(uint8_t code) {
+  return kGlyphs[code];
+}
 
 int UnicodeToCp437(char32_t c) {
   if (c < 0x20 || c == 0x7F) {

@@ -20,10 +20,16 @@ int TextMode = 3;
 bool ScanPending = false;
 uint8_t PendingScan = 0;
 
-uint8_t ScreenRowsNow() { return static_cast<uint8_t>(BiosData[kBiosRowsMinusOne] + 1); }
+uint8_t ScreenRowsNow() {
+  return static_cast<uint8_t>(BiosData[kBiosRowsMinusOne] + 1);
+}
 
-uint8_t& CursorCol() { return Video.cursorColumn[Video.activePage]; }
-uint8_t& CursorLine() { return Video.cursorRow[Video.activePage]; }
+uint8_t& CursorCol() {
+  return Video.cursorColumn[Video.activePage];
+}
+uint8_t& CursorLine() {
+  return Video.cursorRow[Video.activePage];
+}
 
 void ScrollWindowUp() {
   Registers regs;
@@ -86,7 +92,9 @@ void SetWindow(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) {
   PlaceCursor(1, 1);
 }
 
-TextWindow ReadWindow() { return Window; }
+TextWindow ReadWindow() {
+  return Window;
+}
 
 void PlaceCursor(uint8_t column, uint8_t row) {
   int x = Window.x1 + column - 1;
@@ -98,8 +106,12 @@ void PlaceCursor(uint8_t column, uint8_t row) {
   CursorLine() = static_cast<uint8_t>(y - 1);
 }
 
-uint8_t CursorColumn() { return static_cast<uint8_t>(CursorCol() + 2 - Window.x1); }
-uint8_t CursorRow() { return static_cast<uint8_t>(CursorLine() + 2 - Window.y1); }
+uint8_t CursorColumn() {
+  return static_cast<uint8_t>(CursorCol() + 2 - Window.x1);
+}
+uint8_t CursorRow() {
+  return static_cast<uint8_t>(CursorLine() + 2 - Window.y1);
+}
 
 void ConsoleWrite(std::string_view text) {
   for (char c : text) {
@@ -113,7 +125,9 @@ void ConsoleWriteLine(std::string_view text) {
   WriteCharacter(10);
 }
 
-bool KeyWaiting() { return ScanPending || BiosKeyReady(); }
+bool KeyWaiting() {
+  return ScanPending || BiosKeyReady();
+}
 
 char ReadConsoleKey() {
   if (ScanPending) {
@@ -128,7 +142,9 @@ char ReadConsoleKey() {
   return static_cast<char>(key.ch);
 }
 
-char UpperCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperCase(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 void SetTextMode(int mode) {
   Registers regs;
@@ -143,7 +159,9 @@ void SetTextMode(int mode) {
   Window = TextWindow{1, 1, 80, ScreenRowsNow()};
 }
 
-int ConsoleTextMode() { return TextMode; }
+int ConsoleTextMode() {
+  return TextMode;
+}
 
 void ConsoleReset() {
   CurrentAttr = 0x07;

@@ -23,10 +23,17 @@ struct KeyRow {
 };
 
 constexpr KeyRow kKeyRows[] = {
-    {"1234567890-=", 0x02}, {"!@#$%^&*()_+", 0x02}, {"qwertyuiop[]", 0x10},
-    {"QWERTYUIOP{}", 0x10}, {"asdfghjkl;'`", 0x1E}, {"ASDFGHJKL:\"~", 0x1E},
-    {"\\", 0x2B},           {"|", 0x2B},            {"zxcvbnm,./", 0x2C},
-    {"ZXCVBNM<>?", 0x2C},   {" ", 0x39},
+    {"1234567890-=", 0x02},
+    {"!@#$%^&*()_+", 0x02},
+    {"qwertyuiop[]", 0x10},
+    {"QWERTYUIOP{}", 0x10},
+    {"asdfghjkl;'`", 0x1E},
+    {"ASDFGHJKL:\"~", 0x1E},
+    {"\\", 0x2B},
+    {"|", 0x2B},
+    {"zxcvbnm,./", 0x2C},
+    {"ZXCVBNM<>?", 0x2C},
+    {" ", 0x39},
 };
 
 uint8_t PrintableScan(uint8_t ch) {
@@ -41,7 +48,9 @@ uint8_t PrintableScan(uint8_t ch) {
 
 }  // namespace
 
-void KeyboardPush(PcKey key) { Queue.push_back(key); }
+void KeyboardPush(PcKey key) {
+  Queue.push_back(key);
+}
 
 bool BiosKeyReady() {
   if (Queue.empty()) {
@@ -59,9 +68,13 @@ PcKey BiosReadKey() {
   return key;
 }
 
-int KeyboardQueued() { return static_cast<int>(Queue.size()); }
+int KeyboardQueued() {
+  return static_cast<int>(Queue.size());
+}
 
-void KeyboardClear() { Queue.clear(); }
+void KeyboardClear() {
+  Queue.clear();
+}
 
 uint8_t AltLetterScan(char letter) {
   if (letter < 'A' || letter > 'Z') {

@@ -13,9 +13,13 @@ uint32_t RandomSeed = 0;
 bool Sounding = false;
 }  // namespace
 
-void WaitMs(unsigned ms) { HostSleep(ms); }
+void WaitMs(unsigned ms) {
+  HostSleep(ms);
+}
 
-uint64_t ClockMs() { return HostClockMs(); }
+uint64_t ClockMs() {
+  return HostClockMs();
+}
 
 void ToneOn(unsigned hz) {
   Sounding = true;
@@ -27,11 +31,17 @@ void ToneOff() {
   HostTone(0);
 }
 
-bool ToneSounding() { return Sounding; }
+bool ToneSounding() {
+  return Sounding;
+}
 
-void ConsoleBell() { HostBell(); }
+void ConsoleBell() {
+  HostBell();
+}
 
-void RandomizeFromClock() { RandomSeed = static_cast<uint32_t>(ClockMs()); }
+void RandomizeFromClock() {
+  RandomSeed = static_cast<uint32_t>(ClockMs());
+}
 
 int RandomBelow(int n) {
   RandomSeed = RandomSeed * 0x08088405u + 1;
@@ -42,4 +52,6 @@ int RandomBelow(int n) {
 }
 
 // No driver has hooked any vector; in particular 0x33 (mouse) is empty.
-uint32_t InterruptVector(uint8_t) { return 0; }
+uint32_t InterruptVector(uint8_t) {
+  return 0;
+}

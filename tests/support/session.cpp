@@ -10,7 +10,9 @@
 
 namespace {
 
-const uint8_t* Cell(const uint8_t* page, int x, int y) { return page + (y - 1) * 160 + (x - 1) * 2; }
+const uint8_t* Cell(const uint8_t* page, int x, int y) {
+  return page + (y - 1) * 160 + (x - 1) * 2;
+}
 
 std::string RowOf(const uint8_t* page, int y) {
   std::string row;
@@ -41,9 +43,13 @@ SessionEnd RunSession(const std::function<void()>& code) {
   return end;
 }
 
-std::string ScreenRow(int y) { return RowOf(ShownCells(), y); }
+std::string ScreenRow(int y) {
+  return RowOf(ShownCells(), y);
+}
 
-std::string ScreenRowUtf8(int y) { return Cp437ToUtf8(ScreenRow(y)); }
+std::string ScreenRowUtf8(int y) {
+  return Cp437ToUtf8(ScreenRow(y));
+}
 
 std::string Trimmed(std::string row) {
   while (!row.empty() && row.back() == ' ') {
@@ -60,8 +66,12 @@ std::string ScreenText() {
   return text;
 }
 
-uint8_t ScreenChar(int x, int y) { return Cell(ShownCells(), x, y)[0]; }
-uint8_t ScreenAttr(int x, int y) { return Cell(ShownCells(), x, y)[1]; }
+uint8_t ScreenChar(int x, int y) {
+  return Cell(ShownCells(), x, y)[0];
+}
+uint8_t ScreenAttr(int x, int y) {
+  return Cell(ShownCells(), x, y)[1];
+}
 
 CursorPlace ShownCursor() {
   CursorPlace place;
