@@ -7,11 +7,13 @@
  */
 #include "host/tty_host.h"
 
+#include <langinfo.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <ncurses.h>
@@ -63,10 +65,19 @@ void RestoreAtExit() {
   TtyRestore();
 }
 
+// The glyphs of code page 437 need a UTF-8 locale; the user's own is kept
+// when it is one.
+void UseUtf8Locale() {
+  setlocale(LC_ALL, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
+    setlocale(LC_CTYPE, "C.UTF-8");
+  }
+}
+
 }  // namespace
 
 bool TtyStart(FILE* in, FILE* out) {
-  setlocale(LC_ALL, "");
+  UseUtf8Locale();
   TtyGuardTerminal(fileno(out));
   Screen = newterm(nullptr, out, in);
   if (Screen == nullptr) {
