@@ -95,7 +95,7 @@ bool TtyStart(FILE* in, FILE* out) {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
-  typeahead(-1);  // send each update in one piece: keys wait in the PC's queue anyway
+  typeahead(-1);  // finish each update in one write instead of breaking off for typed keys
   TtyKeysInit(fileno(in));
   TtyGraphicsAttach(fileno(out));
   TtyScreenInit();
