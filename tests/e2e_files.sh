@@ -5,19 +5,9 @@ set -u
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1"
 
-typed() { e2e_tmux send-keys -t t -l -- "$1"; }
-
 e2e_start
 e2e_wait_text "Olvar Functions"
-e2e_text "em"
-e2e_wait_text "Enter Polynomial Variable"
-e2e_text "x"
-for part in 1 "" 2 -1 "" 0 "" ""; do
-  e2e_wait_text "Enter Complex"
-  typed "$part"
-  e2e_keys Enter
-done
-e2e_wait_text "Olvar Functions"
+e2e_enter_c_x2_minus_1
 
 e2e_keys F5
 e2e_wait_text "Decimal Places ? [Y]"

@@ -5,7 +5,8 @@
 #                      its pid goes to $E2E_DIR/pid,
 #                      its exit code to $E2E_DIR/status when it ends
 #   e2e_wait_text T    wait until the pane shows text T (fails after $E2E_TIMEOUT s)
-#   e2e_keys K...      tmux send-keys; e2e_text S sends S literally
+#   e2e_keys K...      tmux send-keys; e2e_text S sends S literally (also "-...")
+#   e2e_enter_c_x2_minus_1   C := x^2 - 1 through "Enter Polynomial C", menu back
 #   e2e_wait_status    wait for the exit code and print it
 #   e2e_wait_gone PID  wait until the process has ended
 #   e2e_fail MSG       report, show the pane, exit 1
@@ -46,7 +47,21 @@ e2e_wait_text() {
 }
 
 e2e_keys() { e2e_tmux send-keys -t t "$@"; }
-e2e_text() { e2e_tmux send-keys -t t -l "$1"; }
+e2e_text() { e2e_tmux send-keys -t t -l -- "$1"; }
+
+# The two terms as real part, imaginary part, order; then the two zeros.
+e2e_enter_c_x2_minus_1() {
+  e2e_text "em"
+  e2e_wait_text "Enter Polynomial Variable"
+  e2e_text "x"
+  local part
+  for part in 1 "" 2 -1 "" 0 "" ""; do
+    e2e_wait_text "Enter Complex"
+    e2e_text "$part"
+    e2e_keys Enter
+  done
+  e2e_wait_text "Olvar Functions"
+}
 
 e2e_wait_file() {
   local deadline=$((SECONDS + E2E_TIMEOUT))

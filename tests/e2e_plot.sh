@@ -5,20 +5,9 @@ set -u
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1"
 
-# Literal text that may start with "-".
-typed() { e2e_tmux send-keys -t t -l -- "$1"; }
-
 e2e_start
 e2e_wait_text "Olvar Functions"
-e2e_text "em"
-e2e_wait_text "Enter Polynomial Variable"
-e2e_text "x"
-for part in 1 "" 2 -1 "" 0 "" ""; do
-  e2e_wait_text "Enter Complex"
-  typed "$part"
-  e2e_keys Enter
-done
-e2e_wait_text "Olvar Functions"
+e2e_enter_c_x2_minus_1
 e2e_keys M-g
 e2e_wait_text "Magnitude, Phase, or Z-Plane Plot ? [ ]"
 e2e_text "z"
@@ -27,7 +16,7 @@ e2e_text "n"
 e2e_wait_text "Enter two Complex Points describing Plot interval boundries."
 for part in -2 0 2 0; do
   e2e_wait_text "Enter Complex Number"
-  typed "$part"
+  e2e_text "$part"
   e2e_keys Enter
 done
 # Braille cells (U+2800 block) fill the terminal while the graph is shown.

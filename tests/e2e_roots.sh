@@ -17,7 +17,7 @@ e2e_text "x"
 for term in "1 2" "-1 0"; do
   set -- $term
   e2e_wait_text "Enter Complex Coefficient & Order"
-  e2e_tmux send-keys -t t -l -- "$1"; e2e_keys Enter Enter
+  e2e_text "$1"; e2e_keys Enter Enter
   e2e_wait_text "Order:"
   e2e_text "$2"; e2e_keys Enter
 done
