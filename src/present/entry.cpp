@@ -24,27 +24,14 @@ constexpr int kOrderLimit = 4931;
 constexpr uint8_t kOrderDigits = 4;
 constexpr char kEnterRootPrompt[] = "Enter Root : [Real, Imaginary]";
 
-struct DialogPlace {
-  uint8_t x, y;
-};
-
-// The dialog's corner on the screen shown now, moved inside the screen.
-DialogPlace PlaceDialog(uint8_t x, uint8_t y, uint8_t height) {
-  RefreshScreenSize();
+// The dialog's corner on the screen shown now, which becomes the page written.
+WindowCorner PlaceDialog(uint8_t x, uint8_t y, uint8_t height) {
   VideoPage = ActivePage();
-  VideoSegment = static_cast<uint16_t>(IsColour ? VideoBase + 0x100 * VideoPage : VideoBase);
-  int left = x != 0 ? x : (ScreenCols - kDialogWidth) / 2;
-  int top = y != 0 ? y : (ScreenRows - height) / 2;
-  if (left + kDialogWidth > ScreenCols) {
-    left = ScreenCols - kDialogWidth + 1;
-  }
-  if (top + height > ScreenRows) {
-    top = ScreenRows - height + 1;
-  }
-  return {static_cast<uint8_t>(left), static_cast<uint8_t>(top)};
+  RecomputeVideoSegment();
+  return PlaceWindow(x, y, kDialogWidth, height);
 }
 
-void OpenDialog(std::vector<uint8_t>& buffer, DialogPlace at, uint8_t height, const char* title) {
+void OpenDialog(std::vector<uint8_t>& buffer, WindowCorner at, uint8_t height, const char* title) {
   buffer.assign(kBlockBufferBytes, 0);
   SaveAndClearBlock(buffer.data(), at.x, at.y, kDialogWidth, height, kDialogAttr);
   DrawFrame('D', 'S', at.x, at.y, kDialogWidth, height, kDialogAttr);
@@ -58,14 +45,14 @@ long double AskReal(const char* label, uint8_t x, uint8_t labelRow, uint8_t poin
   return TextToReal(text);
 }
 
-Complex AskComplex(DialogPlace at) {
+Complex AskComplex(WindowCorner at) {
   Complex value;
   value.re = AskReal("Real:", at.x + 2, at.y + 3, at.x + 13);
   value.im = AskReal("Imaginary:", at.x + 2, at.y + 5, at.x + 13);
   return value;
 }
 
-int16_t AskOrder(DialogPlace at) {
+int16_t AskOrder(WindowCorner at) {
   WriteAt("Order:", at.x + 16, at.y + 7, kLabelAttr);
   for (;;) {
     std::string text;
@@ -177,7 +164,7 @@ void PrintRootEntryResult(const Polynomial& target, RootSet* roots) {
 
 void EnterComplex(Complex& value, uint8_t x, uint8_t y) {
   constexpr uint8_t height = 9;
-  DialogPlace at = PlaceDialog(x, y, height);
+  WindowCorner at = PlaceDialog(x, y, height);
   std::vector<uint8_t> buffer;
   OpenDialog(buffer, at, height, "Enter Complex Number");
   value = AskComplex(at);
@@ -186,7 +173,7 @@ void EnterComplex(Complex& value, uint8_t x, uint8_t y) {
 
 void EnterTerm(Complex& coefficient, int16_t& order, uint8_t x, uint8_t y) {
   constexpr uint8_t height = 10;
-  DialogPlace at = PlaceDialog(x, y, height);
+  WindowCorner at = PlaceDialog(x, y, height);
   std::vector<uint8_t> buffer;
   OpenDialog(buffer, at, height, "Enter Complex Coefficient & Order");
   coefficient = AskComplex(at);

@@ -36,17 +36,8 @@ MenuBox BoxFor(const Menu& menu, uint8_t x, uint8_t y) {
   }
   int width = static_cast<int>(widest) + 4;
   int height = count + 4;
-  RefreshScreenSize();
-  int left = x != 0 ? x : (ScreenCols - width) / 2;
-  int top = y != 0 ? y : (ScreenRows - height) / 2;
-  if (left + width > ScreenCols) {
-    left = ScreenCols - width + 1;
-  }
-  if (top + height > ScreenRows) {
-    top = ScreenRows - height + 1;
-  }
-  return {static_cast<uint8_t>(left), static_cast<uint8_t>(top), static_cast<uint8_t>(width),
-          static_cast<uint8_t>(height), count};
+  WindowCorner corner = PlaceWindow(x, y, width, height);
+  return {corner.x, corner.y, static_cast<uint8_t>(width), static_cast<uint8_t>(height), count};
 }
 
 const MenuItem* ItemAt(const Menu& menu, int number) {

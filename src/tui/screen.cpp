@@ -195,3 +195,16 @@ void HideCursor() {
 void ShowCursor() {
   ApplyCursorShape(CursorShape[0], CursorShape[1]);
 }
+
+WindowCorner PlaceWindow(uint8_t x, uint8_t y, int width, int height) {
+  RefreshScreenSize();
+  int left = x != 0 ? x : (ScreenCols - width) / 2;
+  int top = y != 0 ? y : (ScreenRows - height) / 2;
+  if (left + width > ScreenCols) {
+    left = ScreenCols - width + 1;
+  }
+  if (top + height > ScreenRows) {
+    top = ScreenRows - height + 1;
+  }
+  return {static_cast<uint8_t>(left), static_cast<uint8_t>(top)};
+}

@@ -68,3 +68,11 @@ void RecomputeVideoSegment();
 
 // Refresh ScreenCols and ScreenRows from the video BIOS (mode query, row byte + 1).
 void RefreshScreenSize();
+
+// Top-left corner for a width x height window asked for at (x, y), where 0
+// centres it; a window running past the right or bottom edge is moved back
+// inside. Refreshes the screen size first.
+struct WindowCorner {
+  uint8_t x, y;
+};
+WindowCorner PlaceWindow(uint8_t x, uint8_t y, int width, int height);
