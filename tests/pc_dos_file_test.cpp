@@ -127,6 +127,40 @@ TEST_F(DosFileTest, APendingResultStopsEverythingUntilTaken) {
   DosClose(file);
 }
 
+TEST_F(DosFileTest, RecreatingAFileKeepsItsPermissionsAndLeavesNothingBeside) {
+  WriteHostFile("Olvar.Dat", "old\r\n");
+  chmod(HostPath("Olvar.Dat").c_str(), 0640);
+  DosFile file;
+  DosRewrite(file, "C:\\Olvar.Dat");
+  DosWriteLine(file, "new");
+  EXPECT_EQ(ReadHostFile("Olvar.Dat"), "old\r\n");  // untouched until the close
+  DosClose(file);
+  EXPECT_EQ(DosIoResult(), 0);
+  EXPECT_EQ(ReadHostFile("Olvar.Dat"), "new\r\n");
+  struct stat info;
+  ASSERT_EQ(stat(HostPath("Olvar.Dat").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(HostPath(""))) {
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
+}
+
+TEST_F(DosFileTest, AFailedRecreationKeepsTheOldFile) {
+  WriteHostFile("Olvar.Dat", "old\r\n");
+  DosFile file;
+  DosRewrite(file, "C:\\Olvar.Dat");
+  DosWriteLine(file, "new");
+  close(file.handle);  // the device goes away under the buffered line
+  DosClose(file);
+  EXPECT_EQ(DosIoResult(), 101);
+  EXPECT_EQ(ReadHostFile("Olvar.Dat"), "old\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(HostPath("")),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
 TEST_F(DosFileTest, AFailingWriteIsReportedAtClose) {
   DosFile file;
   DosRewrite(file, "C:\\Olvar.Dat");

@@ -294,6 +294,22 @@ TEST_F(TmpfsTest, WriteFailureIsReportedAndNothingClaimedSaved) {
   EXPECT_EQ(C.last->order, 99);
 }
 
+TEST_F(TmpfsTest, AFailedSaveKeepsThePreviousFile) {
+  { std::ofstream(mount_ + "/Olvar.Dat", std::ios::binary) << "1 0 0\r\n"; }
+  SetC({});
+  for (int16_t k = 0; k < 100; ++k) {
+    PolyAddTerm(C, MakeComplex(k + 1, -k), k);
+  }
+  FillDisk();
+  DosSetStartDirectory(mount_);
+  StartSession(Keys({{kEnterKey}, kAcceptPath}));
+  InitScreen();
+  EXPECT_EQ(RunSession(SavePolynomialCommand).how, SessionEnd::How::ScriptEnded);
+  EXPECT_NE(ScreenRow(24).find("Disk Write Error"), std::string::npos) << ScreenText();
+  std::ifstream kept(mount_ + "/Olvar.Dat", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "1 0 0\r\n");
+}
+
 TEST_F(TmpfsTest, ReadOnlyDiskIsNamed) {
   { std::ofstream(mount_ + "/Olvar.Dat") << "1 0 0\r\n"; }
   ASSERT_EQ(mount("tmpfs", mount_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=16k"), 0);

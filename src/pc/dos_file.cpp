@@ -2,7 +2,9 @@
  * DOS text files over host file descriptors. Input is read ahead in blocks
  * into the file's buffer; output is gathered there and written in blocks
  * and at DosClose. The pending I/O result keeps the first failure until
- * DosIoResult takes it.
+ * DosIoResult takes it. Re-creating an existing file writes a temporary
+ * file beside it and renames it over the old one at a clean close, so a
+ * full disk or a write error never costs the file that was there.
  */
 #include "pc/dos_file.h"
 
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "pc/dos_number.h"
 #include "pc/dos_path.h"
@@ -46,7 +49,39 @@ void Release(DosFile& file) {
   if (file.handle >= 0) {
     close(file.handle);
   }
+  if (file.directory >= 0) {
+    if (!file.temporary.empty()) {
+      unlinkat(file.directory, file.temporary.c_str(), 0);
+    }
+    close(file.directory);
+  }
   file = DosFile{};
+}
+
+// Opens a new temporary file beside the existing entry `name` in directory,
+// with that entry's permissions; returns the handle or -1 with the result set.
+int OpenReplacement(DosFile& file, int directory, const std::string& name, int existing) {
+  struct stat info;
+  fstat(existing, &info);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string temporary = "." + name + ".olvar-" + std::to_string(getpid()) + "-" +
+                            std::to_string(attempt);
+    int handle = openat(directory, temporary.c_str(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (handle >= 0) {
+      fchmod(handle, info.st_mode & 07777);
+      file.directory = dup(directory);
+      file.name = name;
+      file.temporary = temporary;
+      return handle;
+    }
+    if (errno != EEXIST) {
+      Fail(DosCodeOfErrno(errno, kWriteError));
+      return -1;
+    }
+  }
+  Fail(kWriteError);
+  return -1;
 }
 
 // Opens path with flags (O_CREAT only for a new file); returns the handle or -1 with the result
@@ -205,7 +240,35 @@ void DosReset(DosFile& file, const std::string& path) {
 }
 
 void DosRewrite(DosFile& file, const std::string& path) {
-  Open(file, path, O_WRONLY | O_TRUNC, true, DosFileMode::Output);
+  if (file.mode != DosFileMode::Closed) {
+    Release(file);
+  }
+  if (pendingResult != 0) {
+    return;
+  }
+  DosLocation location;
+  if (int code = DosResolve(path, location); code != 0) {
+    Fail(code);
+    return;
+  }
+  bool exists = location.exists;
+  std::string name = location.name;
+  int directory = location.directory;
+  if (!exists) {
+    close(directory);
+    Open(file, path, O_WRONLY | O_TRUNC, true, DosFileMode::Output);
+    return;
+  }
+  // The old file must be one we may rewrite; it stays untouched until the close.
+  int existing = OpenEntry(path, O_WRONLY, false);
+  if (existing >= 0) {
+    file.handle = OpenReplacement(file, directory, name, existing);
+    close(existing);
+    if (file.handle >= 0) {
+      file.mode = DosFileMode::Output;
+    }
+  }
+  close(directory);
 }
 
 void DosAppend(DosFile& file, const std::string& path) {
@@ -225,8 +288,18 @@ void DosClose(DosFile& file) {
   }
   int handle = file.handle;
   file.handle = -1;
+  if (!file.temporary.empty() && pendingResult == 0 && fsync(handle) != 0) {
+    Fail(kWriteError);
+  }
   if (close(handle) != 0) {
     Fail(kWriteError);
+  }
+  if (!file.temporary.empty() && pendingResult == 0) {
+    if (renameat(file.directory, file.temporary.c_str(), file.directory, file.name.c_str()) == 0) {
+      file.temporary.clear();
+    } else {
+      Fail(kWriteError);
+    }
   }
   Release(file);
 }

@@ -34,6 +34,11 @@ enum class DosFileMode : uint8_t { Closed, Input, Output };
 struct DosFile {
   int handle = -1;
   DosFileMode mode = DosFileMode::Closed;
+  // A re-created existing file is written beside it under `temporary` and
+  // takes its place (`name` in `directory`) only when DosClose succeeds.
+  int directory = -1;
+  std::string name;
+  std::string temporary;
   std::string buffer;   // input: bytes read ahead; output: bytes not yet written
   size_t position = 0;  // input: next byte of buffer
   bool physicalEnd = false;
@@ -49,7 +54,8 @@ const std::string& DosStartDirectory();
 // The current directory as DOS reports it: always the root of C:, "C:\".
 std::string DosCurrentDirectory();
 
-// Open for reading; for creating (an existing file is emptied); for
+// Open for reading; for creating (an existing file is emptied, though its
+// old contents stay until DosClose has written the new ones in full); for
 // appending at the end (the file must exist; a final Ctrl-Z is dropped).
 void DosReset(DosFile& file, const std::string& path);
 void DosRewrite(DosFile& file, const std::string& path);
