@@ -3,10 +3,12 @@
 #
 #   e2e_start          start the program in the pane (after shell code $E2E_PRELUDE);
 #                      its pid goes to $E2E_DIR/pid,
-#                      its exit code to $E2E_DIR/status when it ends
+#                      its exit code to $E2E_DIR/status when it ends (the pane
+#                      stays a while, so that the last output is not lost with it)
 #   e2e_wait_text T    wait until the pane shows text T (fails after $E2E_TIMEOUT s)
 #   e2e_keys K...      tmux send-keys; e2e_text S sends S literally (also "-...")
 #   e2e_enter_c_x2_minus_1   C := x^2 - 1 through "Enter Polynomial C", menu back
+#   e2e_zplane_plot_of_c     Alt-G, Z-plane, fixed labels, from -2 to 2
 #   e2e_wait_status    wait for the exit code and print it
 #   e2e_wait_gone PID  wait until the process has ended
 #   e2e_fail MSG       report, show the pane, exit 1
@@ -31,7 +33,7 @@ e2e_start() {
   printf '%s\n' "${E2E_PRELUDE:-}" 'echo $$ > pid' \
     "exec env TERM=xterm-256color '$E2E_PROGRAM'" > "$E2E_DIR/run.sh"
   e2e_tmux -f /dev/null new-session -d -x 80 -y 25 -s t -c "$E2E_DIR" \
-    'sh run.sh; echo $? > status' || e2e_fail "tmux did not start"
+    'sh run.sh; echo $? > status; sleep 3' || e2e_fail "tmux did not start"
   e2e_tmux set -g escape-time 0
   e2e_tmux set -g remain-on-exit on
 }
@@ -61,6 +63,21 @@ e2e_enter_c_x2_minus_1() {
     e2e_keys Enter
   done
   e2e_wait_text "Olvar Functions"
+}
+
+e2e_zplane_plot_of_c() {
+  e2e_keys M-g
+  e2e_wait_text "Magnitude, Phase, or Z-Plane Plot ? [ ]"
+  e2e_text "z"
+  e2e_wait_text "Decimal Places ? [ ]"
+  e2e_text "n"
+  e2e_wait_text "Enter two Complex Points describing Plot interval boundries."
+  local part
+  for part in -2 0 2 0; do
+    e2e_wait_text "Enter Complex Number"
+    e2e_text "$part"
+    e2e_keys Enter
+  done
 }
 
 e2e_wait_file() {

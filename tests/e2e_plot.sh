@@ -8,17 +8,7 @@ e2e_setup "$1"
 e2e_start
 e2e_wait_text "Olvar Functions"
 e2e_enter_c_x2_minus_1
-e2e_keys M-g
-e2e_wait_text "Magnitude, Phase, or Z-Plane Plot ? [ ]"
-e2e_text "z"
-e2e_wait_text "Decimal Places ? [ ]"
-e2e_text "n"
-e2e_wait_text "Enter two Complex Points describing Plot interval boundries."
-for part in -2 0 2 0; do
-  e2e_wait_text "Enter Complex Number"
-  e2e_text "$part"
-  e2e_keys Enter
-done
+e2e_zplane_plot_of_c
 # Braille cells (U+2800 block) fill the terminal while the graph is shown.
 deadline=$((SECONDS + E2E_TIMEOUT))
 until e2e_screen | grep -q $'\xe2\xa0\x80\|\xe2[\xa0-\xa3]'; do

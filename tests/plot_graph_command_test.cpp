@@ -1,6 +1,6 @@
 // The graph command: its refusal of an empty C, the two bracket questions,
 // the two points, and a whole plot from the main menu ending in the range
-// lines.
+// lines, and the end of the program when graphics cannot be opened.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,6 +69,34 @@ TEST_F(GraphCommandTest, AZPlanePlotOfXSquaredMinusOneFromTheMenu) {
   // The curve lies on the middle row (y = 0 of -1..1), from x = -1 to 3.
   EXPECT_EQ(GraphicsPixels[234 * kGraphicsWidth + 57], 15);
   EXPECT_EQ(GraphicsPixels[234 * kGraphicsWidth + 636], 15);
+}
+
+TEST_F(GraphCommandTest, GraphicsThatCannotBeOpenedEndTheProgramWithCode1) {
+  struct Case {
+    std::string reason, message;
+  } cases[] = {
+      {"terminal size unknown",
+       "Graphics init error: Graphics hardware not detected (terminal size unknown)"},
+      {"", "Graphics init error: Graphics hardware not detected"},
+  };
+  for (const Case& c : cases) {
+    Script script;
+    script << "em" << XSquaredMinusOne() << AltKey('G') << "zn"
+           << "-2\r0\r"
+           << "2\r0\r"
+           << " ";
+    StartSession(script.keys);
+    ScriptSetGraphicsUnavailable(c.reason);
+    SessionEnd end = RunSession([] { RunOlvar(); });
+    for (int slot = 1; slot <= kMenuSlots; slot++) {
+      FreeMenu(slot);
+    }
+    EXPECT_EQ(end.how, SessionEnd::How::Exited) << c.reason;
+    EXPECT_EQ(end.exitCode, 1) << c.reason;
+    EXPECT_EQ(end.message, c.message);
+    EXPECT_FALSE(GraphicsMode);
+    EXPECT_EQ(ScriptKeysLeft(), 1);  // the key that would have closed the graph
+  }
 }
 
 }  // namespace

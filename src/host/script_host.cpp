@@ -27,6 +27,8 @@ int Tones = 0;
 unsigned LastToneHz = 0;
 int Polls = 0;
 int IdlePolls = 0;
+bool GraphicsUnavailable = false;
+std::string GraphicsUnavailableReason;
 
 }  // namespace
 
@@ -39,6 +41,13 @@ void ScriptReset() {
   Clock = Slept = 0;
   Bells = Tones = Polls = IdlePolls = 0;
   LastToneHz = 0;
+  GraphicsUnavailable = false;
+  GraphicsUnavailableReason.clear();
+}
+
+void ScriptSetGraphicsUnavailable(const std::string& reason) {
+  GraphicsUnavailable = true;
+  GraphicsUnavailableReason = reason;
 }
 
 void ScriptPushKey(PcKey key) {
@@ -136,8 +145,8 @@ void HostTone(unsigned hz) {
 }
 
 bool HostGraphicsAvailable(std::string& reason) {
-  reason.clear();
-  return true;
+  reason = GraphicsUnavailable ? GraphicsUnavailableReason : "";
+  return !GraphicsUnavailable;
 }
 
 void HostExit(int code, const std::string& message) {

@@ -24,8 +24,11 @@ struct ScriptExit {
 };
 
 // Power-on state: video reset, console reset, keyboard and script empty,
-// clock at 0, counters at 0, graphics off.
+// clock at 0, counters at 0, graphics off and available.
 void ScriptReset();
+
+// From now on HostGraphicsAvailable answers no, giving reason.
+void ScriptSetGraphicsUnavailable(const std::string& reason);
 
 void ScriptPushKey(PcKey key);
 void ScriptPushKeys(const std::vector<PcKey>& keys);

@@ -6,6 +6,7 @@
 #include "plot/sampling.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "engine/evaluate.h"
@@ -18,6 +19,11 @@ constexpr int kSteps = 500;
 constexpr long double kSmall = 1e-15L;
 constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr long double kHalfPi = kPi / 2;
+
+// Releases the plot list also when a session ends inside the drawing.
+struct PlotListRelease {
+  void operator()(PlotSeries* list) const { FreePlot(list); }
+};
 
 struct PathStep {
   Complex step;
@@ -102,8 +108,8 @@ PlotSeries* PlotSamples(const Polynomial& p, Complex z1, Complex z2, int kind) {
 }
 
 void PlotPolynomial(const Polynomial& p, Complex z1, Complex z2, int kind, bool fixedLabels) {
-  PlotSeries* series = PlotSamples(p, z1, z2, kind);
-  if (series == nullptr) {
+  std::unique_ptr<PlotSeries, PlotListRelease> series(PlotSamples(p, z1, z2, kind));
+  if (!series) {
     ShowMessage("Too small an interval to plot.");
     return;
   }
@@ -112,6 +118,5 @@ void PlotPolynomial(const Polynomial& p, Complex z1, Complex z2, int kind, bool 
   YTickCount = 7;
   XTickStep = 0;
   YTickStep = 0;
-  DrawPlot(series);
-  FreePlot(series);
+  DrawPlot(series.get());
 }
