@@ -195,6 +195,45 @@ TEST_F(RootsTest, VanishingDenominatorAtZeroStallsTheSearch) {
   EXPECT_EQ(count, 3);
 }
 
+TEST_F(RootsTest, TieTakesTheMinusDenominatorAndEachIterationCountsAlone) {
+  // x^2 - 1 from 0: P' = 0, so |P' + S| = |P' - S|; D- steps to -1, D+ would step to +1.
+  // One iteration each is enough for both searches and both polishes.
+  for (int maxIterations : {1, RootMaxIterations}) {
+    Complex a[MaxCoefficients] = {{-1, 0}, {0, 0}, {1, 0}};
+    Complex roots[MaxRoots];
+    int count = -1;
+    EXPECT_EQ(FindRoots(2, a, {0, 0}, RootTolerance, maxIterations, roots, count), RootsFound);
+    EXPECT_EQ(RootsText(std::vector<Complex>(roots, roots + count)), RootsText({{-1, 0}, {1, 0}}))
+        << "max " << maxIterations;
+  }
+}
+
+TEST_F(RootsTest, PolishUsesTheGivenPolynomialWithItsNegligibleTop) {
+  // The search solves x - 3 exactly; the polish on 1e-16 x^2 + x - 3 moves the
+  // root to that quadratic's root, 3 - 9e-16 + O(1e-31).
+  Complex a[MaxCoefficients] = {{-3, 0}, {1, 0}, {1e-16L, 0}};
+  Complex roots[MaxRoots];
+  int count = -1;
+  EXPECT_EQ(FindRoots(2, a, RootSearchStart, RootTolerance, RootMaxIterations, roots, count),
+            RootsFound);
+  ASSERT_EQ(count, 1);
+  EXPECT_LT(roots[0].re, 3);
+  EXPECT_NEAR(static_cast<double>(3 - roots[0].re), 9e-16, 1e-18) << ComplexText(roots[0]);
+}
+
+TEST_F(RootsTest, StalledSearchAwayFromARootFails) {
+  // (x + 1 + i)^3 + 1 at the start (-1, -1): P' = P'' = 0 and P = 1. The zero
+  // correction must not make the start a root, three times over.
+  Polynomial p = MakePoly({{-1, 2, 0}, {0, 6, 1}, {3, 3, 2}, {1, 0, 3}});
+  FreeAtEnd release({&p});
+  RootSet* roots = nullptr;
+  PolynomialToRoots(p, roots);
+  ASSERT_NE(roots, nullptr);
+  EXPECT_EQ(roots->count, 0) << RootsText(Roots(roots));
+  EXPECT_EQ(RecordedMessages(), std::vector<std::string>{"Root Iterations > Maximum Iterations"});
+  RootSetFree(roots);
+}
+
 // |p(r)| against the rounding bound of Horner's rule at r.
 long double RoundingBound(const Polynomial& p, Complex r, int degree) {
   long double sum = 0;

@@ -47,13 +47,17 @@ Complex LaguerreCorrection(int m, const Derivatives& v) {
 }
 
 // Iterates from x toward a root of a (degree m); false when not converged.
+// A zero correction (vanishing denominator) leaves x where it is and is no
+// convergence: unless P is negligible there, the search runs out and fails
+// rather than take a point that is no root.
 bool Laguerre(const Complex a[], int m, Complex& x, long double tol, int maxIterations) {
   Derivatives v = Evaluate(a, m, x);
   for (int i = 0; i < maxIterations; ++i) {
     Complex dx = LaguerreCorrection(m, v);
     x = ComplexSub(x, dx);
     v = Evaluate(a, m, x);
-    if (ComplexAbs(v.p) <= ZeroTolerance || ComplexAbs(dx) < tol * ComplexAbs(x)) {
+    long double step = ComplexAbs(dx);
+    if (ComplexAbs(v.p) <= ZeroTolerance || (step > 0 && step < tol * ComplexAbs(x))) {
       return true;
     }
   }

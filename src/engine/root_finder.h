@@ -33,6 +33,8 @@ enum RootFinderError {
 
 // n <= 11 is the degree; coefficients are worked on in place. On return
 // roots[0] to roots[count - 1] hold the roots found, also after a failure.
+// A search whose Laguerre denominator vanishes where P is not negligible
+// cannot move and fails with RootIterationsExceeded.
 RootFinderError FindRoots(int n,
                           Complex coefficients[MaxCoefficients],
                           Complex start,
