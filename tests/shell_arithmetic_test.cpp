@@ -84,6 +84,18 @@ const Case kCases[] = {
      "em" + PolynomialKeys('x', {TermKeys("2", "", "1")}) + "i" "1\r",
      {"", Order("Order of Integration [n > 0] = ", "1", 4), TermRow(1, 0, 2)}},
     {"IntegrateWithCEmptyAsksNothing", "zi", {}},
+    // The main menu's other keys: capitals, the operator signs and alpha.
+    {"CapitalAAdds", "em" + kFive + "z" "A" "uu", {"", TermRow(10, 0, 0)}},
+    {"PlusAdds", "em" + kFive + "z" "+" "uu", {"", TermRow(10, 0, 0)}},
+    {"MinusSubtracts", "em" + kFive + "z" "-" "uu", {"", TermRow(0, 0, 0)}},
+    {"StarMultiplies", "em" + kFive + "z" "*" "uu", {"", TermRow(25, 0, 0)}},
+    {"SlashDivides",
+     "em" + kFive + "z" "/" "uu" "1\r",
+     {"", Order("Order of Division Result [+/-] = ", "1", 3), TermRow(1, 0, 0)}},
+    {"CapitalCScales", "em" + kFive + "z" "C" "2\r0\r", {"", TermRow(10, 0, 0)}},
+    {"AlphaMultipliesByTheVariable",
+     "em" + kFive + "z" "\xE0" "1\r",
+     {"", Order("Order Variable Multiply [+/-] = ", "1", 3), "", TermRow(5, 0, 1)}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shell, Commands, testing::ValuesIn(kCases),

@@ -59,6 +59,46 @@ TEST(StorePolynomial, KeepsTheDigitsOnThePromptRowAtTheBottom) {
             "That storage location contains a polynomial. Overwrite [Y/N]?");
 }
 
+struct Prompt {
+  const char* name;
+  Script keys;         // up to the prompt
+  std::string before;  // the prompt up to its brackets
+  std::string after;   // and after them
+};
+
+class MemoryPrompts : public testing::TestWithParam<Prompt> {};
+
+// 0 and 10 are refused: the prompt is written again on its own row, and the
+// digits typed next stand between its brackets (the script ends before Enter).
+TEST_P(MemoryPrompts, AskAgainOnTheirRow) {
+  Script script = GetParam().keys;
+  script << "0\r" << "10\r" << "2";
+  RunProgram(script);
+  const std::string expected = GetParam().before + " 2" + GetParam().after;
+  std::vector<std::string> rows;
+  for (int y = 1; y <= 25; y++) {
+    if (ScreenRow(y).rfind(GetParam().before, 0) == 0) {
+      rows.push_back(ScreenRow(y).substr(0, expected.size()));
+    }
+  }
+  EXPECT_EQ(rows, std::vector<std::string>{expected}) << ScreenText();
+}
+
+const Prompt kPrompts[] = {
+    {"RecallIntoA", Script() << "ar", "A = P [", "]"},
+    {"RecallIntoB", Script() << SetC("5") << "au" << "r", "B = P [", "]"},
+    {"RecallIntoC", Script() << "er", "C = P [", "]"},
+    {"RecallIntoRootC", Script() << "tr", "A = R [", "]"},
+    {"StorePolynomial", Script() << SetC("5") << "u", "P [", "] = C"},
+    {"StoreRoots", Script() << RootKeys({"1"}) << "z" << "w", "R [", "] = RootC"},
+    {"DeleteOne", Script() << AltKey('D'), "Delete which P [", "] ?"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shell, MemoryPrompts, testing::ValuesIn(kPrompts),
+                         [](const testing::TestParamInfo<Prompt>& info) {
+                           return info.param.name;
+                         });
+
 TEST(StorePolynomial, AcceptsOneAndNine) {
   Script script;
   script << SetC("5") << "u1\r" << "u9\r" << AltKey('X');

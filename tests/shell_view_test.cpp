@@ -68,6 +68,16 @@ TEST(Help, RestoresTheScreenExactly) {
   }
 }
 
+// The cursor stays below the last help line, and later output goes on from there.
+TEST(Help, LaterOutputContinuesBelowTheLastHelpLine) {
+  Script script;
+  script << "z" << AltKey('H') << "q" << "g" << AltKey('X');
+  RunProgram(script);
+  std::vector<std::string> rows(19, "");
+  rows.push_back("Display in Increasing Order = TRUE.");
+  EXPECT_EQ(Rows(1, 20), rows) << ScreenText();
+}
+
 TEST(ViewScreen, HidesTheMenuUntilAKey) {
   Script script;
   script << "z" << AltKey('V');
