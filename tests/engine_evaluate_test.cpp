@@ -39,12 +39,15 @@ TEST(EvaluateTest, BothSidesAndGaps) {
   }
 }
 
-TEST(EvaluateTest, NegativeOrdersAtZeroAreNotFinite) {
-  Polynomial p = MakePoly({{1, 0, -1}, {1, 0, 0}});
-  FreeAtEnd release({&p});
-  Complex value;
-  PolyEvaluate(value, p, {0, 0});
-  EXPECT_FALSE(std::isfinite(value.re) && std::isfinite(value.im)) << ComplexText(value);
+TEST(EvaluateTest, NegativeOrdersAtZeroAreNotANumber) {
+  for (const std::vector<TermSpec>& terms :
+       {std::vector<TermSpec>{{1, 0, -1}, {1, 0, 0}}, std::vector<TermSpec>{{2, -3, -5}}}) {
+    Polynomial p = MakePoly(terms);
+    Complex value;
+    PolyEvaluate(value, p, {0, 0});
+    EXPECT_TRUE(std::isnan(value.re) && std::isnan(value.im)) << ComplexText(value);
+    PolyFree(p);
+  }
 }
 
 TEST(EvaluateTest, EmptyPolynomialLeavesTheResult) {

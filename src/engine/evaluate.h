@@ -4,7 +4,7 @@
  * The term list is split at order 0: the non-negative side is evaluated by
  * Horner's rule in z, the negative side in w = 1/z, each gap between
  * consecutive orders bridged by ComplexPower. Nothing is allocated. With
- * negative orders at z = 0 the value is non-finite (w divides by zero).
+ * negative orders at z = 0 both parts are NaN (w = 1/0 is 0/0 in each part).
  */
 #pragma once
 
