@@ -1,6 +1,6 @@
 // Polynomial and root files: both layouts byte for byte, reading back,
-// line-end variants, a bad token stopping the read, sums of several
-// polynomials, negative orders, empty files and the 11-root limit.
+// line-end variants, a bad line refused with the register kept, sums of
+// several polynomials, negative orders, empty files and the 11-root limit.
 #include <gtest/gtest.h>
 
 #include "present/display.h"
@@ -113,30 +113,59 @@ TEST_F(FilesTest, ReadingPolynomialFiles) {
   struct Case {
     const char* bytes;
     std::string terms;
-    bool shown;
   } cases[] = {
-      {"1 2 3\r\n4 0 -1",
-       RealToText(4, 0, 0) + "," + RealToText(0, 0, 0) + "@-1;" + RealToText(1, 0, 0) + "," +
-           RealToText(2, 0, 0) + "@3;",
-       true},
-      {"1 0 3\r\n\r\n", RealToText(1, 0, 0) + "," + RealToText(0, 0, 0) + "@3;", true},
-      {"", RealToText(0, 0, 0) + "," + RealToText(0, 0, 0) + "@0;", true},
-      {"1 0 2\r\n\r\n1 0 2\r\n", RealToText(2, 0, 0) + "," + RealToText(0, 0, 0) + "@2;", true},
-      {"1.5 abc 2\r\n7 0 1\r\n", RealToText(1.5L, 0, 0) + "," + RealToText(0, 0, 0) + "@0;", false},
-      {"2 0 4\r\n1 0 40000\r\n",
-       RealToText(1, 0, 0) + "," + RealToText(0, 0, 0) + "@0;" + RealToText(2, 0, 0) + "," +
-           RealToText(0, 0, 0) + "@4;",
-       false},
+      {"1 2 3\r\n4 0 -1", RealToText(4, 0, 0) + "," + RealToText(0, 0, 0) + "@-1;" +
+                               RealToText(1, 0, 0) + "," + RealToText(2, 0, 0) + "@3;"},
+      {"1 0 3\r\n\r\n", RealToText(1, 0, 0) + "," + RealToText(0, 0, 0) + "@3;"},
+      {"", RealToText(0, 0, 0) + "," + RealToText(0, 0, 0) + "@0;"},
+      {"1 0 2\r\n\r\n1 0 2\r\n", RealToText(2, 0, 0) + "," + RealToText(0, 0, 0) + "@2;"},
       {"2 0 $10\x1A"
        "9 9 9",
-       RealToText(2, 0, 0) + "," + RealToText(0, 0, 0) + "@16;", true},
+       RealToText(2, 0, 0) + "," + RealToText(0, 0, 0) + "@16;"},
   };
   for (const Case& c : cases) {
     PolyFree(p_);
     AddTerm(9, 9, 9);
-    EXPECT_EQ(ReadPolynomialFrom(c.bytes), c.shown) << c.bytes;
+    EXPECT_TRUE(ReadPolynomialFrom(c.bytes)) << c.bytes;
     EXPECT_EQ(TermsText(), c.terms) << c.bytes;
   }
+}
+
+// A line that does not read completely ends reading with its error named
+// in the box (one key closes it); the register keeps what it held.
+TEST_F(FilesTest, AnUnreadableLineKeepsTheRegisterAndNamesTheError) {
+  const char* polynomialFiles[] = {
+      "1.5 abc 2\r\n7 0 1\r\n",
+      "2 0 4\r\n1 0 40000\r\n",
+      "2 0 4\r\n1 0 2.5\r\n",
+      "1 0 -32769\r\n",
+  };
+  for (const char* bytes : polynomialFiles) {
+    PolyFree(p_);
+    AddTerm(9, 9, 9);
+    p_.letter = 'q';
+    const std::string before = TermsText();
+    StartSession({kEnterKey});
+    EXPECT_EQ(RunSession([&] { ReadPolynomialFrom(bytes); }).how, SessionEnd::How::Returned)
+        << bytes;
+    EXPECT_EQ(ScriptBellCount(), 1) << bytes;
+    EXPECT_EQ(TermsText(), before) << bytes;
+    EXPECT_EQ(p_.letter, 'q');
+    StartSession();
+    EXPECT_EQ(RunSession([&] { ReadPolynomialFrom(bytes); }).how, SessionEnd::How::ScriptEnded);
+    EXPECT_NE(ScreenText().find("Invalid Numeric Format"), std::string::npos) << bytes;
+  }
+
+  RootSetCreate(roots_);
+  RootSetAdd(roots_, MakeComplex(7, 7));
+  RootSet* kept = roots_;
+  StartSession({kEnterKey});
+  EXPECT_EQ(RunSession([&] { ReadRootsFrom("1 2\r\nx 3\r\n4 4\r\n"); }).how,
+            SessionEnd::How::Returned);
+  EXPECT_EQ(ScriptBellCount(), 1);
+  ASSERT_EQ(roots_, kept);
+  ASSERT_EQ(roots_->count, 1);
+  EXPECT_EQ(roots_->roots[0].re, 7.0L);
 }
 
 TEST_F(FilesTest, TwoSavesToOneFileReadBackAsTheirSum) {
@@ -178,10 +207,6 @@ TEST_F(FilesTest, RootFilesSaveCleanedRootsAndReadBack) {
   ReadRootsFrom("");
   ASSERT_EQ(roots_->count, 1);
   EXPECT_EQ(roots_->roots[0].re, 0.0L);
-
-  ReadRootsFrom("1 2\r\nx 3\r\n4 4\r\n");
-  ASSERT_EQ(roots_->count, 2);
-  EXPECT_EQ(roots_->roots[1].re, 0.0L);
 }
 
 TEST_F(FilesTest, ARootFileOfMoreThan11LinesKeepsTheFirst11) {

@@ -1,27 +1,38 @@
 /*
  * Writing and reading polynomial and root files. A line read is three
  * tokens (two for a root) and the rest of the line; the pending I/O result
- * is taken after each line, and a failed line is the last one read.
+ * is taken after each line. Lines are gathered apart from the register,
+ * which takes them only when the whole file has been read: a line that
+ * fails is named in the DOS error box and the register stays as it was.
  */
 #include "present/files.h"
 
 #include <string>
 
+#include "pc/timer.h"
 #include "present/display.h"
+#include "tui/dos_errors.h"
 #include "tui/message.h"
 #include "tui/screen.h"
 
 namespace {
+
+constexpr int kInvalidNumber = 106;
 
 std::string PartsText(Complex c, uint8_t width, uint8_t decimals, long double threshold) {
   return NumberText(c.re, width, decimals, threshold) + "  " +
          NumberText(c.im, width, decimals, threshold);
 }
 
-// The line's I/O result, taken; true when the line was read completely.
-bool LineRead(DosFile& file) {
+// The rest of the line skipped; the line's I/O result, taken (0: read completely).
+int LineResult(DosFile& file) {
   DosSkipLine(file);
-  return DosIoResult() == 0;
+  return DosIoResult();
+}
+
+void ReportUnreadLine(int code) {
+  ConsoleBell();
+  ShowErrorBox(IoErrorText(static_cast<uint16_t>(code)));
 }
 
 }  // namespace
@@ -46,47 +57,54 @@ void SaveRoots(RootSet* r, uint8_t width, uint8_t decimals, DosFile& file) {
 }
 
 void ReadPolynomial(Polynomial& p, DosFile& file) {
-  unsigned char letter = p.letter;
-  PolyFree(p);
-  PolyInit(p);
-  p.letter = letter;
-  bool complete;
+  Polynomial read;
+  PolyInit(read);
+  read.letter = p.letter;
   do {
     long double re = DosReadReal(file);
     long double im = DosReadReal(file);
     int32_t order = DosReadInteger(file);
-    complete = LineRead(file);
-    if (!OrderInRange(order)) {
-      order = 0;
-      complete = false;
+    int code = LineResult(file);
+    if (code == 0 && !OrderInRange(order)) {
+      code = kInvalidNumber;
     }
-    PolyAddTerm(p, MakeComplex(re, im), static_cast<int16_t>(order));
-    if (!complete) {
+    if (code != 0) {
+      PolyFree(read);
+      ReportUnreadLine(code);
       return;
     }
+    PolyAddTerm(read, MakeComplex(re, im), static_cast<int16_t>(order));
   } while (!DosEof(file));
-  PolyPrune(p);
+  PolyPrune(read);
+  PolyFree(p);
+  p = read;
   WriteLine("");
   DisplayPolynomial(p, false);
 }
 
 void ReadRoots(RootSet*& r, DosFile& file) {
-  RootSetFree(r);
-  RootSetCreate(r);
-  bool complete;
+  RootSet* read = nullptr;
+  RootSetCreate(read);
+  bool full = false;
   do {
     long double re = DosReadReal(file);
     long double im = DosReadReal(file);
-    complete = LineRead(file);
-    if (r->count == MaxRoots) {
-      ShowMessage("Only 11 Roots can be Stored");
-      break;
-    }
-    RootSetAdd(r, MakeComplex(re, im));
-    if (!complete) {
+    int code = LineResult(file);
+    if (code != 0) {
+      RootSetFree(read);
+      ReportUnreadLine(code);
       return;
     }
-  } while (!DosEof(file));
+    full = read->count == MaxRoots;
+    if (!full) {
+      RootSetAdd(read, MakeComplex(re, im));
+    }
+  } while (!full && !DosEof(file));
+  RootSetFree(r);
+  r = read;
+  if (full) {
+    ShowMessage("Only 11 Roots can be Stored");
+  }
   WriteLine("");
   DisplayRoots(r);
 }

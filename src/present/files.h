@@ -11,7 +11,9 @@
  *
  * The file is opened and closed by the caller. Write failures stay pending
  * in the DOS I/O result (pc/dos_file.h), for the caller to check after
- * DosClose; a read failure ends reading silently.
+ * DosClose. A line that cannot be read (a token that is no number, an order
+ * outside the 16-bit range, a read error) ends reading: its code is named
+ * in the DOS error box and the register keeps its previous contents.
  */
 #pragma once
 
@@ -25,8 +27,9 @@
 void SavePolynomial(const Polynomial& p, uint8_t width, uint8_t decimals, DosFile& file);
 // Cleans each root in place, writes its line, then lists the roots.
 void SaveRoots(RootSet* r, uint8_t width, uint8_t decimals, DosFile& file);
-// Replaces p's terms (keeping its letter) by the sum of the lines read;
-// shown after a complete read, not after a failed one.
+// Replaces p's terms (keeping its letter) by the pruned sum of the lines
+// read and shows them; after a failed line p is left as it was.
 void ReadPolynomial(Polynomial& p, DosFile& file);
-// Releases r and makes it a new set of the roots read (at most MaxRoots).
+// Releases r and makes it a new set of the roots read (at most MaxRoots)
+// and shows them; after a failed line r is left as it was.
 void ReadRoots(RootSet*& r, DosFile& file);
