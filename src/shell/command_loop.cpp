@@ -76,17 +76,17 @@ void RunOnePass() {
   uint8_t column = CursorX;
   uint8_t row = CursorY;
   HideCursor();
-  char key = 0;
-  uint8_t scanCode = 0;
-  uint8_t choice = 0;
-  PopUpMenu(MainMenu, kMainMenuColumn, 0, key, scanCode, choice);
+  char Key = 0;
+  uint8_t Scan = 0;
+  uint8_t Choice = 0;
+  PopUpMenu(MainMenu, kMainMenuColumn, 0, Key, Scan, Choice);
   ShowCursor();
   MoveCursor(column, row);
   C.letter = ResultLetter;
-  if (choice >= 1) {
-    RunMenuItem(choice);
-  } else if (key == 0) {
-    RunHotKey(scanCode);
+  if (Choice >= 1) {
+    RunMenuItem(Choice);
+  } else if (Key == 0) {
+    RunHotKey(Scan);
   }
 }
 

@@ -49,11 +49,11 @@ void FillPolynomialSources() {
 }
 
 uint8_t ChooseSource() {
-  char key = 0;
-  uint8_t scan = 0;
-  uint8_t choice = 0;
-  PopUpMenu(SourceMenu, 1, 1, key, scan, choice);
-  return choice;
+  char Key = 0;
+  uint8_t Scan = 0;
+  uint8_t Choice = 0;
+  PopUpMenu(SourceMenu, 1, 1, Key, Scan, Choice);
+  return Choice;
 }
 
 // Replaces target by a copy of the memory the user names, unless it is empty.

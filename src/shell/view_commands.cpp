@@ -40,8 +40,8 @@ constexpr HelpLine HelpLines[] = {
 }  // namespace
 
 void HelpCommand() {
-  auto helpSaveArea = std::make_unique<uint8_t[]>(kBlockBufferBytes);
-  SaveAndClearBlock(helpSaveArea.get(), 1, 1, 80, 25, KeyColour);
+  auto HelpSaveArea = std::make_unique<uint8_t[]>(kBlockBufferBytes);
+  SaveAndClearBlock(HelpSaveArea.get(), 1, 1, 80, 25, KeyColour);
   DrawFrame('D', 'S', 1, 1, 80, 25, ItemColour);
   WriteCentred(" Olvar Help Screen ", 2, 2, 78, KeyColour, ItemColour);
   CurrentAttr = KeyColour;
@@ -51,7 +51,7 @@ void HelpCommand() {
   }
   CurrentAttr = ScreenColour;
   WaitForKey();
-  RestoreBlock(helpSaveArea.get(), 1, 1, 80, 25);
+  RestoreBlock(HelpSaveArea.get(), 1, 1, 80, 25);
 }
 
 // The key that ends the view and everything typed ahead of it are consumed.
