@@ -5,6 +5,10 @@
 
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "pc/console.h"
 #include "present/display.h"
 #include "present/entry.h"
@@ -195,6 +199,25 @@ TEST_F(EntryTest, ATwelfthRootIsRefusedAndTheEntryGoesOn) {
   EXPECT_EQ(p_.first->order, 0);
   EXPECT_EQ(p_.first->coef.re, -1.0L);
   EXPECT_FALSE(std::filesystem::exists(HostPath("LPT1.PRN")));
+}
+
+// A session that ends inside the entry (script used up after two roots)
+// leaves the set and target so far and releases the entry's own product.
+TEST_F(EntryTest, ASessionEndingInsideRootEntryKeepsTheRootsSoFarAndLeaksNothing) {
+  EXPECT_EQ(EnterRootsWith(Typed("\r"
+                                 "2\r\r"
+                                 "3\r\r"
+                                 "4"))
+                .how,
+            SessionEnd::How::ScriptEnded);
+  ASSERT_NE(roots_, nullptr);
+  EXPECT_EQ(roots_->count, 2);
+  ExpectTerms(p_, {{6, 0, 0}, {-5, 0, 1}, {1, 0, 2}});
+#if defined(__SANITIZE_ADDRESS__)
+  PolyFree(p_);
+  RootSetFree(roots_);
+  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#endif
 }
 
 TEST_F(EntryTest, AZeroFirstRootLeavesAnEmptySetAndTarget) {

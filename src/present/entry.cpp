@@ -137,6 +137,12 @@ void MultiplyByFactor(Polynomial& w, Complex r, unsigned char letter, bool first
   w = product;
 }
 
+// Releases the working product also when a session ends inside the entry.
+struct ProductRelease {
+  Polynomial& w;
+  ~ProductRelease() { PolyFree(w); }
+};
+
 // Adds root r to the set and target := the product so far; false when the set is full.
 bool AcceptRoot(Polynomial& target, RootSet* roots, Polynomial& w, Complex r) {
   if (roots->count >= MaxRoots) {
@@ -217,6 +223,7 @@ void EnterRoots(Polynomial& target, RootSet*& roots) {
   MoveCursor(1, 1);
   Polynomial w;
   PolyInit(w);
+  const ProductRelease release{w};
   w.letter = PromptLetter("Enter Polynomial Variable : [\xE0]", true, DefaultLetter);
   ClearPage(VideoPage, kEntryScreenAttr);
   MoveCursor(1, 1);
@@ -236,7 +243,6 @@ void EnterRoots(Polynomial& target, RootSet*& roots) {
     WriteLine("");
     WriteLine(kEnterRootPrompt);
   } while (!IsExactZero(r));
-  PolyFree(w);
   if (wasPrinting) {
     PrintingOn = true;
     PrintRootEntryResult(target, roots);
