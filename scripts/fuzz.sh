@@ -2,11 +2,13 @@
 # Builds the libFuzzer targets with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-fuzz, then runs each for a bounded
 # time (FUZZ_SECONDS, default 20); any crash or sanitizer report fails.
+# fuzz_session plays its inputs as keys of whole sessions, seeded from
+# fuzz/corpus/session; the file readers are seeded from fuzz/corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${FUZZ_SECONDS:-20}
-targets=(fuzz_read_polynomial fuzz_read_roots fuzz_text_to_real)
+targets=(fuzz_read_polynomial fuzz_read_roots fuzz_text_to_real fuzz_session)
 generator=()
 if command -v ninja >/dev/null; then
   generator=(-G Ninja)
@@ -23,9 +25,13 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for target in "${targets[@]}"; do
   corpus="build-fuzz/corpus/$target"
   mkdir -p "$corpus"
+  seeds=fuzz/corpus
+  if [ "$target" = fuzz_session ]; then
+    seeds=fuzz/corpus/session
+  fi
   echo "fuzzing $target for ${seconds}s"
   "build-fuzz/fuzz/$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-    -artifact_prefix="build-fuzz/$target-" "$corpus" fuzz/corpus 2>"build-fuzz/$target.log" || {
+    -artifact_prefix="build-fuzz/$target-" "$corpus" "$seeds" 2>"build-fuzz/$target.log" || {
     tail -n 60 "build-fuzz/$target.log"
     echo "fuzz target $target failed" >&2
     exit 1

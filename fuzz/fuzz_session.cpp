@@ -1,0 +1,228 @@
+/*
+ * Whole sessions on the scripted host: each input byte is one PC key and the
+ * program runs until the keys are used up, started again after each Exit.
+ *
+ * Bytes 32..126 type their character; NUL, CR and LF are Enter and DEL is
+ * Backspace; the other control bytes are the keys that type them (Tab,
+ * Backspace, Esc, Ctrl+letter). The bytes from 128 up are the extended keys
+ * (cursor keys and their Ctrl forms, F1..F10 plain and with Shift, Ctrl and
+ * Alt, Alt letters and digits, two unknown keys) and a few
+ * code page 437 characters the menus know. Drive C: is a scratch directory
+ * emptied before every input, and every register, memory and setting the
+ * program keeps between runs starts from its power-on value, so an input
+ * always replays the same session.
+ */
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/script_host.h"
+#include "pc/code_page_437.h"
+#include "pc/dos_file.h"
+#include "pc/memory.h"
+#include "pc/printer.h"
+#include "present/display.h"
+#include "shell/commands.h"
+#include "shell/file_commands.h"
+#include "shell/registers.h"
+#include "shell/startup.h"
+#include "tui/dos_errors.h"
+#include "tui/field_editor.h"
+#include "tui/menu.h"
+
+namespace {
+
+// Longer inputs are cut: a session of this many keys already reaches every
+// dialog many times over, and each key may start a root search or a plot.
+constexpr size_t kMaxKeys = 2048;
+
+std::string ScratchDirectory;
+PcKey KeyOfByte[256];
+
+std::vector<PcKey> ExtendedKeys() {
+  std::vector<PcKey> keys = {kUpKey,       kDownKey,      kLeftKey,
+                             kRightKey,    kHomeKey,      kEndKey,
+                             kPgUpKey,     kPgDnKey,      kInsKey,
+                             kDelKey,      kCtrlLeftKey,  kCtrlRightKey,
+                             kCtrlHomeKey, kCtrlEndKey,   kCtrlPgUpKey,
+                             kCtrlPgDnKey, kAltEqualsKey, ExtendedKey(scan::AltMinus)};
+  for (int n = 1; n <= 10; n++) {
+    keys.push_back(FunctionKey(n));
+    keys.push_back(ShiftFunctionKey(n));
+    keys.push_back(CtrlFunctionKey(n));
+    keys.push_back(AltFunctionKey(n));
+    keys.push_back(ExtendedKey(static_cast<uint8_t>(scan::Alt1 + n - 1)));
+  }
+  for (char letter = 'A'; letter <= 'Z'; letter++) {
+    keys.push_back(AltKey(letter));
+  }
+  // F11 and F12: keys the program does not know.
+  keys.push_back(ExtendedKey(0x85));
+  keys.push_back(ExtendedKey(0x86));
+  // Characters of the menus' hot keys (alpha, Gamma) and of the box frames.
+  for (uint8_t ch : {0xE0, 0xE2, 0xE3, 0xEE, 0xB3, 0xC4, 0xCD, 0xFF}) {
+    keys.push_back(PcKey{ch, 0});
+  }
+  return keys;
+}
+
+void BuildKeyTable() {
+  for (int b = 0; b < 128; b++) {
+    KeyOfByte[b] = CharKey(static_cast<uint8_t>(b));
+  }
+  KeyOfByte[10] = kEnterKey;
+  KeyOfByte[13] = kEnterKey;
+  KeyOfByte[0] = kEnterKey;
+  KeyOfByte[127] = kBackspaceKey;
+  const std::vector<PcKey> extended = ExtendedKeys();
+  for (int b = 128; b < 256; b++) {
+    KeyOfByte[b] = extended[(b - 128) % extended.size()];
+  }
+}
+
+void RemoveScratchDirectory() {
+  std::error_code ignored;
+  std::filesystem::remove_all(ScratchDirectory, ignored);
+}
+
+void EmptyScratchDirectory() {
+  for (const auto& entry : std::filesystem::directory_iterator(ScratchDirectory)) {
+    std::filesystem::remove_all(entry.path());
+  }
+}
+
+void FreeMenus() {
+  for (int slot = 1; slot <= kMenuSlots; slot++) {
+    FreeMenu(slot);
+  }
+}
+
+// The state a fresh process has before RunOlvar.
+void PowerOn() {
+  DosClose(DataFile);
+  PrinterClose();
+  EmptyScratchDirectory();
+  ScriptReset();
+  DosIoResult();
+  IoCode = 0;
+  IoFailed = false;
+  ExitPgUp = false;
+  PrintingOn = false;
+  ClearRegisters();
+  A = B = C = Polynomial{};
+  for (int i = 1; i <= MemoryCount; i++) {
+    P[i] = Polynomial{};
+  }
+  FreeMenus();
+}
+
+// With OLVAR_FUZZ_SCREEN set, the screen a session ends on goes to stderr
+// (for replaying one input).
+void ShowScreen() {
+  if (std::getenv("OLVAR_FUZZ_SCREEN") == nullptr) {
+    return;
+  }
+  const uint8_t* cells = ShownCells();
+  for (int y = 0; y < 25; y++) {
+    std::string row;
+    for (int x = 0; x < 80; x++) {
+      row += static_cast<char>(cells[y * 160 + x * 2]);
+    }
+    std::fprintf(stderr, "%s\n", Cp437ToUtf8(row).c_str());
+  }
+}
+
+void RunKeys(const std::vector<PcKey>& keys) {
+  PowerOn();
+  ScriptPushKeys(keys);
+  while (true) {
+    const int keysBefore = ScriptKeysLeft();
+    try {
+      if (RunOlvar() != 0) {
+        std::abort();
+      }
+    } catch (const ScriptEnded&) {
+      break;
+    } catch (const ScriptExit& exit) {
+      // The scripted host always has graphics: no session may end abnormally.
+      std::fprintf(stderr, "session exited with %d: %s\n", exit.code, exit.message.c_str());
+      std::abort();
+    }
+    FreeMenus();
+    if (ScriptKeysLeft() == 0 || ScriptKeysLeft() == keysBefore) {
+      break;
+    }
+  }
+  ShowScreen();
+  // Whatever a session left held is released, so that leaks of one input show.
+  DosClose(DataFile);
+  DosIoResult();
+  PrinterClose();
+  ClearRegisters();
+  FreeMenus();
+}
+
+// The session runs in the scratch directory, so the paths libFuzzer is given
+// (inputs, corpus directories, artifact and dictionary paths) are made
+// absolute before the directory changes.
+std::string Absolute(const std::string& path, const std::string& from) {
+  return path.empty() || path[0] == '/' ? path : from + "/" + path;
+}
+
+std::string AbsoluteArgument(const std::string& argument, const std::string& from) {
+  if (argument.empty() || argument[0] != '-') {
+    return Absolute(argument, from);
+  }
+  for (const char* flag : {"-artifact_prefix=", "-exact_artifact_path=", "-dict=",
+                           "-merge_control_file=", "-features_dir=", "-stop_file="}) {
+    const std::string prefix = flag;
+    if (argument.rfind(prefix, 0) == 0) {
+      return prefix + Absolute(argument.substr(prefix.size()), from);
+    }
+  }
+  return argument;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  const std::string from = std::filesystem::current_path().string();
+  static std::vector<std::string> arguments;
+  static std::vector<char*> pointers;
+  for (int i = 0; i < *argc; i++) {
+    const std::string argument = (*argv)[i];
+    const bool foundOnPath = i == 0 && argument.find('/') == std::string::npos;
+    arguments.push_back(foundOnPath ? argument
+                        : i == 0    ? Absolute(argument, from)
+                                    : AbsoluteArgument(argument, from));
+  }
+  for (std::string& argument : arguments) {
+    pointers.push_back(argument.data());
+  }
+  pointers.push_back(nullptr);
+  *argv = pointers.data();
+
+  char pattern[] = "/tmp/olvar-fuzz-session-XXXXXX";
+  const char* directory = mkdtemp(pattern);
+  if (directory == nullptr || chdir(directory) != 0) {
+    std::abort();
+  }
+  ScratchDirectory = directory;
+  DosSetStartDirectory(ScratchDirectory);
+  std::atexit(RemoveScratchDirectory);
+  BuildKeyTable();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::vector<PcKey> keys;
+  for (size_t i = 0; i < size && i < kMaxKeys; i++) {
+    keys.push_back(KeyOfByte[data[i]]);
+  }
+  RunKeys(keys);
+  return 0;
+}
