@@ -215,6 +215,25 @@ TEST_F(PlotDrawing, XFromHalfToTwelveStartsAtZeroWithNineGridLines) {
   }
 }
 
+TEST_F(PlotDrawing, AMinimumJustBelowZeroIsKeptSoEveryPointLiesInTheArea) {
+  // |-1| < 12 / 10 and |-0.5| < 12 / 10: snapping these minima to zero
+  // would put the first point left of the frame and below it.
+  Draw(Series({{-1, -0.5L}, {12, 12}}, true));
+  EXPECT_EQ(Trimmed(ScreenRow(1)),
+            "MaxX:  1.20000000000000E+0001          MaxY:  1.20000000000000E+0001");
+  EXPECT_EQ(Trimmed(ScreenRow(2)),
+            "MinX: -1.00000000000000E+0000          MinY: -5.00000000000000E-0001");
+  EXPECT_EQ(At(57, 465), 15);  // (minX, minY) at the data area's lower left
+  EXPECT_EQ(At(636, 2), 15);
+  // Below the frame, left of the first x label (x = 0 at column 102), the
+  // curve would have crossed rows 470 to 479.
+  for (int y = 470; y < kGraphicsHeight; ++y) {
+    for (int x = 0; x < 70; ++x) {
+      ASSERT_EQ(At(x, y), 0) << x << "," << y;
+    }
+  }
+}
+
 TEST_F(PlotDrawing, AllNegativeYKeepsTheTinyUpperBoundAndNoHorizontalAxis) {
   Draw(Series({{0, -3}, {1, -1}}));
   EXPECT_EQ(Trimmed(ScreenRow(1)),

@@ -65,10 +65,12 @@ void FindRanges(const PlotSeries* list, PlotArea& area) {
       }
     }
   }
-  if (std::fabs(area.minX) < std::fabs(area.maxX) / 10) {
+  // Zero joins a range that starts a little above it; one that starts below
+  // zero holds it already and keeps its minimum, so no point falls outside.
+  if (area.minX > 0 && area.minX < std::fabs(area.maxX) / 10) {
     area.minX = 0;
   }
-  if (std::fabs(area.minY) < std::fabs(area.maxY) / 10) {
+  if (area.minY > 0 && area.minY < std::fabs(area.maxY) / 10) {
     area.minY = 0;
   }
   WidenEmptyRange(area.minX, area.maxX);
