@@ -95,8 +95,8 @@ bool OpenForRead() {
   return !IoFailed;
 }
 
-// A token that does not convert ends reading silently; its code must not be
-// left pending for the next command's check.
+// The reader has taken and named each line's result; nothing of the close
+// may be left pending for the next command's check.
 void CloseAfterReading() {
   DosClose(DataFile);
   DosIoResult();
