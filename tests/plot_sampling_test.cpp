@@ -122,6 +122,13 @@ TEST(PlotSampling, PhasePathAndValues) {
   EXPECT_NEAR(points[10].x, std::hypot(20 * t, 5 * t), 1e-15L);
   EXPECT_NEAR(points[10].y, std::atan(0.25L), 1e-15L);
   EXPECT_EQ(points[0].y, 0);
+  // z1 = j, z2 = 0: the phase falls, so the step is -2t - j t/2 with
+  // t = tan(pi / 1000) from the angle -pi/2 of z2 - z1.
+  points = Samples(p, {0, 1}, {0, 0}, PhasePlot);
+  ASSERT_EQ(points.size(), 501u);
+  t = std::tan(kPi / 1000);
+  EXPECT_NEAR(points[100].x, std::hypot(200 * t, 1 - 50 * t), 1e-15L);
+  EXPECT_NEAR(points[100].y, std::atan2(1 - 50 * t, -200 * t), 1e-15L);
   PolyFree(p);
 }
 
