@@ -31,10 +31,6 @@ PlotSeries* Series(const std::vector<Point>& points,
   return series;
 }
 
-int Pixel(int x, int y) {
-  return GraphicsPixels[y * kGraphicsWidth + x];
-}
-
 class PlotDrawing : public ::testing::Test {
  protected:
   void Draw(PlotSeries* list, bool exponentLabels = false) {

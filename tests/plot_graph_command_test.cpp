@@ -6,6 +6,7 @@
 #include <string>
 
 #include "pc/graphics.h"
+#include "plot/graph.h"
 #include "shell/commands.h"
 #include "shell/registers.h"
 #include "shell_session.h"
@@ -61,6 +62,7 @@ TEST_F(GraphCommandTest, AZPlanePlotOfXSquaredMinusOneFromTheMenu) {
   SessionEnd end = RunProgram(script);
   EXPECT_EQ(end.how, SessionEnd::How::ScriptEnded);
   EXPECT_FALSE(GraphicsMode);
+  EXPECT_TRUE(ExponentLabels);  // "N": no decimal places
   // The range lines on the blanked text screen, their ends under the menu.
   EXPECT_EQ(ScreenRow(1).substr(0, 48), "MaxX:  3.00000000000000E+0000          MaxY:  1.")
       << ScreenText();
@@ -69,6 +71,28 @@ TEST_F(GraphCommandTest, AZPlanePlotOfXSquaredMinusOneFromTheMenu) {
   // The curve lies on the middle row (y = 0 of -1..1), from x = -1 to 3.
   EXPECT_EQ(GraphicsPixels[234 * kGraphicsWidth + 57], 15);
   EXPECT_EQ(GraphicsPixels[234 * kGraphicsWidth + 636], 15);
+}
+
+TEST_F(GraphCommandTest, TheAnswersChooseThePlotKindAndTheLabelForm) {
+  // From -2 to 2: a magnitude path at 45 degrees passes |z| = sqrt(2) at
+  // its nearest to 0; a phase plot of a real difference is refused, and the
+  // label setting stays as it was.
+  struct Case {
+    std::string answers, shown, lastKeys;
+    bool exponentLabelsAfter;
+  } cases[] = {
+      {"my", "MinX:  1.4142", " ", false},  // the key that closes the graph
+      {"pn", "Too small an interval to plot.", "", true},  // the box stays
+  };
+  for (const Case& c : cases) {
+    ExponentLabels = true;
+    Script script;
+    script << "em" << XSquaredMinusOne() << AltKey('G') << c.answers << "-2\r0\r"
+           << "2\r0\r" << c.lastKeys;
+    EXPECT_EQ(RunProgram(script).how, SessionEnd::How::ScriptEnded) << c.answers;
+    EXPECT_NE(ScreenText().find(c.shown), std::string::npos) << ScreenText();
+    EXPECT_EQ(ExponentLabels, c.exponentLabelsAfter) << c.answers;
+  }
 }
 
 TEST_F(GraphCommandTest, GraphicsThatCannotBeOpenedEndTheProgramWithCode1) {
