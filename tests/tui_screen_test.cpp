@@ -410,6 +410,27 @@ TEST_F(MessageTest, BoxSitsOnRows23To25AroundTheMessage) {
   EXPECT_EQ(ShownCursor().y, 24);
 }
 
+TEST_F(MessageTest, AnOverlongMessageIsCutToTheWidestBox) {
+  std::vector<std::string> before;
+  for (int y = 1; y <= 25; ++y) {
+    before.push_back(ScreenRow(y));
+  }
+  const std::string message = Repeat('m', 72) + "<>" + Repeat('z', 20);  // 94 characters
+  ScriptPushKey(kEnterKey);
+  SessionEnd end = RunSession([&] { ShowMessage(message); });
+  EXPECT_EQ(end.how, SessionEnd::How::Returned);
+  for (int y = 1; y <= 25; ++y) {
+    EXPECT_EQ(ScreenRow(y), before[y - 1]) << "row " << y;
+  }
+
+  end = RunSession([&] { ShowMessage(message); });
+  ASSERT_EQ(end.how, SessionEnd::How::ScriptEnded);
+  // 73 characters: X = 4, the box spans columns 1 to 78.
+  EXPECT_EQ(ScreenRow(23), "\xC9" + Repeat('\xCD', 76) + "\xBB" + Repeat('a' + 23, 2));
+  EXPECT_EQ(ScreenRow(24), "\xBA  " + Repeat('m', 72) + "< \xBA" + Repeat('a' + 24, 2));
+  EXPECT_EQ(ScreenRow(22), before[21]);
+}
+
 TEST_F(MessageTest, AKeyRestoresEverything) {
   std::vector<std::string> before;
   for (int y = 1; y <= 25; ++y) {
