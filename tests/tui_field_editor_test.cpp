@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "pc/bios_video.h"
 #include "pc/console.h"
 #include "pc/memory.h"
 #include "support/session.h"
@@ -245,6 +246,39 @@ TEST(FieldEditorTest, SingleFieldModeDrawsTheWholeFormOnLeaving) {
   EXPECT_EQ(t->fields[0].Text, "One");  // field 1, position 1
   EXPECT_NE(ScreenRow(7).find("F3 [six"), std::string::npos);
   EXPECT_EQ(t->form.StartField, 0);
+}
+
+TEST(FieldEditorTest, SingleFieldModeEdges) {
+  // Right past the text of a start field that is the last field goes back to its first cell.
+  auto t = MakeForm({{"one", 10}, {"two", 10}, {"ab", 10}});
+  t->form.StartField = 3;
+  Edit(*t, {kRightKey, kRightKey, kRightKey, {'Z', 0}});
+  EXPECT_EQ(t->fields[2].Text, "Zb");
+  EXPECT_EQ(t->form.StartField, 3) << "still editing the start field alone";
+  EXPECT_EQ(Trimmed(ScreenRow(5)), "");
+
+  // Leaving switches insert mode off but leaves the indicator and the insert cursor.
+  t = MakeForm({{"one", 10}, {"two", 10}, {"six", 10}});
+  t->form.StartField = 2;
+  Edit(*t, {kInsKey, kDownKey, {'x', 0}});
+  EXPECT_EQ(t->fields[0].Text, "xne") << "overwrite again";
+  EXPECT_EQ(Cells(75, 1, 6), "Insert");
+  EXPECT_EQ(Video.cursorStart, 13);
+  EXPECT_EQ(Video.cursorEnd, 10);
+
+  // Left at the first cell of a field other than field 1 leaves too.
+  t = MakeForm({{"one", 10}, {"two", 10}, {"six", 10}});
+  t->form.StartField = 2;
+  Edit(*t, {kLeftKey, {'x', 0}});
+  EXPECT_EQ(t->fields[0].Text, "xne");
+  EXPECT_EQ(t->fields[1].Text, "two");
+}
+
+TEST(FieldEditorTest, ATextLongerThanItsFieldIsShownWhole) {
+  auto t = MakeForm({{"abcdefghij", 5}});
+  Edit(*t, {kCtrlRightKey, {'Z', 0}});
+  EXPECT_EQ(Cells(20, 5, 10), "abcdZfghij") << "the last cell takes the key, as Enter";
+  EXPECT_EQ(t->fields[0].Text, "abcdZfghij");
 }
 
 TEST(FieldEditorTest, MonitorDialogAsksUntilConfirmed) {
