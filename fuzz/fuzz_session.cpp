@@ -168,7 +168,9 @@ void RunKeys(const std::vector<PcKey>& keys) {
 
 // The session runs in the scratch directory, so the paths libFuzzer is given
 // (inputs, corpus directories, artifact and dictionary paths) are made
-// absolute before the directory changes.
+// absolute before the directory changes. The program's own path stays as
+// given (libFuzzer wants it so): run it by an absolute path for -fork and
+// -jobs, which start it again.
 std::string Absolute(const std::string& path, const std::string& from) {
   return path.empty() || path[0] == '/' ? path : from + "/" + path;
 }
@@ -194,11 +196,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   static std::vector<std::string> arguments;
   static std::vector<char*> pointers;
   for (int i = 0; i < *argc; i++) {
-    const std::string argument = (*argv)[i];
-    const bool foundOnPath = i == 0 && argument.find('/') == std::string::npos;
-    arguments.push_back(foundOnPath ? argument
-                        : i == 0    ? Absolute(argument, from)
-                                    : AbsoluteArgument(argument, from));
+    arguments.push_back(i == 0 ? (*argv)[i] : AbsoluteArgument((*argv)[i], from));
   }
   for (std::string& argument : arguments) {
     pointers.push_back(argument.data());
