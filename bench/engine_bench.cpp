@@ -58,8 +58,19 @@ void BM_PolyMul(benchmark::State& state) {
 }
 BENCHMARK(BM_PolyMul)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-void BM_PolyDiv(benchmark::State& state) {
+// PolyDiv(a / b) to the order given by the argument; releases a and b.
+void TimeDivision(benchmark::State& state, Polynomial a, Polynomial b) {
   int n = static_cast<int>(state.range(0));
+  Polynomial quotient;
+  for (auto _ : state) {
+    PolyDiv(quotient, a, b, n);
+  }
+  PolyFree(quotient);
+  PolyFree(a);
+  PolyFree(b);
+}
+
+void BM_PolyDiv(benchmark::State& state) {
   Polynomial a = RandomPolynomial(10, 0, 1, 3);
   RootSet* divisorRoots = nullptr;
   RootSetCreate(divisorRoots);
@@ -69,15 +80,22 @@ void BM_PolyDiv(benchmark::State& state) {
   Polynomial b;
   RootsToPolynomial(divisorRoots, b);
   RootSetFree(divisorRoots);
-  Polynomial quotient;
-  for (auto _ : state) {
-    PolyDiv(quotient, a, b, n);
-  }
-  PolyFree(quotient);
-  PolyFree(a);
-  PolyFree(b);
+  TimeDivision(state, a, b);
 }
 BENCHMARK(BM_PolyDiv)->Arg(200)->Arg(-200)->Unit(benchmark::kMicrosecond);
+
+// 1 / (1 - x) up to order n: a rising quotient of n + 1 terms, all of them 1.
+void BM_PolyDivLongQuotient(benchmark::State& state) {
+  Polynomial a;
+  PolyInit(a);
+  PolyAddTerm(a, {1, 0}, 0);
+  Polynomial b;
+  PolyInit(b);
+  PolyAddTerm(b, {1, 0}, 0);
+  PolyAddTerm(b, {-1, 0}, 1);
+  TimeDivision(state, a, b);
+}
+BENCHMARK(BM_PolyDivLongQuotient)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 void BM_PolyEvaluate(benchmark::State& state) {
   // 50 terms at orders -50, -48, ..., 48: both sides, gaps of 2.

@@ -28,6 +28,7 @@ struct Division {
   int n;
   Polynomial remainder;
   Polynomial quotient;
+  Term* quotientCursor = nullptr;  // the last quotient term added
 };
 
 // The divisor's end term for the direction, skipping zero coefficients.
@@ -59,7 +60,8 @@ bool TakeQuotientTerm(Division& d, Complex& t, int& k) {
   if (!OrderInRange(k)) {
     return false;
   }
-  PolyAddTerm(d.quotient, t, k);
+  // Orders follow one another, so each term goes in beside the last one.
+  PolyAddTermNear(d.quotient, t, k, d.quotientCursor);
   return true;
 }
 
