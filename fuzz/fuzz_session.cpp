@@ -40,6 +40,11 @@ namespace {
 // dialog many times over, and each key may start a root search or a plot.
 constexpr size_t kMaxKeys = 2048;
 
+// Products cost the product of their operands' lengths: a session that
+// holds more terms than this in its registers and memories together ends
+// before its next key, so that one input stays well under a second.
+constexpr int kMaxHeldTerms = 1024;
+
 std::string ScratchDirectory;
 PcKey KeyOfByte[256];
 
@@ -101,6 +106,22 @@ void FreeMenus() {
   }
 }
 
+bool WithinWork() {
+  int terms = 0;
+  auto count = [&terms](const Polynomial& p) {
+    for (const Term* t = p.first; t != nullptr && terms <= kMaxHeldTerms; t = t->next) {
+      terms++;
+    }
+  };
+  count(A);
+  count(B);
+  count(C);
+  for (int i = 1; i <= MemoryCount; i++) {
+    count(P[i]);
+  }
+  return terms <= kMaxHeldTerms;
+}
+
 // The state a fresh process has before RunOlvar.
 void PowerOn() {
   DosClose(DataFile);
@@ -118,6 +139,49 @@ void PowerOn() {
     P[i] = Polynomial{};
   }
   FreeMenus();
+}
+
+// The registers and memories as a session leaves them: every term list
+// linked both ways in strictly ascending order, every root set within
+// MaxRoots and held by one handle only.
+[[noreturn]] void Broken(const char* what) {
+  std::fprintf(stderr, "session left %s\n", what);
+  std::abort();
+}
+
+void CheckPolynomial(const Polynomial& p) {
+  if ((p.first == nullptr) != (p.last == nullptr) || (p.first && p.first->prev != nullptr)) {
+    Broken("a polynomial with broken ends");
+  }
+  for (const Term* t = p.first; t != nullptr; t = t->next) {
+    if (t->next == nullptr ? t != p.last : t->next->prev != t || t->next->order <= t->order) {
+      Broken("a polynomial whose terms are not linked in ascending order");
+    }
+  }
+}
+
+void CheckRegisters() {
+  for (const Polynomial* p : {&A, &B, &C}) {
+    CheckPolynomial(*p);
+  }
+  std::vector<const RootSet*> sets = {RootC};
+  for (int i = 1; i <= MemoryCount; i++) {
+    CheckPolynomial(P[i]);
+    sets.push_back(R[i]);
+  }
+  for (size_t i = 0; i < sets.size(); i++) {
+    if (sets[i] == nullptr) {
+      continue;
+    }
+    if (sets[i]->count > MaxRoots) {
+      Broken("a root set beyond MaxRoots");
+    }
+    for (size_t j = i + 1; j < sets.size(); j++) {
+      if (sets[j] == sets[i]) {
+        Broken("a root set with two holders");
+      }
+    }
+  }
 }
 
 // With OLVAR_FUZZ_SCREEN set, the screen a session ends on goes to stderr
@@ -138,19 +202,20 @@ void ShowScreen() {
 
 void RunKeys(const std::vector<PcKey>& keys) {
   PowerOn();
+  ScriptSetKeyCheck(WithinWork);
   ScriptPushKeys(keys);
   while (true) {
     const int keysBefore = ScriptKeysLeft();
     try {
       if (RunOlvar() != 0) {
-        std::abort();
+        Broken("RunOlvar with an exit code other than 0");
       }
     } catch (const ScriptEnded&) {
       break;
     } catch (const ScriptExit& exit) {
       // The scripted host always has graphics: no session may end abnormally.
-      std::fprintf(stderr, "session exited with %d: %s\n", exit.code, exit.message.c_str());
-      std::abort();
+      std::fprintf(stderr, "exit code %d: %s\n", exit.code, exit.message.c_str());
+      Broken("the program by HostExit");
     }
     FreeMenus();
     if (ScriptKeysLeft() == 0 || ScriptKeysLeft() == keysBefore) {
@@ -158,6 +223,7 @@ void RunKeys(const std::vector<PcKey>& keys) {
     }
   }
   ShowScreen();
+  CheckRegisters();
   // Whatever a session left held is released, so that leaks of one input show.
   DosClose(DataFile);
   DosIoResult();

@@ -27,6 +27,7 @@ int Tones = 0;
 unsigned LastToneHz = 0;
 int Polls = 0;
 int IdlePolls = 0;
+bool (*KeyCheck)() = nullptr;
 bool GraphicsUnavailable = false;
 std::string GraphicsUnavailableReason;
 
@@ -41,6 +42,7 @@ void ScriptReset() {
   Clock = Slept = 0;
   Bells = Tones = Polls = IdlePolls = 0;
   LastToneHz = 0;
+  KeyCheck = nullptr;
   GraphicsUnavailable = false;
   GraphicsUnavailableReason.clear();
 }
@@ -68,6 +70,10 @@ void ScriptPushText(const std::string& text) {
 
 int ScriptKeysLeft() {
   return static_cast<int>(Script.size());
+}
+
+void ScriptSetKeyCheck(bool (*check)()) {
+  KeyCheck = check;
 }
 
 PcKey AltKey(char letter) {
@@ -109,6 +115,9 @@ void HostPollKeys(int timeoutMs) {
   ++Polls;
   if (KeyboardQueued() > 0) {
     return;
+  }
+  if (!Script.empty() && KeyCheck != nullptr && !KeyCheck()) {
+    throw ScriptEnded{};
   }
   if (!Script.empty()) {
     IdlePolls = 0;

@@ -38,6 +38,11 @@ void ScriptPushText(const std::string& text);
 // Keys not yet handed to the keyboard.
 int ScriptKeysLeft();
 
+// A check made before each script key is handed over (none after
+// ScriptReset): answering false ends the session as if the script were
+// used up. Lets a fuzzer bound the work one session may do.
+void ScriptSetKeyCheck(bool (*check)());
+
 // Named keys for scripts.
 PcKey AltKey(char letter);          // Alt+'A'..'Z'
 PcKey FunctionKey(int n);           // F1..F10
