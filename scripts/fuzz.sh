@@ -26,11 +26,15 @@ for target in "${targets[@]}"; do
   corpus="build-fuzz/corpus/$target"
   mkdir -p "$corpus"
   seeds=fuzz/corpus
+  timeout=10
   if [ "$target" = fuzz_session ]; then
+    # A whole session may hold a long division and its listing: only a
+    # real hang should fail here.
     seeds=fuzz/corpus/session
+    timeout=30
   fi
   echo "fuzzing $target for ${seconds}s"
-  "build-fuzz/fuzz/$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+  "build-fuzz/fuzz/$target" -max_total_time="$seconds" -max_len=4096 -timeout="$timeout" \
     -artifact_prefix="build-fuzz/$target-" "$corpus" "$seeds" 2>"build-fuzz/$target.log" || {
     tail -n 60 "build-fuzz/$target.log"
     echo "fuzz target $target failed" >&2
