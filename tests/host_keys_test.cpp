@@ -192,6 +192,27 @@ TEST(HostKeys, LinuxConsoleAndScreen) {
                         {"\033[1;5C", 0, scan::CtrlRight}});
 }
 
+// rxvt's entry gives its own modified keys (kDN5, kLFT5, ...) the key codes
+// just above KEY_MAX; the codes the decoder takes for sequences the entry
+// lacks (here the xterm function keys) must not be those, or Ctrl-Left
+// would arrive as F3 and F4 as Left.
+TEST(HostKeys, RxvtModifiedKeysAndForeignFunctionKeysStayApart) {
+  PipeTerminal terminal("rxvt");
+  ASSERT_TRUE(terminal.ok());
+  ExpectKeys(terminal, {{"\033[11~", 0, scan::F1},
+                        {"\033OP", 0, scan::F1},
+                        {"\033OQ", 0, scan::F2},
+                        {"\033OR", 0, scan::F3},
+                        {"\033OS", 0, scan::F4},
+                        {"\033Od", 0, scan::CtrlLeft},
+                        {"\033Oc", 0, scan::CtrlRight},
+                        {"\033[D", 0, scan::Left},
+                        {"\033OD", 0, scan::Left},
+                        {"\033OB", 0, scan::Down},
+                        {"\033[7~", 0, scan::Home},
+                        {"\033[15~", 0, scan::F5}});
+}
+
 TEST(HostKeys, EndOfInputIsAHangUp) {
   PipeTerminal terminal("xterm-256color");
   ASSERT_TRUE(terminal.ok());

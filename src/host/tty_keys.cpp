@@ -68,9 +68,23 @@ constexpr FunctionBlock kFunctionBlocks[] = {{1, scan::F1},
 
 std::map<int, PcKey> CodeKeys;
 int InputFd = 0;
-int NextOwnCode = KEY_MAX + 1;
+int NextOwnCode = 0;
 char32_t Utf8Char = 0;
 int Utf8Left = 0;
+
+// ncurses numbers the terminal's own extended keys (kDN5, kLFT5, ...) from
+// KEY_MAX + 1 on; the codes defined here for other sequences follow them.
+constexpr int kExtendedCodeSearch = 4096;
+
+int FirstFreeCode() {
+  int free = KEY_MAX + 1;
+  for (int code = KEY_MAX + 1; code <= KEY_MAX + kExtendedCodeSearch; ++code) {
+    if (has_key(code)) {
+      free = code + 1;
+    }
+  }
+  return free;
+}
 
 int CodeOfSequence(const char* sequence) {
   if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1) || sequence[0] == 0) {
@@ -193,6 +207,7 @@ void TtyKeysInit(int inputFd) {
   meta(stdscr, TRUE);
   set_escdelay(kEscapeDelayMs);
   CodeKeys.clear();
+  NextOwnCode = FirstFreeCode();
   for (const KeyEntry& entry : kKeyTable) {
     AddEntry(entry);
   }
