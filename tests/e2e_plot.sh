@@ -1,6 +1,7 @@
 # A plot on a real terminal: C = x^2 - 1 entered from the menu, Alt-G as a
-# Z-plane plot from -2 to 2, the graphics shown in braille symbols, a key,
-# then the two range lines on the text screen.
+# Z-plane plot from -2 to 2, the graphics shown in braille symbols, shown
+# again after the terminal was too small for a while, a key, then the two
+# range lines on the text screen.
 set -u
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1"
@@ -10,12 +11,21 @@ e2e_wait_text "Olvar Functions"
 e2e_enter_c_x2_minus_1
 e2e_zplane_plot_of_c
 # Braille cells (U+2800 block) fill the terminal while the graph is shown.
-deadline=$((SECONDS + E2E_TIMEOUT))
-until e2e_screen | grep -q $'\xe2\xa0\x80\|\xe2[\xa0-\xa3]'; do
-  [ $SECONDS -lt $deadline ] || e2e_fail "no graph in braille symbols"
-  sleep 0.1
-done
+wait_braille() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until e2e_screen | grep -q $'\xe2\xa0\x80\|\xe2[\xa0-\xa3]'; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "no graph in braille symbols"
+    sleep 0.1
+  done
+}
+wait_braille
 e2e_screen | grep -q "Olvar Functions" && e2e_fail "the text page shows through the graph"
+# Too small a terminal asks to be enlarged; back at 80 x 25 the graph returns.
+e2e_tmux resize-window -t t -x 60 -y 20
+e2e_wait_text "enlarge the terminal"
+e2e_tmux resize-window -t t -x 80 -y 25
+wait_braille
+e2e_screen | grep -q "enlarge the terminal" && e2e_fail "the request to enlarge stays over the graph"
 e2e_text " "
 e2e_wait_text "MaxX:  3.00000000000000E+0000          MaxY:  1."
 e2e_wait_text "MinX: -1.00000000000000E+0000          MinY: -1."

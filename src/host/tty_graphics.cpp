@@ -9,7 +9,8 @@
  *
  * ncurses is told the screen is blank, then the picture's bytes go straight
  * to the terminal. A picture is sent again only when the framebuffer or the
- * terminal size changed. Leaving removes kitty images; the host then
+ * terminal size changed, or the host repainted the terminal (after a resize,
+ * or the request to enlarge it). Leaving removes kitty images; the host then
  * repaints the text page in full, which clears sixels and symbols.
  */
 #include "host/tty_graphics.h"
@@ -237,6 +238,10 @@ void TtyPresentGraphics() {
   std::memcpy(ShownPixels, GraphicsPixels, sizeof ShownPixels);
   ShownSize = size;
   Shown = true;
+}
+
+void TtyForgetGraphics() {
+  Shown = false;
 }
 
 void TtyLeaveGraphics() {

@@ -11,6 +11,10 @@
 void TtyPresentGraphics();
 void TtyLeaveGraphics();
 
+// The terminal no longer shows the picture (it was cleared or written over):
+// the next TtyPresentGraphics sends it again.
+void TtyForgetGraphics();
+
 // The terminal's file descriptor (the one ncurses writes to); standard
 // output until told otherwise.
 void TtyGraphicsAttach(int terminalFd);

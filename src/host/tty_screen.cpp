@@ -166,6 +166,7 @@ const char* TtyCursorStyleReset() {
 
 void TtyRepaintAll() {
   ShownValid = false;
+  TtyForgetGraphics();
   ShowingTooSmall = false;
   CursorStyleShown = -1;
   clearok(curscr, TRUE);
