@@ -1,6 +1,7 @@
 # The program on a real terminal: arguments and terminal checks, start-up
-# screen, Alt-X with exit code 0 and the screen given back, SIGTERM, a
-# terminal too small, and a hang-up (terminal closed) ending the program.
+# screen, Alt-X with exit code 0 and the screen given back, SIGTERM and the
+# other ending signals, a terminal too small, and a hang-up (terminal closed)
+# ending the program.
 set -u
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1"
@@ -31,6 +32,20 @@ kill -TERM "$(cat "$E2E_DIR/pid")"
 [ "$(e2e_wait_status)" = 143 ] || e2e_fail "exit code after SIGTERM: $(cat "$E2E_DIR/status")"
 e2e_screen | grep -qF "Olvar Functions" && e2e_fail "the screen was not given back after SIGTERM"
 e2e_tmux kill-server
+
+# Signals whose default is to end the program (a quit, a user or timer
+# signal) give the screen back too, and still end it by that signal.
+for signal in QUIT USR1 ALRM; do
+  rm -f "$E2E_DIR/status" "$E2E_DIR/pid"
+  E2E_PRELUDE="ulimit -c 0;" e2e_start
+  e2e_wait_text "Olvar Functions"
+  kill -"$signal" "$(cat "$E2E_DIR/pid")"
+  expected=$((128 + $(kill -l "$signal")))
+  [ "$(e2e_wait_status)" = "$expected" ] || e2e_fail "exit code after SIG$signal: $(cat "$E2E_DIR/status")"
+  [ "$(e2e_tmux display -p -t t '#{alternate_on}#{cursor_flag}#{keypad_cursor_flag}')" = 010 ] ||
+    e2e_fail "the screen, cursor or keypad was not given back after SIG$signal"
+  e2e_tmux kill-server
+done
 
 # Too small a terminal asks to be enlarged; growing it shows the screen.
 rm -f "$E2E_DIR/status" "$E2E_DIR/pid"

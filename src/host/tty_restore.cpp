@@ -2,8 +2,10 @@
  * Restore on signals and crashes. ResetBytes holds what puts a terminal
  * back (leave the alternate screen, normal attributes, visible cursor,
  * keypad off) as terminfo spells it for this terminal. Ending signals
- * (TERM, HUP, INT) restore and _exit; crash signals restore and re-raise
- * under the handler that was there before (the default or a sanitizer's).
+ * (TERM, HUP, INT) restore and _exit; crash signals, and the other signals
+ * whose default ends the process (QUIT, USR1, ALRM, ...), restore and
+ * re-raise under the handler that was there before (the default or a
+ * sanitizer's).
  */
 #include "host/tty_restore.h"
 
@@ -28,7 +30,11 @@ volatile sig_atomic_t Restored = 0;
 
 constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
-struct sigaction PreviousCrashActions[sizeof(kCrashSignals) / sizeof(int)];
+constexpr int kFatalSignals[] = {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                                 SIGPROF, SIGXCPU, SIGXFSZ, SIGSYS,  SIGPWR};
+constexpr size_t kReRaisedCount = (sizeof kCrashSignals + sizeof kFatalSignals) / sizeof(int);
+int ReRaisedSignals[kReRaisedCount];
+struct sigaction PreviousActions[kReRaisedCount];
 
 void AppendCapability(const char* capability) {
   if (capability == nullptr || capability == reinterpret_cast<char*>(-1)) {
@@ -49,9 +55,9 @@ void OnEndingSignal(int signal) {
 
 void OnCrashSignal(int signal) {
   TtyEmergencyRestore();
-  for (size_t i = 0; i < sizeof(kCrashSignals) / sizeof(int); ++i) {
-    if (kCrashSignals[i] == signal) {
-      sigaction(signal, &PreviousCrashActions[i], nullptr);
+  for (size_t i = 0; i < kReRaisedCount; ++i) {
+    if (ReRaisedSignals[i] == signal) {
+      sigaction(signal, &PreviousActions[i], nullptr);
     }
   }
   raise(signal);
@@ -66,22 +72,36 @@ void Install(int signal, void (*handler)(int), struct sigaction* previous) {
   sigaction(signal, &action, previous);
 }
 
+// A signal ignored from the start (nohup, a background job) stays ignored;
+// a hang-up then shows as the end of the terminal's input.
+bool Ignored(int signal) {
+  struct sigaction current;
+  return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 }  // namespace
 
 void TtyGuardTerminal(int fd) {
   TerminalFd = fd;
   ModesSaved = tcgetattr(fd, &SavedModes) == 0;
   for (int signal : kEndingSignals) {
-    // A signal ignored from the start (nohup) stays ignored; a hang-up then
-    // shows as the end of the terminal's input.
-    struct sigaction current;
-    if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) {
-      continue;
+    if (!Ignored(signal)) {
+      Install(signal, OnEndingSignal, nullptr);
     }
-    Install(signal, OnEndingSignal, nullptr);
   }
-  for (size_t i = 0; i < sizeof(kCrashSignals) / sizeof(int); ++i) {
-    Install(kCrashSignals[i], OnCrashSignal, &PreviousCrashActions[i]);
+  size_t count = 0;
+  for (int signal : kCrashSignals) {
+    ReRaisedSignals[count] = signal;
+    Install(signal, OnCrashSignal, &PreviousActions[count++]);
+  }
+  for (int signal : kFatalSignals) {
+    if (!Ignored(signal)) {
+      ReRaisedSignals[count] = signal;
+      Install(signal, OnCrashSignal, &PreviousActions[count++]);
+    }
+  }
+  for (; count < kReRaisedCount; ++count) {
+    ReRaisedSignals[count] = 0;
   }
 }
 
