@@ -213,6 +213,22 @@ TEST(HostKeys, RxvtModifiedKeysAndForeignFunctionKeysStayApart) {
                         {"\033[15~", 0, scan::F5}});
 }
 
+TEST(HostKeys, RxvtUnicodeControlKeys) {
+  PipeTerminal terminal("rxvt-unicode-256color");
+  ASSERT_TRUE(terminal.ok());
+  ExpectKeys(terminal, {{"\033Od", 0, scan::CtrlLeft},
+                        {"\033Oc", 0, scan::CtrlRight},
+                        {"\033[8^", 0, scan::CtrlEnd},
+                        {"\033[5^", 0, scan::CtrlPgUp},
+                        {"\033[6^", 0, scan::CtrlPgDn},
+                        {"\033[11~", 0, scan::F1},
+                        {"\033[14~", 0, scan::F4},
+                        {"\033[7~", 0, scan::Home},
+                        {"\033[8~", 0, scan::End},
+                        {"\033[A", 0, scan::Up},
+                        {"\033OP", 0, scan::F1}});
+}
+
 TEST(HostKeys, EndOfInputIsAHangUp) {
   PipeTerminal terminal("xterm-256color");
   ASSERT_TRUE(terminal.ok());
