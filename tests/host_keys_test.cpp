@@ -192,41 +192,45 @@ TEST(HostKeys, LinuxConsoleAndScreen) {
                         {"\033[1;5C", 0, scan::CtrlRight}});
 }
 
-// rxvt's entry gives its own modified keys (kDN5, kLFT5, ...) the key codes
-// just above KEY_MAX; the codes the decoder takes for sequences the entry
-// lacks (here the xterm function keys) must not be those, or Ctrl-Left
-// would arrive as F3 and F4 as Left.
+// rxvt's entries give their own modified keys (kDN5, kLFT5, ...) the key
+// codes just above KEY_MAX; the codes the decoder takes for sequences an
+// entry lacks (here the xterm function keys) must not be those, or Ctrl-Left
+// would arrive as F3 or End, and F4 as Left.
 TEST(HostKeys, RxvtModifiedKeysAndForeignFunctionKeysStayApart) {
-  PipeTerminal terminal("rxvt");
-  ASSERT_TRUE(terminal.ok());
-  ExpectKeys(terminal, {{"\033[11~", 0, scan::F1},
-                        {"\033OP", 0, scan::F1},
-                        {"\033OQ", 0, scan::F2},
-                        {"\033OR", 0, scan::F3},
-                        {"\033OS", 0, scan::F4},
-                        {"\033Od", 0, scan::CtrlLeft},
-                        {"\033Oc", 0, scan::CtrlRight},
-                        {"\033[D", 0, scan::Left},
-                        {"\033OD", 0, scan::Left},
-                        {"\033OB", 0, scan::Down},
-                        {"\033[7~", 0, scan::Home},
-                        {"\033[15~", 0, scan::F5}});
-}
-
-TEST(HostKeys, RxvtUnicodeControlKeys) {
-  PipeTerminal terminal("rxvt-unicode-256color");
-  ASSERT_TRUE(terminal.ok());
-  ExpectKeys(terminal, {{"\033Od", 0, scan::CtrlLeft},
-                        {"\033Oc", 0, scan::CtrlRight},
-                        {"\033[8^", 0, scan::CtrlEnd},
-                        {"\033[5^", 0, scan::CtrlPgUp},
-                        {"\033[6^", 0, scan::CtrlPgDn},
-                        {"\033[11~", 0, scan::F1},
-                        {"\033[14~", 0, scan::F4},
-                        {"\033[7~", 0, scan::Home},
-                        {"\033[8~", 0, scan::End},
-                        {"\033[A", 0, scan::Up},
-                        {"\033OP", 0, scan::F1}});
+  struct TerminalCases {
+    const char* term;
+    std::vector<KeyCase> cases;
+  } terminals[] = {
+      {"rxvt",
+       {{"\033[11~", 0, scan::F1},
+        {"\033OP", 0, scan::F1},
+        {"\033OQ", 0, scan::F2},
+        {"\033OR", 0, scan::F3},
+        {"\033OS", 0, scan::F4},
+        {"\033Od", 0, scan::CtrlLeft},
+        {"\033Oc", 0, scan::CtrlRight},
+        {"\033[D", 0, scan::Left},
+        {"\033OD", 0, scan::Left},
+        {"\033OB", 0, scan::Down},
+        {"\033[7~", 0, scan::Home},
+        {"\033[15~", 0, scan::F5}}},
+      {"rxvt-unicode-256color",
+       {{"\033Od", 0, scan::CtrlLeft},
+        {"\033Oc", 0, scan::CtrlRight},
+        {"\033[8^", 0, scan::CtrlEnd},
+        {"\033[5^", 0, scan::CtrlPgUp},
+        {"\033[6^", 0, scan::CtrlPgDn},
+        {"\033[14~", 0, scan::F4},
+        {"\033[8~", 0, scan::End},
+        {"\033[A", 0, scan::Up},
+        {"\033OP", 0, scan::F1}}},
+  };
+  for (const TerminalCases& t : terminals) {
+    SCOPED_TRACE(t.term);
+    PipeTerminal terminal(t.term);
+    ASSERT_TRUE(terminal.ok());
+    ExpectKeys(terminal, t.cases);
+  }
 }
 
 TEST(HostKeys, EndOfInputIsAHangUp) {
