@@ -43,6 +43,8 @@ bool OpenTerminal() {
     }
   }).detach();
   setenv("TERM", "xterm-256color", 1);
+  unsetenv("TMUX");  // the pseudo-terminal is the program's own, behind no multiplexer
+  unsetenv("STY");
   FILE* file = fdopen(slave, "r+");
   if (file == nullptr || !TtyStart(file, file)) {
     return false;

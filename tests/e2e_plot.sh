@@ -1,7 +1,8 @@
 # A plot on a real terminal: C = x^2 - 1 entered from the menu, Alt-G as a
 # Z-plane plot from -2 to 2, the graphics shown in braille symbols, shown
 # again after the terminal was too small for a while, a key, then the two
-# range lines on the text screen.
+# range lines on the text screen; symbols also where the environment names a
+# terminal with sixels, since tmux does not pass them on.
 set -u
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1"
@@ -29,6 +30,20 @@ e2e_screen | grep -q "enlarge the terminal" && e2e_fail "the request to enlarge 
 e2e_text " "
 e2e_wait_text "MaxX:  3.00000000000000E+0000          MaxY:  1."
 e2e_wait_text "MinX: -1.00000000000000E+0000          MinY: -1."
+e2e_wait_text "Olvar Functions"
+e2e_keys M-x
+[ "$(e2e_wait_status)" = 0 ] || e2e_fail "exit code after Alt-X: $(cat "$E2E_DIR/status")"
+e2e_tmux kill-server
+
+# tmux started from a terminal with sixels leaves that terminal's variables
+# to the program, but passes no sixels on: the graph is drawn in symbols.
+rm -f "$E2E_DIR/status" "$E2E_DIR/pid"
+E2E_PRELUDE="export KONSOLE_VERSION=220401;" e2e_start
+e2e_wait_text "Olvar Functions"
+e2e_enter_c_x2_minus_1
+e2e_zplane_plot_of_c
+wait_braille
+e2e_text " "
 e2e_wait_text "Olvar Functions"
 e2e_keys M-x
 [ "$(e2e_wait_status)" = 0 ] || e2e_fail "exit code after Alt-X: $(cat "$E2E_DIR/status")"

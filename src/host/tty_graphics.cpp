@@ -2,8 +2,8 @@
  * The graphics framebuffer on the terminal through libchafa. The terminal
  * is recognised from the environment with chafa's terminal database: kitty
  * graphics or sixels show the picture at full resolution (scaled down only
- * when the terminal is too small), any other terminal gets braille symbols
- * filling the whole terminal. Before conversion the picture is reduced to
+ * when the terminal is too small), any other terminal, and any terminal
+ * behind tmux or GNU screen, gets braille symbols filling the whole terminal. Before conversion the picture is reduced to
  * the target size by taking the brightest pixel of each block, so that
  * one-pixel lines survive the reduction.
  *
@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -182,10 +183,20 @@ std::string PlacedRows(const GString* text) {
   return out + "\x1b[0m";
 }
 
+// Inside tmux or GNU screen the environment may still name the terminal
+// the multiplexer runs in, but kitty images and sixels do not get through.
+bool InMultiplexer() {
+  const char* tmux = std::getenv("TMUX");
+  const char* screen = std::getenv("STY");
+  return (tmux != nullptr && tmux[0] != 0) || (screen != nullptr && screen[0] != 0);
+}
+
 void SendPicture(const winsize& size) {
   ChafaTermInfo* termInfo = chafa_term_db_detect(chafa_term_db_get_default(), environ);
-  bool kitty = chafa_term_info_have_seq(termInfo, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1);
-  bool sixels = chafa_term_info_have_seq(termInfo, CHAFA_TERM_SEQ_BEGIN_SIXELS);
+  bool pixels = !InMultiplexer();
+  bool kitty =
+      pixels && chafa_term_info_have_seq(termInfo, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1);
+  bool sixels = pixels && chafa_term_info_have_seq(termInfo, CHAFA_TERM_SEQ_BEGIN_SIXELS);
   Picture picture = kitty    ? PixelPicture(size, CHAFA_PIXEL_MODE_KITTY)
                     : sixels ? PixelPicture(size, CHAFA_PIXEL_MODE_SIXELS)
                              : SymbolPicture(size);
