@@ -1,7 +1,8 @@
 # Shared helpers of the end-to-end scripts: the real program in a private
 # tmux server at 80 x 25. Source it, then call e2e_setup PROGRAM.
 #
-#   e2e_start          start the program in the pane (after shell code $E2E_PRELUDE);
+#   e2e_start          start the program in the pane (after shell code $E2E_PRELUDE,
+#                      with TERM=$E2E_TERM, xterm-256color unless set);
 #                      its pid goes to $E2E_DIR/pid,
 #                      its exit code to $E2E_DIR/status when it ends (the pane
 #                      stays a while, so that the last output is not lost with it)
@@ -31,7 +32,7 @@ e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }
 
 e2e_start() {
   printf '%s\n' "${E2E_PRELUDE:-}" 'echo $$ > pid' \
-    "exec env TERM=xterm-256color '$E2E_PROGRAM'" > "$E2E_DIR/run.sh"
+    "exec env TERM=${E2E_TERM:-xterm-256color} '$E2E_PROGRAM'" > "$E2E_DIR/run.sh"
   e2e_tmux -f /dev/null new-session -d -x 80 -y 25 -s t -c "$E2E_DIR" \
     'sh run.sh; echo $? > status; sleep 3' || e2e_fail "tmux did not start"
   e2e_tmux set -g escape-time 0

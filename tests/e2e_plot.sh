@@ -2,7 +2,8 @@
 # Z-plane plot from -2 to 2, the graphics shown in braille symbols, shown
 # again after the terminal was too small for a while, a key, then the two
 # range lines on the text screen; symbols also where the environment names a
-# terminal with sixels, since tmux does not pass them on.
+# terminal with sixels, since tmux does not pass them on; half blocks on the
+# Linux console.
 set -u
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1"
@@ -43,6 +44,20 @@ e2e_wait_text "Olvar Functions"
 e2e_enter_c_x2_minus_1
 e2e_zplane_plot_of_c
 wait_braille
+e2e_text " "
+e2e_wait_text "Olvar Functions"
+e2e_keys M-x
+[ "$(e2e_wait_status)" = 0 ] || e2e_fail "exit code after Alt-X: $(cat "$E2E_DIR/status")"
+e2e_tmux kill-server
+
+# The Linux console's fonts have no braille: the graph is drawn in half blocks.
+rm -f "$E2E_DIR/status" "$E2E_DIR/pid"
+E2E_PRELUDE="" E2E_TERM=linux e2e_start
+e2e_wait_text "Olvar Functions"
+e2e_enter_c_x2_minus_1
+e2e_zplane_plot_of_c
+e2e_wait_text "▀"
+e2e_screen | grep -q $'\xe2[\xa0-\xa3]' && e2e_fail "braille on the Linux console"
 e2e_text " "
 e2e_wait_text "Olvar Functions"
 e2e_keys M-x

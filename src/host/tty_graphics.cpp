@@ -3,9 +3,11 @@
  * is recognised from the environment with chafa's terminal database: kitty
  * graphics or sixels show the picture at full resolution (scaled down only
  * when the terminal is too small), any other terminal, and any terminal
- * behind tmux or GNU screen, gets braille symbols filling the whole terminal. Before conversion the picture is reduced to
- * the target size by taking the brightest pixel of each block, so that
- * one-pixel lines survive the reduction.
+ * behind tmux or GNU screen, gets braille symbols filling the whole terminal
+ * (half blocks on the Linux console, whose fonts have no braille). Before
+ * conversion the picture is reduced to the target size by taking the
+ * brightest pixel of each block, so that one-pixel lines survive the
+ * reduction.
  *
  * ncurses is told the screen is blank, then the picture's bytes go straight
  * to the terminal. A picture is sent again only when the framebuffer or the
@@ -43,6 +45,7 @@ struct Picture {
   int columns = 0, rows = 0;  // terminal cells it covers
   int cellWidth = 0, cellHeight = 0;
   ChafaPixelMode mode = CHAFA_PIXEL_MODE_SYMBOLS;
+  bool braille = true;  // symbols: braille, else half blocks
   std::vector<uint8_t> rgba;
 };
 
@@ -89,15 +92,23 @@ void ReduceByMaximum(Picture& picture, int width, int height) {
   }
 }
 
-// Braille cells: 2 x 4 dots each, the whole terminal.
+// The Linux console's fonts have the half blocks but no braille.
+bool BrailleInFont() {
+  const char* term = std::getenv("TERM");
+  return term == nullptr || std::strncmp(term, "linux", 5) != 0;
+}
+
+// Braille cells, 2 x 4 dots each, or half blocks, 1 x 2, over the whole
+// terminal.
 Picture SymbolPicture(const winsize& size) {
   Picture picture;
+  picture.braille = BrailleInFont();
   picture.columns = size.ws_col;
   picture.rows = size.ws_row;
-  picture.width = picture.columns * 2;
-  picture.height = picture.rows * 4;
-  picture.cellWidth = 2;
-  picture.cellHeight = 4;
+  picture.cellWidth = picture.braille ? 2 : 1;
+  picture.cellHeight = picture.braille ? 4 : 2;
+  picture.width = picture.columns * picture.cellWidth;
+  picture.height = picture.rows * picture.cellHeight;
   ReduceByMaximum(picture, picture.width, picture.height);
   return picture;
 }
@@ -125,7 +136,11 @@ Picture PixelPicture(const winsize& size, ChafaPixelMode mode) {
 
 GString* RenderPicture(const Picture& picture, ChafaTermInfo* termInfo) {
   ChafaSymbolMap* symbolMap = chafa_symbol_map_new();
-  chafa_symbol_map_add_by_tags(symbolMap, CHAFA_SYMBOL_TAG_BRAILLE);
+  chafa_symbol_map_add_by_tags(
+      symbolMap, picture.braille ? CHAFA_SYMBOL_TAG_BRAILLE
+                                 : static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_SPACE |
+                                                                CHAFA_SYMBOL_TAG_SOLID |
+                                                                CHAFA_SYMBOL_TAG_HALF));
   ChafaCanvasConfig* config = chafa_canvas_config_new();
   chafa_canvas_config_set_geometry(config, picture.columns, picture.rows);
   chafa_canvas_config_set_cell_geometry(config, picture.cellWidth, picture.cellHeight);
@@ -142,7 +157,8 @@ GString* RenderPicture(const Picture& picture, ChafaTermInfo* termInfo) {
   chafa_canvas_config_set_symbol_map(config, symbolMap);
   chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
   chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
-  // With one target pixel per braille dot the quickest search is exact.
+  // With one target pixel per braille dot or half block the quickest search
+  // is exact.
   chafa_canvas_config_set_work_factor(config, 0.0f);
   chafa_set_n_threads(1);  // a picture this small loses more to threads than it gains
   ChafaCanvas* canvas = chafa_canvas_new(config);
