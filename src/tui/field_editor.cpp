@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pc/console.h"
+#include "pc/keyboard.h"
 #include "tui/screen.h"
 
 bool ExitPgUp = false;
@@ -22,6 +23,7 @@ constexpr uint8_t kDefaultBg = 1;   // blue
 constexpr uint8_t kRefusedFg = 15;
 constexpr uint8_t kRefusedBg = 1;
 constexpr uint16_t kRefusedDelayMs = 1200;
+constexpr uint8_t kBackspace = 8, kTab = 9, kEnter = 13;
 
 struct Editor {
   FieldForm* form = nullptr;
@@ -249,51 +251,55 @@ void EnterCharacter(Editor& e, char c) {
   }
 }
 
+// PgDn, Ctrl-PgUp, Ctrl-PgDn, and every code from Alt-Q to F10, from Shift-F1 to Alt-F10 and
+// from Alt-1 to Alt-minus.
 bool EndsEditor(uint8_t code) {
-  return code == 81 || code == 132 || code == 118 || (code >= 16 && code <= 68) ||
-         (code >= 84 && code <= 113) || (code >= 120 && code <= 130);
+  return code == scan::PgDn || code == scan::CtrlPgUp || code == scan::CtrlPgDn ||
+         (code >= scan::AltQ && code <= scan::F10) ||
+         (code >= scan::ShiftF1 && code <= scan::AltF1 + 9) ||
+         (code >= scan::Alt1 && code <= scan::AltMinus);
 }
 
 void HandleExtendedKey(Editor& e, uint8_t code) {
   switch (code) {
-    case 72:
+    case scan::Up:
       LeaveTo(e, PreviousOf(e, e.current), Position(e));
       return;
-    case 80:
+    case scan::Down:
       LeaveTo(e, NextOf(e, e.current), Position(e));
       return;
-    case 71:
+    case scan::Home:
       LeaveTo(e, 1, Position(e));
       return;
-    case 79:
+    case scan::End:
       LeaveTo(e, LastField(e), Position(e));
       return;
-    case 75:
+    case scan::Left:
       HandleLeft(e);
       return;
-    case 77:
+    case scan::Right:
       HandleRight(e);
       return;
-    case 115:
+    case scan::CtrlLeft:
       e.column = Current(e).FirstCol;
       return;
-    case 116:
+    case scan::CtrlRight:
       HandleCtrlRight(e);
       return;
-    case 117:
+    case scan::CtrlEnd:
       HandleCtrlEnd(e);
       return;
-    case 82:
+    case scan::Ins:
       ToggleInsert(e);
       return;
-    case 83:
+    case scan::Del:
       HandleDelete(e);
       return;
-    case 73:
+    case scan::PgUp:
       ExitPgUp = true;
       e.done = true;
       return;
-    case 131:
+    case scan::AltEquals:
       MonitorDialog(e.monitorCells.data());
       return;
     default:
@@ -302,9 +308,9 @@ void HandleExtendedKey(Editor& e, uint8_t code) {
 }
 
 void HandleKey(Editor& e, uint8_t key) {
-  if (key == 13 || key == 9) {
+  if (key == kEnter || key == kTab) {
     NextFieldOrEnd(e);
-  } else if (key == 8) {
+  } else if (key == kBackspace) {
     HandleBackspace(e);
   } else if (key == 0) {
     HandleExtendedKey(e, static_cast<uint8_t>(ReadConsoleKey()));
