@@ -5,6 +5,8 @@
  */
 #include "engine/root_finder.h"
 
+#include <cassert>
+
 namespace {
 
 struct Derivatives {
@@ -96,6 +98,7 @@ RootFinderError FindRoots(int n,
                           int maxIterations,
                           Complex roots[MaxRoots],
                           int& count) {
+  assert(n < MaxCoefficients);
   count = 0;
   RootFinderError code = RootsFound;
   if (n <= 0) {
