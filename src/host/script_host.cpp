@@ -25,7 +25,6 @@ uint64_t Slept = 0;
 int Bells = 0;
 int Tones = 0;
 unsigned LastToneHz = 0;
-int Polls = 0;
 int IdlePolls = 0;
 bool (*KeyCheck)() = nullptr;
 bool GraphicsUnavailable = false;
@@ -40,7 +39,7 @@ void ScriptReset() {
   GraphicsMode = false;
   Script.clear();
   Clock = Slept = 0;
-  Bells = Tones = Polls = IdlePolls = 0;
+  Bells = Tones = IdlePolls = 0;
   LastToneHz = 0;
   KeyCheck = nullptr;
   GraphicsUnavailable = false;
@@ -59,12 +58,6 @@ void ScriptPushKey(PcKey key) {
 void ScriptPushKeys(const std::vector<PcKey>& keys) {
   for (PcKey key : keys) {
     Script.push_back(key);
-  }
-}
-
-void ScriptPushText(const std::string& text) {
-  for (char c : text) {
-    Script.push_back(CharKey(static_cast<uint8_t>(c)));
   }
 }
 
@@ -107,12 +100,8 @@ unsigned ScriptLastToneHz() {
 uint64_t ScriptSleptMs() {
   return Slept;
 }
-int ScriptPollCount() {
-  return Polls;
-}
 
 void HostPollKeys(int timeoutMs) {
-  ++Polls;
   if (KeyboardQueued() > 0) {
     return;
   }

@@ -32,8 +32,6 @@ void ScriptSetGraphicsUnavailable(const std::string& reason);
 
 void ScriptPushKey(PcKey key);
 void ScriptPushKeys(const std::vector<PcKey>& keys);
-// Each byte as the key that types it (code page 437 bytes above 127 with scan 0).
-void ScriptPushText(const std::string& text);
 
 // Keys not yet handed to the keyboard.
 int ScriptKeysLeft();
@@ -77,4 +75,3 @@ int ScriptBellCount();
 int ScriptToneCount();        // tones started (HostTone with hz > 0)
 unsigned ScriptLastToneHz();  // frequency of the last tone started
 uint64_t ScriptSleptMs();     // total of all waits
-int ScriptPollCount();        // calls of HostPollKeys
