@@ -18,20 +18,19 @@ namespace {
 constexpr const char* kVersionLine =
     "Olvar Application Program Version 1.1 (polynomial calculator)";
 
-int AnswerArguments(int argc, char** argv) {
-  if (std::strcmp(argv[1], "--help") == 0) {
+int AnswerArgument(const char* argument) {
+  if (std::strcmp(argument, "--help") == 0) {
     std::printf("Usage: olvar\n%s\n",
                 "Keyboard-driven calculator for polynomials with complex "
                 "coefficients, on an 80x25 text screen.");
     return 0;
   }
-  if (std::strcmp(argv[1], "--version") == 0) {
+  if (std::strcmp(argument, "--version") == 0) {
     std::printf("%s\n", kVersionLine);
     return 0;
   }
-  (void)argc;
   std::fprintf(stderr, "olvar: unknown argument '%s'\nUsage: olvar [--help | --version]\n",
-               argv[1]);
+               argument);
   return 2;
 }
 
@@ -39,7 +38,7 @@ int AnswerArguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (argc > 1) {
-    return AnswerArguments(argc, argv);
+    return AnswerArgument(argv[1]);
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "olvar: standard input and output must be a terminal\n");
