@@ -7,7 +7,7 @@
 #include "shell/poly_commands.h"
 
 #include <cstdint>
-#include <cstdlib>
+#include <string>
 
 #include "engine/arithmetic.h"
 #include "engine/polynomial.h"

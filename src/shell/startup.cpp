@@ -6,8 +6,6 @@
  */
 #include "shell/startup.h"
 
-#include <string>
-
 #include "pc/console.h"
 #include "present/display.h"
 #include "present/fields.h"
