@@ -3,6 +3,9 @@
 // several polynomials, negative orders, empty files and the 11-root limit.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "present/display.h"
 #include "present/files.h"
 #include "scratch_directory.h"
@@ -106,6 +109,24 @@ TEST_F(FilesTest, SavedPolynomialsReadBackWithTheirDigits) {
     EXPECT_EQ(p_.last->coef.re, 2.5L);
     EXPECT_EQ(p_.last->coef.im, -1.0L);
     EXPECT_EQ(p_.first->next, p_.last);
+  }
+}
+
+TEST_F(FilesTest, TheLargestMagnitudesReadBack) {
+  // Rounded to the digits written, these would lie beyond the range and not read.
+  const long double largest = std::numeric_limits<long double>::max();
+  const long double belowLargest = std::nextafter(largest, 0.0L);
+  for (auto [width, decimals] : {std::pair{18, 8}, std::pair{0, 0}}) {
+    for (long double x : {largest, -largest, belowLargest}) {
+      PolyFree(p_);
+      AddTerm(x, -x, 2);
+      SavedPolynomial(width, decimals);
+      ASSERT_TRUE(ReadPolynomialFrom(ReadHostFile("Olvar.Dat")))
+          << ReadHostFile("Olvar.Dat") << ScreenText();
+      EXPECT_TRUE(std::isfinite(p_.last->coef.re));
+      EXPECT_NEAR(p_.last->coef.re / x, 1.0L, 1e-14L);
+      EXPECT_NEAR(p_.last->coef.im / x, -1.0L, 1e-14L);
+    }
   }
 }
 

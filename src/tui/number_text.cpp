@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cfloat>
 #include <cstring>
 #include <string>
 
@@ -81,6 +82,34 @@ std::string NonFiniteText(long double x, int width) {
   return PadLeft(text, width);
 }
 
+// The largest finite magnitude's digits, cut (not rounded) to kExpansionDigits.
+const Decimal& Largest() {
+  static const Decimal largest = [] {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.29Le", LDBL_MAX);
+    Decimal d;
+    for (const char* c = text; *c != 'e' && static_cast<int>(d.digits.size()) < kExpansionDigits; ++c) {
+      if (*c != '.') {
+        d.digits += *c;
+      }
+    }
+    d.exponent = std::atoi(std::strchr(text, 'e') + 1);
+    return d;
+  }();
+  return largest;
+}
+
+// Digits rounded up beyond the largest magnitude would read back as an
+// overflow; they are cut to the largest magnitude's digits instead.
+void KeepInRange(std::string& digits, int& exponent) {
+  const Decimal& largest = Largest();
+  std::string limit = largest.digits.substr(0, digits.size());
+  if (exponent > largest.exponent || (exponent == largest.exponent && digits > limit)) {
+    digits = limit;
+    exponent = largest.exponent;
+  }
+}
+
 std::string ExponentForm(const Decimal& d, int width) {
   int significant = std::clamp(width - kExponentOverhead, 2, kExpansionDigits);
   std::string digits = d.digits.substr(0, significant);
@@ -89,6 +118,7 @@ std::string ExponentForm(const Decimal& d, int width) {
     digits.pop_back();
     ++exponent;
   }
+  KeepInRange(digits, exponent);
   char exponentText[16];
   std::snprintf(exponentText, sizeof exponentText, "E%c%04d", exponent < 0 ? '-' : '+',
                 std::abs(exponent));
