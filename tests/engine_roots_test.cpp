@@ -137,6 +137,10 @@ TEST_F(RootsTest, RefusalsAndTheirMessages) {
       {{{0, 0, 0}}, true, "Can't find roots of polynomial with degree <= 0"},
       {{{1, 0, -1}, {1, 0, 1}}, false, "Can't find roots of polynomial with degree <= 0"},
       {{{1, 0, 0}, {1, 0, 12}}, false, "Can't find roots of polynomial with degree > 11"},
+      // Zero terms above the constant (scaling by zero leaves them): a constant after all.
+      {{{0, 0, 0}, {0, 0, 2}}, true, "Can't find roots of polynomial with degree <= 0"},
+      {{{5, 0, 0}, {0, 0, 1}, {1e-16L, 0, 3}}, true,
+       "Can't find roots of polynomial with degree <= 0"},
   };
   for (const RefusalCase& c : cases) {
     RecordedMessages().clear();

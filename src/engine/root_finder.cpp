@@ -121,6 +121,9 @@ RootFinderError FindRoots(int n,
   while (n > 0 && ComplexAbs(coefficients[n]) < ZeroTolerance) {
     n--;
   }
+  if (n == 0) {
+    return RootDegreeNotPositive;  // only negligible terms above the constant
+  }
   TakeOutZeros(coefficients, n, roots, count);
   Complex z = start;
   while (n > 0) {
