@@ -8,7 +8,8 @@ e2e_setup "$1"
 
 "$E2E_PROGRAM" --version | grep -q "Olvar" || e2e_fail "--version"
 "$E2E_PROGRAM" --help >/dev/null || e2e_fail "--help"
-"$E2E_PROGRAM" --bogus 2>/dev/null && e2e_fail "an unknown argument was accepted"
+"$E2E_PROGRAM" --bogus 2>/dev/null
+[ $? -eq 2 ] || e2e_fail "an unknown argument: exit code"
 message=$("$E2E_PROGRAM" </dev/null 2>&1 >/dev/null)
 [ $? -eq 1 ] || e2e_fail "not a terminal: exit code"
 echo "$message" | grep -q "terminal" || e2e_fail "not a terminal: message '$message'"

@@ -20,7 +20,7 @@ constexpr const char* kVersionLine =
 
 int AnswerArgument(const char* argument) {
   if (std::strcmp(argument, "--help") == 0) {
-    std::printf("Usage: olvar\n%s\n",
+    std::printf("Usage: olvar [--help | --version]\n%s\n",
                 "Keyboard-driven calculator for polynomials with complex "
                 "coefficients, on an 80x25 text screen.");
     return 0;
