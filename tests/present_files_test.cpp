@@ -130,6 +130,30 @@ TEST_F(FilesTest, TheLargestMagnitudesReadBack) {
   }
 }
 
+TEST_F(FilesTest, NonFiniteCoefficientsAndRootsReadBackAsWritten) {
+  const long double inf = std::numeric_limits<long double>::infinity();
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  for (auto [width, decimals] : {std::pair{18, 8}, std::pair{0, 0}}) {
+    PolyFree(p_);
+    AddTerm(inf, -inf, 3);
+    AddTerm(nan, 2, 1);
+    AddTerm(1, 0, 0);
+    const std::string saved = SavedPolynomial(width, decimals);
+    ASSERT_TRUE(ReadPolynomialFrom(saved)) << saved << ScreenText();
+    EXPECT_EQ(TermsText(), RealToText(1, 0, 0) + "," + RealToText(0, 0, 0) + "@0;" +
+                               RealToText(nan, 0, 0) + "," + RealToText(2, 0, 0) + "@1;" +
+                               RealToText(inf, 0, 0) + "," + RealToText(-inf, 0, 0) + "@3;")
+        << saved;
+  }
+  ReadRootsFrom("  INF  -INF\r\n  NAN  1\r\n");
+  ASSERT_NE(roots_, nullptr);
+  ASSERT_EQ(roots_->count, 2);
+  EXPECT_EQ(roots_->roots[0].re, inf);
+  EXPECT_EQ(roots_->roots[0].im, -inf);
+  EXPECT_TRUE(std::isnan(roots_->roots[1].re));
+  EXPECT_EQ(roots_->roots[1].im, 1);
+}
+
 TEST_F(FilesTest, ReadingPolynomialFiles) {
   struct Case {
     const char* bytes;

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <string>
 
 #include "pc/dos_number.h"
@@ -325,11 +326,28 @@ void DosWriteLine(DosFile& file, std::string_view text) {
   DosWrite(file, "\r\n");
 }
 
+namespace {
+
+// The texts written for non-finite numbers, read back as what they stand for.
+bool ParseNonFinite(const std::string& token, long double& value) {
+  if (token == "INF" || token == "+INF" || token == "-INF") {
+    value = token[0] == '-' ? -HUGE_VALL : HUGE_VALL;
+    return true;
+  }
+  if (token == "NAN") {
+    value = std::nanl("");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 long double DosReadReal(DosFile& file) {
   long double value = 0;
   if (ReadyFor(file, DosFileMode::Input)) {
     std::string token = ReadToken(file, kRealTokenLimit);
-    if (!token.empty() && !ParseReal(token, value)) {
+    if (!token.empty() && !ParseReal(token, value) && !ParseNonFinite(token, value)) {
       Fail(kBadNumber);
     }
   }

@@ -71,7 +71,8 @@ void DosWrite(DosFile& file, std::string_view text);
 void DosWriteLine(DosFile& file, std::string_view text);
 
 // Next token as a real (at most kRealTokenLimit characters converted, the
-// rest of the token skipped); a token that does not convert leaves 106.
+// rest of the token skipped); INF, -INF and NAN, as non-finite numbers are
+// written, read as those values; a token that does not convert leaves 106.
 long double DosReadReal(DosFile& file);
 // Next token as an integer: optional sign, decimal digits or "$" and hex
 // digits (at most kIntegerTokenLimit characters); beyond 32 bits leaves 106.
