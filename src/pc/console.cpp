@@ -49,7 +49,7 @@ void LineFeed() {
 }
 
 void StoreCharacter(uint8_t ch) {
-  uint8_t* cell = const_cast<uint8_t*>(ShownCells()) + CursorLine() * 160 + CursorCol() * 2;
+  uint8_t* cell = ShownCells() + CursorLine() * 160 + CursorCol() * 2;
   cell[0] = ch;
   cell[1] = CurrentAttr;
   if (CursorCol() + 1 >= Window.x2) {

@@ -18,7 +18,7 @@ uint8_t* VideoPointer(uint16_t segment, uint16_t offset) {
   return &VideoRam[address & 0xFFFF];
 }
 
-const uint8_t* ShownCells() {
+uint8_t* ShownCells() {
   if (Video.mode == 7) {
     return VideoPointer(kMonoSegment);
   }

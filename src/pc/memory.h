@@ -27,4 +27,4 @@ extern uint8_t BiosData[256];
 uint8_t* VideoPointer(uint16_t segment, uint16_t offset = 0);
 
 // Start of the cells the adapter shows now (the active page of the current mode).
-const uint8_t* ShownCells();
+uint8_t* ShownCells();
