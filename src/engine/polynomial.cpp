@@ -126,7 +126,7 @@ void PolyCopy(Polynomial& dst, const Polynomial& src) {
 }
 
 int PolyMaxAbsOrder(const Polynomial& p) {
-  if (p.first == nullptr && p.last == nullptr) {
+  if (PolyIsEmpty(p)) {
     return 0;
   }
   int low = std::abs(int{p.first->order});
