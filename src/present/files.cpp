@@ -2,8 +2,9 @@
  * Writing and reading polynomial and root files. A line read is three
  * tokens (two for a root) and the rest of the line; the pending I/O result
  * is taken after each line. Lines are gathered apart from the register,
- * which takes them only when the whole file has been read: a line that
- * fails is named in the DOS error box and the register stays as it was.
+ * which takes them only when the whole file has been read: the error of a
+ * line that fails is named in the DOS error box and the register stays as
+ * it was.
  */
 #include "present/files.h"
 
