@@ -77,13 +77,13 @@ int Utf8Left = 0;
 constexpr int kExtendedCodeSearch = 4096;
 
 int FirstFreeCode() {
-  int free = KEY_MAX + 1;
+  int first = KEY_MAX + 1;
   for (int code = KEY_MAX + 1; code <= KEY_MAX + kExtendedCodeSearch; ++code) {
     if (has_key(code)) {
-      free = code + 1;
+      first = code + 1;
     }
   }
-  return free;
+  return first;
 }
 
 int CodeOfSequence(const char* sequence) {

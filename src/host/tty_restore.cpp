@@ -53,7 +53,7 @@ void OnEndingSignal(int signal) {
   _exit(128 + signal);
 }
 
-void OnCrashSignal(int signal) {
+void OnReRaisedSignal(int signal) {
   TtyEmergencyRestore();
   for (size_t i = 0; i < kReRaisedCount; ++i) {
     if (ReRaisedSignals[i] == signal) {
@@ -92,12 +92,12 @@ void TtyGuardTerminal(int fd) {
   size_t count = 0;
   for (int signal : kCrashSignals) {
     ReRaisedSignals[count] = signal;
-    Install(signal, OnCrashSignal, &PreviousActions[count++]);
+    Install(signal, OnReRaisedSignal, &PreviousActions[count++]);
   }
   for (int signal : kFatalSignals) {
     if (!Ignored(signal)) {
       ReRaisedSignals[count] = signal;
-      Install(signal, OnCrashSignal, &PreviousActions[count++]);
+      Install(signal, OnReRaisedSignal, &PreviousActions[count++]);
     }
   }
   for (; count < kReRaisedCount; ++count) {

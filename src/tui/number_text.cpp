@@ -31,9 +31,10 @@ struct Decimal {
   int exponent = 0;    // power of ten of the first digit
 };
 
-Decimal Expand(long double x) {
+// x's first significantDigits decimal digits, the last one rounded.
+Decimal Expand(long double x, int significantDigits = kExpansionDigits) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.17Le", std::fabs(x));
+  std::snprintf(text, sizeof text, "%.*Le", significantDigits - 1, std::fabs(x));
   Decimal d;
   d.negative = x < 0;
   for (const char* c = text; *c != 'e'; ++c) {
@@ -85,15 +86,8 @@ std::string NonFiniteText(long double x, int width) {
 // The largest finite magnitude's digits, cut (not rounded) to kExpansionDigits.
 const Decimal& Largest() {
   static const Decimal largest = [] {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.29Le", LDBL_MAX);
-    Decimal d;
-    for (const char* c = text; *c != 'e' && static_cast<int>(d.digits.size()) < kExpansionDigits; ++c) {
-      if (*c != '.') {
-        d.digits += *c;
-      }
-    }
-    d.exponent = std::atoi(std::strchr(text, 'e') + 1);
+    Decimal d = Expand(LDBL_MAX, kExpansionDigits + 4);
+    d.digits.resize(kExpansionDigits);
     return d;
   }();
   return largest;
