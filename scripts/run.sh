@@ -6,6 +6,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${OLVAR_BUILD_DIR:-$root/build}
 "$root/scripts/deps.sh" run
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+# A build directory configured before keeps its generator.
+generator=(-G Ninja)
+[ ! -f "$build/CMakeCache.txt" ] || generator=()
+cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --target olvar
 exec "$build/olvar" "$@"
