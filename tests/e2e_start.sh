@@ -12,7 +12,7 @@ version=$("$E2E_PROGRAM" --version) || e2e_fail "--version: exit code"
 [ "$("$E2E_PROGRAM" -V)" = "$version" ] || e2e_fail "-V differs from --version"
 for option in -h --help; do
   help=$("$E2E_PROGRAM" $option 2>/dev/null) || e2e_fail "$option: exit code"
-  for text in "Usage: olvar" "Alt-X" "F5/F6" "olvar(1)"; do
+  for text in "Usage: olvar" "Alt-X" "F5, F6" "olvar(1)"; do
     echo "$help" | grep -qF "$text" || e2e_fail "$option lacks '$text'"
   done
 done
