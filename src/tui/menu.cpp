@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "pc/console.h"
+#include "pc/keyboard.h"
 #include "pc/timer.h"
 #include "tui/screen.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr char kBlank = ' ';
 constexpr uint8_t kEnter = 13, kEsc = 27;
-constexpr uint8_t kUp = 0x48, kDown = 0x50, kHome = 0x47, kEnd = 0x4F;
 constexpr uint8_t kMouseInterrupt = 0x33;
 
 struct MenuBox {
@@ -103,11 +103,11 @@ int ItemWithKey(const Menu& menu, uint8_t ch) {
 
 int MovedItem(int current, uint8_t scan, int count) {
   switch (scan) {
-    case kUp:
+    case scan::Up:
       return current == 1 ? count : current - 1;
-    case kDown:
+    case scan::Down:
       return current == count ? 1 : current + 1;
-    case kHome:
+    case scan::Home:
       return 1;
     default:
       return count;
@@ -137,7 +137,7 @@ bool TakePlainKey(MenuState& state, uint8_t ch, char& Key, uint8_t& Scan, uint8_
 // handed to the caller. Answers whether the menu closes.
 bool TakeExtendedKey(MenuState& state, uint8_t& Scan) {
   Scan = static_cast<uint8_t>(ReadConsoleKey());
-  if (Scan != kUp && Scan != kDown && Scan != kHome && Scan != kEnd) {
+  if (Scan != scan::Up && Scan != scan::Down && Scan != scan::Home && Scan != scan::End) {
     return true;
   }
   RemoveBar(state.menu, state.box, state.current);
