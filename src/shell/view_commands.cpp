@@ -9,6 +9,7 @@
 #include "pc/console.h"
 #include "present/display.h"
 #include "shell/colours.h"
+#include "shell/command_table.h"
 #include "shell/commands.h"
 #include "shell/poly_commands.h"
 #include "shell/shared_steps.h"
@@ -16,26 +17,7 @@
 
 namespace {
 
-struct HelpLine {
-  uint8_t row;
-  const char* text;
-};
-
-constexpr HelpLine HelpLines[] = {
-    {4, "Alt-D Delete one Stored Polynomial"},
-    {5, "Alt-G Graph Complex Polynomial to Screen"},
-    {6, "Alt-H Display Help Screen"},
-    {7, "Alt-P Toggle Print Output"},
-    {8, "Alt-V View Screen"},
-    {9, "Alt-X Exit"},
-    {11, "   F3 Delete All Stored Polynomials"},
-    {12, "   F4 Delete All Stored Roots"},
-    {13, "   F5 Save Polynomial to File"},
-    {14, "   F6 Save Roots to File"},
-    {15, "   F7 Read Polynomial from File"},
-    {16, "   F8 Read Roots from File"},
-    {18, "Enter two zeros to end any polynomial entry."},
-};
+constexpr char kEntryHint[] = "Enter two zeros to end any polynomial entry.";
 
 }  // namespace
 
@@ -45,10 +27,7 @@ void HelpCommand() {
   DrawFrame('D', 'S', 1, 1, 80, 25, ItemColour);
   WriteCentred(" Olvar Help Screen ", 2, 2, 78, KeyColour, ItemColour);
   CurrentAttr = KeyColour;
-  for (const HelpLine& line : HelpLines) {
-    MoveCursor(4, line.row);
-    WriteLine(line.text);
-  }
+  WriteKeyList(4, kEntryHint);
   CurrentAttr = ScreenColour;
   WaitForKey();
   RestoreBlock(HelpSaveArea.get(), 1, 1, 80, 25);
