@@ -54,10 +54,7 @@ void InitGraph(int& driver, int& mode, const std::string& /*driverPath*/) {
   }
   driver = VGA;
   mode = VGAHi;
-  Registers regs;
-  regs.ax = 0x0F00;
-  VideoInterrupt(regs);
-  textModeBefore = LowByte(regs.ax);
+  textModeBefore = BiosModeQuery().mode;
   std::memset(GraphicsPixels, 0, sizeof GraphicsPixels);
   GraphState = GraphicsState{};
   GraphicsMode = true;
@@ -70,9 +67,7 @@ void CloseGraph() {
     return;
   }
   GraphicsMode = false;
-  Registers regs;
-  regs.ax = MakeWord(0x00, textModeBefore);
-  VideoInterrupt(regs);
+  BiosSetMode(textModeBefore);
 }
 
 int GraphResult() {

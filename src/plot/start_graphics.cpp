@@ -18,6 +18,8 @@ namespace {
 }  // namespace
 
 void StartGraphics() {
+  // The built-in drivers and font always register; the checks stay so that a driver set that
+  // could fail is reported as the start's own steps say.
   if (RegisterBGIdriver(CgaDriverProc) < 0) {
     FailWith("CGA");
   }

@@ -53,28 +53,18 @@ void PutText(const std::string& text, int index, uint8_t attr) {
 }
 
 int CursorCell() {
-  Registers regs;
-  regs.ax = MakeWord(0x03, 0);
-  regs.bx = MakeWord(VideoPage, 0);
-  VideoInterrupt(regs);
-  return HighByte(regs.dx) * kCols + LowByte(regs.dx);
+  BiosCursor cursor = BiosReadCursor(VideoPage);
+  return cursor.row * kCols + cursor.column;
 }
 
 void PlaceCursorAtCell(int index) {
-  Registers regs;
-  regs.ax = MakeWord(0x02, 0);
-  regs.bx = MakeWord(VideoPage, 0);
-  regs.dx = MakeWord(static_cast<uint8_t>(index / kCols), static_cast<uint8_t>(index % kCols));
-  VideoInterrupt(regs);
+  BiosSetCursor(VideoPage, static_cast<uint8_t>(index % kCols),
+                static_cast<uint8_t>(index / kCols));
 }
 
 void ScrollScreenUp(int rows) {
-  Registers regs;
-  regs.ax = MakeWord(0x06, static_cast<uint8_t>(std::min(rows, kRows)));
-  regs.bx = MakeWord(kScrollFill, 0);
-  regs.cx = 0;
-  regs.dx = MakeWord(kRows - 1, kCols - 1);
-  VideoInterrupt(regs);
+  BiosScrollUp(static_cast<uint8_t>(std::min(rows, kRows)), 0, 0, kRows - 1, kCols - 1,
+               kScrollFill);
 }
 
 // Scrolls the whole screen up until a text of n cells from cell p ends before cell limit;
