@@ -33,18 +33,18 @@ Polynomial Poly(const std::vector<std::vector<long double>>& terms) {
 
 std::vector<PlotPoint> Samples(const Polynomial& p, Complex z1, Complex z2, int kind) {
   std::vector<PlotPoint> points;
-  PlotSeries* series = PlotSamples(p, z1, z2, kind);
+  PlotList series = PlotSamples(p, z1, z2, kind);
   if (series == nullptr) {
     return points;
   }
   EXPECT_FALSE(series->markers);
   EXPECT_FALSE(series->thick);
   EXPECT_TRUE(series->connect);
-  EXPECT_EQ(series->next, nullptr);
-  for (PlotPoint* point = series->first; point != nullptr; point = point->next) {
-    points.push_back(*point);
+  EXPECT_EQ(series->next.get(), nullptr);
+  for (const PlotPoint* point = series->first.get(); point != nullptr; point = point->next.get()) {
+    points.push_back({point->x, point->y, nullptr});
   }
-  FreePlot(series);
+  FreePlot(std::move(series));
   return points;
 }
 

@@ -33,8 +33,8 @@ bool IsDrawable(const PlotPoint& point) {
 }
 
 bool HasDrawablePoint(const PlotSeries* list) {
-  for (const PlotSeries* series = list; series != nullptr; series = series->next) {
-    for (const PlotPoint* point = series->first; point != nullptr; point = point->next) {
+  for (const PlotSeries* series = list; series != nullptr; series = series->next.get()) {
+    for (const PlotPoint* point = series->first.get(); point != nullptr; point = point->next.get()) {
       if (IsDrawable(*point)) {
         return true;
       }
@@ -55,8 +55,8 @@ void WidenEmptyRange(long double& low, long double& high) {
 void FindRanges(const PlotSeries* list, PlotArea& area) {
   area.minX = area.minY = kStartMinimum;
   area.maxX = area.maxY = kStartMaximum;
-  for (const PlotSeries* series = list; series != nullptr; series = series->next) {
-    for (const PlotPoint* point = series->first; point != nullptr; point = point->next) {
+  for (const PlotSeries* series = list; series != nullptr; series = series->next.get()) {
+    for (const PlotPoint* point = series->first.get(); point != nullptr; point = point->next.get()) {
       if (IsDrawable(*point)) {
         area.minX = std::fmin(area.minX, point->x);
         area.maxX = std::fmax(area.maxX, point->x);
@@ -82,7 +82,7 @@ void FindRanges(const PlotSeries* list, PlotArea& area) {
 void DrawSeries(const PlotSeries& series, const PlotArea& area, int maxColour) {
   SetLineStyle(SolidLn, 0, series.thick ? ThickWidth : NormWidth);
   bool joined = false;  // whether the next point is joined to the one before
-  for (const PlotPoint* point = series.first; point != nullptr; point = point->next) {
+  for (const PlotPoint* point = series.first.get(); point != nullptr; point = point->next.get()) {
     if (!IsDrawable(*point)) {
       joined = false;
       continue;
@@ -136,7 +136,7 @@ void DrawPlot(const PlotSeries* list) {
   SetLineStyle(SolidLn, 0, NormWidth);
   Rectangle(area.left - 1, area.top - 1, area.right, area.bottom + 1);
   FindRanges(list, area);
-  for (const PlotSeries* series = list; series != nullptr; series = series->next) {
+  for (const PlotSeries* series = list; series != nullptr; series = series->next.get()) {
     DrawSeries(*series, area, maxColour);
   }
   SetGridSpacing(area);
