@@ -2,10 +2,8 @@
  * Commands that change how results are presented: the help screen, viewing
  * the screen without the menu, the printer switch, the display order and
  * clearing the screen. The help screen saves the whole 80 x 25 screen in a
- * heap buffer of its own while it is shown.
+ * save area of its own while it is shown.
  */
-#include <memory>
-
 #include "pc/console.h"
 #include "present/display.h"
 #include "shell/colours.h"
@@ -22,15 +20,15 @@ constexpr char kEntryHint[] = "Enter two zeros to end any polynomial entry.";
 }  // namespace
 
 void HelpCommand() {
-  auto HelpSaveArea = std::make_unique<uint8_t[]>(kBlockBufferBytes);
-  SaveAndClearBlock(HelpSaveArea.get(), 1, 1, 80, 25, KeyColour);
+  BlockBuffer HelpSaveArea = NewBlockBuffer();
+  SaveAndClearBlock(*HelpSaveArea, 1, 1, 80, 25, KeyColour);
   DrawFrame('D', 'S', 1, 1, 80, 25, ItemColour);
   WriteCentred(" Olvar Help Screen ", 2, 2, 78, KeyColour, ItemColour);
   CurrentAttr = KeyColour;
   WriteKeyList(4, kEntryHint);
   CurrentAttr = ScreenColour;
   WaitForKey();
-  RestoreBlock(HelpSaveArea.get(), 1, 1, 80, 25);
+  RestoreBlock(*HelpSaveArea, 1, 1, 80, 25);
 }
 
 // The key that ends the view and everything typed ahead of it are consumed.

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tui/screen.h"
+
 inline constexpr int kMaxFields = 50;
 inline constexpr int kMaxFieldText = 80;
 
@@ -63,5 +65,5 @@ void ErrorBeep();
 
 // The monitor dialog of Alt-=: sets VideoBase to colour or monochrome, asking
 // until the user confirms the rest of the window was restored. `buffer`
-// holds the 4000 bytes of rows 11 to 14 meanwhile.
-void MonitorDialog(uint8_t* buffer);
+// holds rows 11 to 14 meanwhile.
+void MonitorDialog(BlockCells& buffer);

@@ -48,7 +48,7 @@ void AskMonitorKind() {
 
 }  // namespace
 
-void MonitorDialog(uint8_t* buffer) {
+void MonitorDialog(BlockCells& buffer) {
   const uint8_t fieldAttr = CurrentAttr;
   SaveBlock(buffer, 1, 11, 80, 4);
   char confirmed;

@@ -10,7 +10,9 @@
  */
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "tui/message.h"
@@ -29,6 +31,12 @@ extern bool EgaVga;
 extern bool VgaPresent;
 
 inline constexpr int kBlockBufferBytes = 4000;
+
+// The cells under a window while it is open, row by row: room for a whole page. Every window
+// keeps them in a save area of its own on the heap, taken when it opens.
+using BlockCells = std::array<uint8_t, kBlockBufferBytes>;
+using BlockBuffer = std::unique_ptr<BlockCells>;
+BlockBuffer NewBlockBuffer();
 
 void InitScreen();
 void ReadCursor();
@@ -55,10 +63,14 @@ void PaintColumn(uint8_t x, uint8_t y, uint8_t count, uint8_t attr);
 void DrawFrame(char horizontalStyle, char verticalStyle, uint8_t x, uint8_t y, uint8_t width,
                uint8_t height, uint8_t attr);
 
-void SaveBlock(uint8_t* buffer, uint8_t x, uint8_t y, uint8_t width, uint8_t height);
-void SaveAndClearBlock(uint8_t* buffer, uint8_t x, uint8_t y, uint8_t width, uint8_t height,
+void SaveBlock(BlockCells& buffer, uint8_t x, uint8_t y, uint8_t width, uint8_t height);
+void SaveAndClearBlock(BlockCells& buffer,
+                       uint8_t x,
+                       uint8_t y,
+                       uint8_t width,
+                       uint8_t height,
                        uint8_t attr);
-void RestoreBlock(const uint8_t* buffer, uint8_t x, uint8_t y, uint8_t width, uint8_t height);
+void RestoreBlock(const BlockCells& buffer, uint8_t x, uint8_t y, uint8_t width, uint8_t height);
 
 std::string IntToText(int16_t value, int width);
 std::string RealToText(long double x, int width, int decimals);

@@ -195,17 +195,23 @@ void DrawFrame(char horizontalStyle,
   }
 }
 
-void SaveBlock(uint8_t* buffer, uint8_t x, uint8_t y, uint8_t width, uint8_t height) {
+BlockBuffer NewBlockBuffer() {
+  return std::make_unique<BlockCells>();
+}
+
+// Blocks larger than a page are cut at the save area's end.
+void SaveBlock(BlockCells& buffer, uint8_t x, uint8_t y, uint8_t width, uint8_t height) {
+  size_t i = 0;
   for (int row = 0; row < height; ++row) {
-    for (int column = 0; column < width; ++column) {
+    for (int column = 0; column < width && i < buffer.size(); ++column) {
       const uint8_t* cell = CellPointer(CellIndex(x + column, y + row));
-      *buffer++ = cell ? cell[0] : ' ';
-      *buffer++ = cell ? cell[1] : 0x07;
+      buffer[i++] = cell ? cell[0] : ' ';
+      buffer[i++] = cell ? cell[1] : 0x07;
     }
   }
 }
 
-void SaveAndClearBlock(uint8_t* buffer,
+void SaveAndClearBlock(BlockCells& buffer,
                        uint8_t x,
                        uint8_t y,
                        uint8_t width,
@@ -217,11 +223,12 @@ void SaveAndClearBlock(uint8_t* buffer,
   }
 }
 
-void RestoreBlock(const uint8_t* buffer, uint8_t x, uint8_t y, uint8_t width, uint8_t height) {
+void RestoreBlock(const BlockCells& buffer, uint8_t x, uint8_t y, uint8_t width, uint8_t height) {
+  size_t i = 0;
   for (int row = 0; row < height; ++row) {
-    for (int column = 0; column < width; ++column) {
-      PutCell(CellIndex(x + column, y + row), buffer[0], buffer[1]);
-      buffer += 2;
+    for (int column = 0; column < width && i < buffer.size(); ++column) {
+      PutCell(CellIndex(x + column, y + row), buffer[i], buffer[i + 1]);
+      i += 2;
     }
   }
 }
