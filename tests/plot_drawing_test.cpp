@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pc/graphics.h"
+#include "pc/graphics_text.h"
 #include "plot/graph.h"
 #include "support/session.h"
 
@@ -20,9 +21,9 @@ struct Point {
 };
 
 PlotList Series(const std::vector<Point>& points,
-                   bool connect = false,
-                   bool markers = false,
-                   bool thick = false) {
+                bool connect = false,
+                bool markers = false,
+                bool thick = false) {
   PlotList series = PlotSeriesCreate(markers, thick, connect);
   PlotPoint* last = nullptr;
   for (Point p : points) {

@@ -10,6 +10,7 @@
 #include "support/session.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 namespace {
 

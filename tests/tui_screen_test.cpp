@@ -12,7 +12,10 @@
 #include "pc/keyboard.h"
 #include "pc/timer.h"
 #include "support/session.h"
+#include "tui/message.h"
+#include "tui/number_text.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 namespace {
 
@@ -226,7 +229,8 @@ TEST_F(ScreenTest, SaveAndClearThenRestoreIsIdentity) {
   EXPECT_EQ(ScreenRow(24), before[23]);
   EXPECT_EQ((*buffer)[0], static_cast<uint8_t>(49 * 7 + 1)) << "rows of cells, character first";
   EXPECT_EQ((*buffer)[1], static_cast<uint8_t>(49 + 3));
-  EXPECT_EQ((*buffer)[2 * 32], static_cast<uint8_t>(49 * 7 + 2)) << "the second row follows at once";
+  EXPECT_EQ((*buffer)[2 * 32], static_cast<uint8_t>(49 * 7 + 2))
+      << "the second row follows at once";
   RestoreBlock(*buffer, 49, 1, 32, 23);
   for (int y = 1; y <= 25; ++y) {
     EXPECT_EQ(ScreenRow(y), before[y - 1]) << "row " << y;

@@ -4,9 +4,12 @@
  * strokes are drawn as solid one-pixel lines. Justification places the text
  * box relative to the given point; the direction is always horizontal.
  */
+#include "pc/graphics_text.h"
+
 #include <algorithm>
 
 #include "pc/graphics.h"
+#include "pc/graphics_draw.h"
 #include "pc/graphics_state.h"
 #include "pc/stroke_font.h"
 

@@ -13,9 +13,12 @@
 
 #include "pc/console.h"
 #include "pc/graphics.h"
+#include "pc/graphics_draw.h"
+#include "pc/graphics_text.h"
 #include "plot/graph_grid.h"
 #include "plot/plot_area.h"
-#include "tui/screen.h"
+#include "plot/start_graphics.h"
+#include "tui/number_text.h"
 
 uint8_t XTickCount = 8;
 uint8_t YTickCount = 7;
@@ -34,7 +37,8 @@ bool IsDrawable(const PlotPoint& point) {
 
 bool HasDrawablePoint(const PlotSeries* list) {
   for (const PlotSeries* series = list; series != nullptr; series = series->next.get()) {
-    for (const PlotPoint* point = series->first.get(); point != nullptr; point = point->next.get()) {
+    for (const PlotPoint* point = series->first.get(); point != nullptr;
+         point = point->next.get()) {
       if (IsDrawable(*point)) {
         return true;
       }
@@ -56,7 +60,8 @@ void FindRanges(const PlotSeries* list, PlotArea& area) {
   area.minX = area.minY = kStartMinimum;
   area.maxX = area.maxY = kStartMaximum;
   for (const PlotSeries* series = list; series != nullptr; series = series->next.get()) {
-    for (const PlotPoint* point = series->first.get(); point != nullptr; point = point->next.get()) {
+    for (const PlotPoint* point = series->first.get(); point != nullptr;
+         point = point->next.get()) {
       if (IsDrawable(*point)) {
         area.minX = std::fmin(area.minX, point->x);
         area.maxX = std::fmax(area.maxX, point->x);

@@ -3,11 +3,12 @@
  * drivers and the small font are registered anew each time, then graphics
  * opens with automatic detection.
  */
+#include "plot/start_graphics.h"
+
 #include <string>
 
 #include "pc/graphics.h"
 #include "pc/host_link.h"
-#include "plot/graph.h"
 
 namespace {
 

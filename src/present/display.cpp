@@ -10,7 +10,8 @@
 #include "pc/printer.h"
 #include "pc/timer.h"
 #include "tui/dos_errors.h"
-#include "tui/screen.h"
+#include "tui/number_text.h"
+#include "tui/screen_draw.h"
 
 long double SmallLimit = SmallThreshold(DecimalPlaces);
 bool PrintingOn = false;

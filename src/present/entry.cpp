@@ -12,7 +12,9 @@
 #include "pc/console.h"
 #include "present/display.h"
 #include "present/fields.h"
+#include "tui/message.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "pc/keyboard.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 namespace {
 

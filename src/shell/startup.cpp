@@ -15,6 +15,7 @@
 #include "shell/commands.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 uint8_t ItemColour = 0x1E;
 uint8_t KeyColour = 0x1F;

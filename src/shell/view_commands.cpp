@@ -12,6 +12,7 @@
 #include "shell/poly_commands.h"
 #include "shell/shared_steps.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 namespace {
 

@@ -11,7 +11,10 @@
 
 #include "pc/console.h"
 #include "pc/keyboard.h"
+#include "tui/monitor_dialog.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
+#include "tui/timed_message.h"
 
 bool ExitPgUp = false;
 

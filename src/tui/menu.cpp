@@ -11,7 +11,10 @@
 #include "pc/console.h"
 #include "pc/keyboard.h"
 #include "pc/timer.h"
+#include "tui/message.h"
+#include "tui/number_text.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 Menu Menus[kMenuSlots + 1];
 

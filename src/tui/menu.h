@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 inline constexpr int kMenuSlots = 10;
 

@@ -4,9 +4,12 @@
  * black. The cells under it are saved in a save area of its own and put
  * back once a key has been read.
  */
+#include "tui/message.h"
+
 #include "pc/console.h"
 #include "pc/timer.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 namespace {
 

@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "pc/console.h"
-#include "tui/screen.h"
+#include "tui/path_text.h"
+#include "tui/screen_draw.h"
+#include "tui/timed_message.h"
 
 namespace {
 

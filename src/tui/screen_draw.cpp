@@ -7,6 +7,8 @@
  * run past the page's 4096 bytes are dropped, so no caller can reach the
  * memory of another page.
  */
+#include "tui/screen_draw.h"
+
 #include <algorithm>
 
 #include "pc/bios_video.h"

@@ -3,10 +3,12 @@
  * of a screen that setting the text mode again has blanked; the cells under
  * it are restored afterwards, so the screen stays blank.
  */
+#include "tui/timed_message.h"
+
 #include "pc/console.h"
 #include "pc/timer.h"
-#include "tui/field_editor.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 namespace {
 
