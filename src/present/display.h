@@ -27,7 +27,7 @@ extern bool PrintingOn;
 // Computes SmallLimit; run once at start-up.
 void InitDisplay();
 
-// 0.1 multiplied by itself until it has `decimals` factors, in extended precision.
+// The extended value nearest 10^-decimals (for decimals up to 27).
 long double SmallThreshold(uint8_t decimals);
 // x in the exponent form of width decimals + 9 when 0 < |x| < threshold,
 // otherwise in the fixed form (width, decimals); width 0 means the exponent
