@@ -94,15 +94,16 @@ TEST_F(DosFileTest, AppendNeedsAnExistingFileAndDropsAFinalCtrlZ) {
   EXPECT_EQ(ReadHostFile("Olvar.Dat"), "1\r\n\r\n2\r\n");
 }
 
-TEST_F(DosFileTest, AReadOnlyFileCannotBeRewritten) {
-  if (geteuid() == 0) {
-    GTEST_SKIP() << "root may write read-only files";
-  }
+TEST_F(DosFileTest, AReadOnlyFileCannotBeWrittenEvenByRoot) {
   WriteHostFile("Locked.Dat", "1");
   chmod(HostPath("Locked.Dat").c_str(), 0444);
   DosFile file;
   DosRewrite(file, "C:\\Locked.Dat");
   EXPECT_EQ(DosIoResult(), 5);
+  DosAppend(file, "C:\\Locked.Dat");
+  EXPECT_EQ(DosIoResult(), 5);
+  EXPECT_EQ(ReadHostFile("Locked.Dat"), "1");
+  EXPECT_EQ(ReadAll("C:\\Locked.Dat"), "1;");
 }
 
 TEST_F(DosFileTest, APendingResultStopsEverythingUntilTaken) {

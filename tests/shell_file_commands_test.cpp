@@ -234,18 +234,16 @@ TEST_F(FileCommandsTest, OpeningErrorsAreNamed) {
   for (const auto& c : cases) {
     ExpectFailure(c);
   }
-  // A failed creation has set the last save path already: the next save appends.
-  EXPECT_EQ(LastSavePath, "C:\\Folder.Dat");
+  // A failed save is not the last save: the next one creates again.
+  EXPECT_EQ(LastSavePath, "");
 }
 
-TEST_F(FileCommandsTest, ReadOnlyFileIsNamed) {
-  if (geteuid() == 0) {
-    GTEST_SKIP() << "root writes read-only files";
-  }
+TEST_F(FileCommandsTest, ReadOnlyFileIsNamedEvenForRoot) {
   WriteHostFile("Olvar.Dat", "1 0 0\r\n");
   fs::permissions(fs::path(directory_) / "Olvar.Dat", fs::perms::owner_read);
   ExpectFailure(
       {"read-only", SavePolynomialCommand, Keys({{kEnterKey}, kAcceptPath}), "File Access Denied"});
+  EXPECT_EQ(FileText("Olvar.Dat"), "1 0 0\r\n");
 }
 
 // A tiny tmpfs, mounted for the test when running as root.
@@ -267,6 +265,8 @@ class TmpfsTest : public FileCommandsTest {
     }
   }
   void TearDown() override {
+    PrinterClose();
+    DosSetStartDirectory(directory_);  // lets go of the mount
     if (mounted_) {
       umount(mount_.c_str());
     }
