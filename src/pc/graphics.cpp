@@ -13,6 +13,8 @@
 
 bool GraphicsMode = false;
 uint8_t GraphicsPixels[kGraphicsWidth * kGraphicsHeight];
+std::vector<GraphicsText> GraphicsTexts;
+uint8_t GraphicsTextInk[kGraphicsWidth * kGraphicsHeight];
 GraphicsState GraphState;
 
 const uint8_t VgaPalette[16][3] = {
@@ -56,6 +58,8 @@ void InitGraph(int& driver, int& mode, const std::string& /*driverPath*/) {
   mode = VGAHi;
   textModeBefore = BiosModeQuery().mode;
   std::memset(GraphicsPixels, 0, sizeof GraphicsPixels);
+  std::memset(GraphicsTextInk, 0, sizeof GraphicsTextInk);
+  GraphicsTexts.clear();
   GraphState = GraphicsState{};
   GraphicsMode = true;
   lastResult = grOk;

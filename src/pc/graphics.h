@@ -10,17 +10,34 @@
  * and CloseGraph returns to the text mode that was active before.
  * GraphResult reports the code of the last operation and clears it. Lines
  * are drawn by graphics_draw.h, texts by graphics_text.h.
+ *
+ * Texts are also kept as data, for a host that shows them in its own
+ * letters: GraphicsTexts lists every OutTextXY since InitGraph, and
+ * GraphicsTextInk marks the pixels whose last drawing was a text's stroke.
  */
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 inline constexpr int kGraphicsWidth = 640;
 inline constexpr int kGraphicsHeight = 480;
 
 extern bool GraphicsMode;
 extern uint8_t GraphicsPixels[kGraphicsWidth * kGraphicsHeight];
+
+// A text written by OutTextXY: the characters as given (blanks included),
+// its box on the screen after justification (one character cell each,
+// left to right) and the justification it was placed with.
+struct GraphicsText {
+  std::string text;
+  int left = 0, top = 0, width = 0, height = 0;
+  int horizontal = 0, vertical = 0;
+  uint8_t colour = 15;
+};
+extern std::vector<GraphicsText> GraphicsTexts;
+extern uint8_t GraphicsTextInk[kGraphicsWidth * kGraphicsHeight];  // 1: text stroke
 
 // Red, green, blue of the 16 colours of the VGA's default palette.
 extern const uint8_t VgaPalette[16][3];

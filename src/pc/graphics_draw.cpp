@@ -21,6 +21,7 @@ constexpr uint16_t kDottedPattern = 0xCCCC;
 void PlotClipped(int x, int y, uint8_t colour) {
   if (x >= 0 && x < kGraphicsWidth && y >= 0 && y < kGraphicsHeight) {
     GraphicsPixels[y * kGraphicsWidth + x] = colour;
+    GraphicsTextInk[y * kGraphicsWidth + x] = GraphState.drawingText ? 1 : 0;
   }
 }
 

@@ -20,6 +20,7 @@ struct GraphicsState {
   int charSize = 1;
   int horizontalJustify = LeftText;
   int verticalJustify = TopText;
+  bool drawingText = false;  // pixels set now are a text's strokes
 };
 
 extern GraphicsState GraphState;
