@@ -10,13 +10,18 @@ e2e_setup "$1"
 # The signature, then IHDR: width 640, height 480, bit depth 4, palette.
 png_head=$(printf '\211PNG\r\n\032\n\0\0\0\rIHDR\0\0\002\200\0\0\001\340\004\003' | od -An -c)
 
+# A fresh program: C = x^2 - 1, printing on, the Z-plane plot shown.
+plot_with_printing_on() {
+  e2e_start
+  e2e_wait_text "Olvar Functions"
+  e2e_enter_c_x2_minus_1
+  e2e_keys M-p
+  e2e_wait_text "Printing Toggled ON."
+  e2e_zplane_plot_of_c
+}
+
 mkdir "$E2E_DIR/PLOT0001.PNG"
-e2e_start
-e2e_wait_text "Olvar Functions"
-e2e_enter_c_x2_minus_1
-e2e_keys M-p
-e2e_wait_text "Printing Toggled ON."
-e2e_zplane_plot_of_c
+plot_with_printing_on
 e2e_wait_file "$E2E_DIR/PLOT0002.PNG"
 [ "$(head -c 26 "$E2E_DIR/PLOT0002.PNG" | od -An -c)" = "$png_head" ] ||
   e2e_fail "PLOT0002.PNG starts: $(head -c 26 "$E2E_DIR/PLOT0002.PNG" | od -An -c)"
@@ -30,12 +35,7 @@ e2e_tmux kill-server
 
 rm -rf "$E2E_DIR"/PLOT* "$E2E_DIR/status" "$E2E_DIR/pid"
 (cd "$E2E_DIR" && touch PLOT{0001..9999}.PNG)
-e2e_start
-e2e_wait_text "Olvar Functions"
-e2e_enter_c_x2_minus_1
-e2e_keys M-p
-e2e_wait_text "Printing Toggled ON."
-e2e_zplane_plot_of_c
+plot_with_printing_on
 e2e_wait_text "⠀"
 e2e_text " "
 e2e_wait_text "Device Write Fault"
