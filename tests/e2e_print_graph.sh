@@ -36,7 +36,12 @@ e2e_tmux kill-server
 rm -rf "$E2E_DIR"/PLOT* "$E2E_DIR/status" "$E2E_DIR/pid"
 (cd "$E2E_DIR" && touch PLOT{0001..9999}.PNG)
 plot_with_printing_on
-e2e_wait_text "⠀"
+# The graph stands in place of the text screen.
+deadline=$((SECONDS + E2E_TIMEOUT))
+while e2e_screen | grep -q "Enter two Complex Points"; do
+  [ $SECONDS -lt $deadline ] || e2e_fail "no graph shown"
+  sleep 0.1
+done
 e2e_text " "
 e2e_wait_text "Device Write Fault"
 e2e_text " "
