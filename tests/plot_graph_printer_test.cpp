@@ -33,6 +33,7 @@ class GraphPrinterTest : public ScratchDirectoryTest {
  protected:
   void SetUp() override {
     ScratchDirectoryTest::SetUp();
+    drive_ = directory_;
     PrintingOn = false;
   }
   void TearDown() override {
@@ -58,7 +59,7 @@ class GraphPrinterTest : public ScratchDirectoryTest {
 
   std::set<std::string> Entries() const {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(DosStartDirectory())) {
+    for (const auto& entry : std::filesystem::directory_iterator(drive_)) {
       names.insert(entry.path().filename().string());
     }
     return names;
@@ -73,12 +74,18 @@ class GraphPrinterTest : public ScratchDirectoryTest {
       return false;
     }
     mounted_ = drive;
-    DosSetStartDirectory(drive);
+    UseDrive(drive);
     return true;
+  }
+
+  void UseDrive(const std::string& hostDirectory) {
+    drive_ = hostDirectory;
+    DosSetStartDirectory(drive_);
   }
 
   void ExpectFaultReportedOnce();
 
+  std::string drive_;  // the host directory that is drive C:
   std::string mounted_;
 };
 
@@ -165,7 +172,7 @@ TEST_F(GraphPrinterTest, AReadOnlyDirectoryGetsNoPicture) {
     std::string drive = HostPath("read-only");
     std::filesystem::create_directory(drive);
     chmod(drive.c_str(), 0555);
-    DosSetStartDirectory(drive);
+    UseDrive(drive);
   } else if (!MountDrive(MS_RDONLY, "size=64k")) {
     GTEST_SKIP() << "no read-only directory: mount: " << std::strerror(errno);
   }
