@@ -1,6 +1,9 @@
 /*
  * DrawPlot: frame, ranges, curves, grid spacing, axes, grid and labels on
- * the graphics screen; a key; then the range lines on the text screen.
+ * the graphics screen; while printing is on, the finished screen printed
+ * as a picture; a key; then the range lines on the text screen. A picture
+ * that could not be printed is reported once back on the text screen,
+ * before the range lines, which the error box would otherwise blank.
  *
  * Points whose x or y is not finite (a pole of the sampled function) take
  * no part in the ranges and are not drawn; a connected curve is broken
@@ -14,10 +17,12 @@
 #include "pc/console.h"
 #include "pc/graphics.h"
 #include "pc/graphics_draw.h"
+#include "pc/graphics_printer.h"
 #include "pc/graphics_text.h"
 #include "plot/graph_grid.h"
 #include "plot/plot_area.h"
 #include "plot/start_graphics.h"
+#include "present/display.h"
 #include "tui/number_text.h"
 
 uint8_t XTickCount = 8;
@@ -150,7 +155,11 @@ void DrawPlot(const PlotSeries* list) {
   SetTextStyle(SmallFont, HorizDir, 4);
   DrawHorizontalGrid(area);
   DrawVerticalGrid(area);
+  bool printed = !PrintingOn || PrintGraphicsScreen();
   WaitForAnyKey();
   CloseGraph();
+  if (!printed) {
+    PrinterFault();
+  }
   WriteRangeLines(area);
 }

@@ -19,6 +19,7 @@ extern long double XTickStep;
 extern long double YTickStep;
 extern bool ExponentLabels;
 
-// Draws the list, waits for a key, closes graphics and writes the ranges.
+// Draws the list, prints it as a picture while PrintingOn is set, waits for
+// a key, closes graphics and writes the ranges.
 // The list is neither changed nor released.
 void DrawPlot(const PlotSeries* list);
