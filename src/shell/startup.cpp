@@ -23,7 +23,7 @@ uint8_t ScreenColour = 0x5F;
 
 namespace {
 
-constexpr char kBanner[] = "Olvar Application Program Version 1.1";
+constexpr char kBanner[] = "Olvar Application Program Version " OLVAR_VERSION;
 constexpr char kCredit[] = "Polynomials with complex coefficients for the terminal";
 
 constexpr char kMouseNote[] = "Mouse support almost working!  Look for it in later versions!";
