@@ -6,6 +6,7 @@
  */
 #include "pc/graphics_printer.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,9 +15,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "pc/dos_file.h"
+#include "pc/dos_path.h"
 #include "pc/png_writer.h"
 
 namespace {
@@ -40,15 +41,24 @@ int PictureNumberOf(const std::string& name) {
 }
 
 // The numbers whose names an entry of drive C: holds, whatever its kind.
-bool ListTakenNumbers(TakenNumbers& taken) {
-  std::error_code error;
-  std::filesystem::directory_iterator listing(DosStartDirectory(), error);
-  for (; !error && listing != std::filesystem::directory_iterator(); listing.increment(error)) {
-    if (int number = PictureNumberOf(listing->path().filename().string()); number != 0) {
+bool ListTakenNumbers(int directory, TakenNumbers& taken) {
+  int listingHandle = DosOpenListing(directory);
+  DIR* listing = listingHandle < 0 ? nullptr : fdopendir(listingHandle);
+  if (listing == nullptr) {
+    if (listingHandle >= 0) {
+      close(listingHandle);
+    }
+    return false;
+  }
+  errno = 0;
+  while (const dirent* entry = readdir(listing)) {
+    if (int number = PictureNumberOf(entry->d_name); number != 0) {
       taken.set(static_cast<size_t>(number));
     }
   }
-  return !error;
+  bool complete = errno == 0;
+  closedir(listing);
+  return complete;
 }
 
 // A new hidden file for the picture, its name in `temporary`; -1 when none
@@ -122,7 +132,7 @@ bool PlacePicture(int directory, const std::string& temporary, TakenNumbers& tak
 
 bool PrintInto(int directory, const std::string& bytes) {
   TakenNumbers taken;
-  if (!ListTakenNumbers(taken) || taken.count() == kLastPictureNumber) {
+  if (!ListTakenNumbers(directory, taken) || taken.count() == kLastPictureNumber) {
     return false;
   }
   std::string temporary;
@@ -149,7 +159,7 @@ bool PrintGraphicsScreen() {
   if (!EncodeGraphicsPng(bytes)) {
     return false;
   }
-  int directory = open(DosStartDirectory().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int directory = DosOpenListing(DosDriveC());
   if (directory < 0) {
     return false;
   }
