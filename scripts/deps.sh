@@ -23,6 +23,7 @@ installed() {
     libchafa-dev) pkg-config --exists chafa ;;
     libglib2.0-dev) pkg-config --exists glib-2.0 ;;
     libpng-dev) pkg-config --exists libpng ;;
+    zlib1g-dev) pkg-config --exists zlib ;;
     libgtest-dev) pkg-config --exists gtest ;;
     libgmock-dev) pkg-config --exists gmock ;;
     libbenchmark-dev) pkg-config --exists benchmark ;;
