@@ -11,6 +11,7 @@
 
 #include <bitset>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -48,13 +49,15 @@ bool ListTakenNumbers(TakenNumbers& taken) {
     }
     return false;
   }
-  while (dirent* entry = readdir(listing)) {
+  errno = 0;
+  while (const dirent* entry = readdir(listing)) {
     if (int number = PictureNumberOf(entry->d_name); number != 0) {
       taken.set(static_cast<size_t>(number));
     }
   }
+  bool complete = errno == 0;
   closedir(listing);
-  return true;
+  return complete;
 }
 
 }  // namespace
