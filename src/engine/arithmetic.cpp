@@ -5,6 +5,7 @@
  */
 #include "engine/arithmetic.h"
 
+#include "engine/paired_terms.h"
 #include "engine/result.h"
 #include "tui/message.h"
 
@@ -14,8 +15,17 @@ Complex Negated(Complex c) {
   return {-c.re, -c.im};
 }
 
-// Terms paired by position; unpaired equal orders meet in PolyAddTerm's merge.
-void AddPaired(Polynomial& sum, const Term* p, const Term* q, bool subtract) {
+void AddOrSubtract(Polynomial& result, const Polynomial& a, const Polynomial& b, bool subtract) {
+  Polynomial sum;
+  PolyInit(sum);
+  AddPairedTerms(sum, a.first, b.first, subtract);
+  PolyPrune(sum);
+  ReplaceResult(result, sum);
+}
+
+}  // namespace
+
+void AddPairedTerms(Polynomial& sum, const Term* p, const Term* q, bool subtract) {
   Term* cursor = sum.first;
   auto add = [&sum, &cursor](Complex c, int16_t k) { PolyAddTermNear(sum, c, k, cursor); };
   while (p != nullptr && q != nullptr) {
@@ -36,16 +46,6 @@ void AddPaired(Polynomial& sum, const Term* p, const Term* q, bool subtract) {
     add(subtract ? Negated(q->coef) : q->coef, q->order);
   }
 }
-
-void AddOrSubtract(Polynomial& result, const Polynomial& a, const Polynomial& b, bool subtract) {
-  Polynomial sum;
-  PolyInit(sum);
-  AddPaired(sum, a.first, b.first, subtract);
-  PolyPrune(sum);
-  ReplaceResult(result, sum);
-}
-
-}  // namespace
 
 void PolyAdd(Polynomial& result, const Polynomial& a, const Polynomial& b) {
   AddOrSubtract(result, a, b, false);
