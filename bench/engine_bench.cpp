@@ -129,7 +129,8 @@ void BM_PolyDivLongDividend(benchmark::State& state) {
 }
 BENCHMARK(BM_PolyDivLongDividend)->Arg(5)->Arg(-5)->Unit(benchmark::kMillisecond);
 
-// 65,536 terms at every order, all negligible but the two ends.
+// 65,536 terms at every order, those at odd orders negligible: each one
+// stands behind all the terms kept before it.
 void BM_PolyPrune(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -137,8 +138,7 @@ void BM_PolyPrune(benchmark::State& state) {
     PolyInit(p);
     Term* cursor = p.first;
     for (int k = MinOrder; k <= MaxOrder; ++k) {
-      bool end = k == MinOrder || k == MaxOrder;
-      PolyAddTermNear(p, {end ? 1.0L : 1e-16L, 0}, static_cast<int16_t>(k), cursor);
+      PolyAddTermNear(p, {k % 2 == 0 ? 1.0L : 1e-16L, 0}, static_cast<int16_t>(k), cursor);
     }
     state.ResumeTiming();
     PolyPrune(p);
