@@ -7,6 +7,7 @@
 
 #include "engine/paired_terms.h"
 #include "engine/result.h"
+#include "engine/stop_check.h"
 #include "tui/message.h"
 
 namespace {
@@ -67,6 +68,10 @@ void PolyMul(Polynomial& result, const Polynomial& a, const Polynomial& b) {
   Term* cursor = product.first;
   for (const Term* p = a.first; operands && p != nullptr; p = p->next) {
     for (const Term* q = b.first; q != nullptr; q = q->next) {
+      if (StopRequested()) {
+        PolyFree(product);
+        return;
+      }
       PolyAddTermNear(product, ComplexMul(p->coef, q->coef), p->order + q->order, cursor);
     }
   }

@@ -29,6 +29,7 @@
 #include "engine/arithmetic.h"
 #include "engine/paired_terms.h"
 #include "engine/result.h"
+#include "engine/stop_check.h"
 #include "tui/message.h"
 
 namespace {
@@ -38,6 +39,7 @@ constexpr int kMaxSteps = 65536;
 struct Division {
   const Polynomial& divisor;
   const Term* pivot;
+  int divisorTerms;  // the work of one step, for the stop check
   bool upward;
   int n;
   Polynomial remainder;
@@ -257,6 +259,9 @@ bool Divide(Division& d) {
     if (PolyIsZero(d.remainder) || !InsideLimit(d, NextOrder(d))) {
       break;
     }
+    if (StopRequested(d.divisorTerms)) {
+      return false;
+    }
     if (!Step(d)) {
       return false;
     }
@@ -276,7 +281,7 @@ void PolyDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, int n
   if (PolyIsEmpty(a) || PolyIsEmpty(b)) {
     return;
   }
-  Division d{b, FindPivot(b, n > 0), n > 0, n, {}, {}};
+  Division d{b, FindPivot(b, n > 0), TermCount(b), n > 0, n, {}, {}};
   if (d.pivot == nullptr) {
     ShowMessage("Division by Zero Polynomial");
     return;
@@ -287,7 +292,9 @@ void PolyDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, int n
   PolyFree(d.remainder);
   if (!divided) {
     PolyFree(d.quotient);
-    ShowMessage("Order out of range");
+    if (!OperationStopped()) {
+      ShowMessage("Order out of range");
+    }
     return;
   }
   if (n < 0) {

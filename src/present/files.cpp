@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "engine/stop_check.h"
 #include "engine/term_table.h"
 #include "pc/timer.h"
 #include "present/display.h"
@@ -72,6 +73,9 @@ void ReadPolynomial(Polynomial& p, DosFile& file) {
     if (code != 0) {
       ReportUnreadLine(code);
       return;
+    }
+    if (StopRequested()) {
+      return;  // stopped: the register stays as it was
     }
     TermTableAdd(lines, MakeComplex(re, im), static_cast<int16_t>(order));
   } while (!DosEof(file));

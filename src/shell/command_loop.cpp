@@ -2,10 +2,12 @@
  * The command loop. Each pass shows the main menu on page 0 over whatever
  * the last command left there, then runs the chosen item's command or the
  * hot key's. With a colour adapter, page 1 is cleared once before the first
- * pass so that the start-up screen on page 0 stays visible.
+ * pass so that the start-up screen on page 0 stays visible. A command whose
+ * computation the break key stopped ends with "Operation Interrupted".
  */
 #include "shell/command_loop.h"
 
+#include "engine/stop_check.h"
 #include "pc/keyboard.h"
 #include "shell/colours.h"
 #include "shell/commands.h"
@@ -83,10 +85,15 @@ void RunOnePass() {
   ShowCursor();
   MoveCursor(column, row);
   C.letter = ResultLetter;
+  ClearStop();
   if (Choice >= 1) {
     RunMenuItem(Choice);
   } else if (Key == 0) {
     RunHotKey(Scan);
+  }
+  if (OperationStopped()) {
+    ClearStop();
+    ShowMessage("Operation Interrupted");
   }
 }
 
