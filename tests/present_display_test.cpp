@@ -5,7 +5,6 @@
 #include "present/display.h"
 #include "scratch_directory.h"
 #include "support/session.h"
-#include "tui/screen.h"
 
 namespace {
 

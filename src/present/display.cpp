@@ -10,7 +10,8 @@
 #include "pc/printer.h"
 #include "pc/timer.h"
 #include "tui/dos_errors.h"
-#include "tui/screen.h"
+#include "tui/number_text.h"
+#include "tui/screen_draw.h"
 
 long double SmallLimit = SmallThreshold(DecimalPlaces);
 bool PrintingOn = false;
@@ -59,12 +60,16 @@ void ShowLine(const std::string& head, const std::string& tail) {
 }  // namespace
 
 void PrintLine(const std::string& text) {
-  constexpr uint16_t kDeviceWriteFault = 160;
   if (!PrinterWriteLine(text)) {
-    PrintingOn = false;
-    ConsoleBell();
-    ShowErrorBox(IoErrorText(kDeviceWriteFault));
+    PrinterFault();
   }
+}
+
+void PrinterFault() {
+  constexpr uint16_t kDeviceWriteFault = 160;
+  PrintingOn = false;
+  ConsoleBell();
+  ShowErrorBox(IoErrorText(kDeviceWriteFault));
 }
 
 void DisplayTerm(Complex coefficient, unsigned char letter, int16_t order) {

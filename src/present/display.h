@@ -42,6 +42,9 @@ void DisplayRoots(RootSet* r);
 // "Polynomial of Order <PolyMaxAbsOrder> :" and a line holding one blank, screen only.
 void PolynomialHeader(const Polynomial& p);
 
-// One line to the printer; a failed write switches PrintingOn off and
-// shows "Device Write Fault" (code 160) in the DOS error box, with the bell.
+// One line to the printer; a failed write is a PrinterFault.
 void PrintLine(const std::string& text);
+// A failed printer write (a line, or a graph's picture): switches PrintingOn
+// off and shows "Device Write Fault" (code 160) in the DOS error box, with
+// the bell.
+void PrinterFault();
