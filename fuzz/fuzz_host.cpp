@@ -23,6 +23,7 @@ std::string scratchFile;
 }  // namespace
 
 void HostPollKeys(int) { KeyboardPush(PcKey{13, scan::Enter}); }
+void HostPollBreak() {}
 void HostSleep(unsigned ms) { clockMs += ms; }
 uint64_t HostClockMs() { return clockMs; }
 void HostBell() {}
