@@ -136,6 +136,17 @@ TEST_F(FileCommandsTest, ReadingThenSavingRecreates) {
   EXPECT_EQ(FileText("Olvar.Dat"), kSaved);
 }
 
+TEST_F(FileCommandsTest, HundredMillionthReadIsShownInTheFixedForm) {
+  WriteHostFile("Olvar.Dat", "0.00000001 -0.00000001 2\r\n");
+  Run(ReadPolynomialCommand, kAcceptPath);
+  ASSERT_NE(C.first, nullptr);
+  EXPECT_EQ(C.last->coef.re, 1e-8L);
+  const int row = RowWith("0.00000001");
+  ASSERT_NE(row, 0) << ScreenText();
+  EXPECT_NE(ScreenRow(row).find("0.00000001 + j       -0.00000001"), std::string::npos)
+      << ScreenText();
+}
+
 TEST_F(FileCommandsTest, AnswerNWritesTheExponentForm) {
   // The prompt stands below the dialog's box; the listing starts at the top
   // of the window the dialog gives back.

@@ -21,6 +21,7 @@
 
 #include "host/tty_graphics.h"
 #include "host/tty_keys.h"
+#include "host/tty_query.h"
 #include "host/tty_restore.h"
 #include "host/tty_screen.h"
 #include "pc/bios_video.h"
@@ -97,6 +98,7 @@ bool TtyStart(FILE* in, FILE* out) {
   intrflush(stdscr, FALSE);
   typeahead(-1);  // finish each update in one write instead of breaking off for typed keys
   TtyKeysInit(fileno(in));
+  TtyQueryTerminal(fileno(in), fileno(out));  // keys typed meanwhile go back to ncurses
   TtyGraphicsAttach(fileno(out));
   TtyScreenInit();
   TtyPrepareReset(TtyCursorStyleReset());

@@ -16,7 +16,9 @@
 #include "shell/shared_steps.h"
 #include "tui/dos_errors.h"
 #include "tui/path_dialog.h"
+#include "tui/path_text.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 std::string DataPath = "C:\\Olvar.Dat";
 std::string LastSavePath;
