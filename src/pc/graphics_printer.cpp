@@ -6,7 +6,6 @@
  */
 #include "pc/graphics_printer.h"
 
-#include <dirent.h>
 #include <unistd.h>
 
 #include <bitset>
@@ -41,23 +40,11 @@ int PictureNumberOf(const char* name) {
 
 // The numbers whose names an entry of drive C: holds, whatever its kind.
 bool ListTakenNumbers(TakenNumbers& taken) {
-  int handle = DosDriveC() < 0 ? -1 : DosOpenListing(DosDriveC());
-  DIR* listing = handle < 0 ? nullptr : fdopendir(handle);
-  if (listing == nullptr) {
-    if (handle >= 0) {
-      close(handle);
-    }
-    return false;
-  }
-  errno = 0;
-  while (const dirent* entry = readdir(listing)) {
-    if (int number = PictureNumberOf(entry->d_name); number != 0) {
-      taken.set(static_cast<size_t>(number));
-    }
-  }
-  bool complete = errno == 0;
-  closedir(listing);
-  return complete;
+  return DosDriveC() >= 0 && DosForEachEntry(DosDriveC(), [&taken](const char* name) {
+           if (int number = PictureNumberOf(name); number != 0) {
+             taken.set(static_cast<size_t>(number));
+           }
+         });
 }
 
 }  // namespace
