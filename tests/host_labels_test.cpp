@@ -23,14 +23,13 @@ const TtyLabelGrid kCells{80, 25, 1, 1, 80.0 / 640, 25.0 / 480};
 
 TEST(HostLabels, AYLabelEndsAtTheCellOfItsRightEdgeOnTheRowOfItsLine) {
   // y labels stand right-justified at (54, row), x labels below the frame.
-  std::vector<TtyLabel> labels =
-      TtyPlaceLabels({Text("   -1.0000", 54, 240, RightText, CenterText),
-                      Text("    1.5", 325, 469, RightText, TopText)},
-                     kCells);
+  std::vector<TtyLabel> labels = TtyPlaceLabels({Text("   -1.0000", 54, 240, RightText, CenterText),
+                                                 Text("    1.5", 325, 469, RightText, TopText)},
+                                                kCells);
   ASSERT_EQ(labels.size(), 2u);
   EXPECT_EQ(labels[0].text, "-1.0000");
   EXPECT_EQ(labels[0].left + labels[0].width, 7);  // 54 px / 8 px a cell, rounded
-  EXPECT_EQ(labels[0].top, 12);                   // row 240 lies in cell row 12
+  EXPECT_EQ(labels[0].top, 12);                    // row 240 lies in cell row 12
   EXPECT_EQ(labels[1].text, "1.5");
   EXPECT_EQ(labels[1].left + labels[1].width, 41);
   EXPECT_EQ(labels[1].top, 24);

@@ -73,8 +73,8 @@ StartRun StartAndTypeAhead(PtyAnswers answers) {
   if (screen == std::string::npos) {
     return run;
   }
-  run.queryToScreenMs = Milliseconds(terminal.ArrivalOf(screen - 1) - terminal.ArrivalOf(query - 1))
-                            .count();
+  run.queryToScreenMs =
+      Milliseconds(terminal.ArrivalOf(screen - 1) - terminal.ArrivalOf(query - 1)).count();
   run.helpShown = terminal.WaitFor("Olvar Help Screen", query) != std::string::npos;
   std::string output = terminal.Output();
   run.askedOnce = output.find("\x1b[c", query) == std::string::npos;
