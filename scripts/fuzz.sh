@@ -15,7 +15,7 @@ if command -v ninja >/dev/null; then
 fi
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DOLVAR_FUZZ=ON -DOLVAR_TESTS=OFF -DOLVAR_BENCH=OFF -DOLVAR_SANITIZE=OFF \
+  -DOLVAR_FUZZ=ON -DBUILD_TESTING=OFF -DOLVAR_SANITIZE=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
   >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"

@@ -7,6 +7,7 @@
 
 #include "host/tty_labels.h"
 #include "pc/graphics.h"
+#include "pc/graphics_text.h"
 
 namespace {
 

@@ -16,6 +16,8 @@
 #include "host/tty_host.h"
 #include "host/tty_screen.h"
 #include "pc/graphics.h"
+#include "pc/graphics_draw.h"
+#include "pc/graphics_text.h"
 #include "pty_terminal.h"
 #include "terminal_output.h"
 

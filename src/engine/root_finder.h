@@ -33,8 +33,9 @@ enum RootFinderError {
 
 // n <= 11 is the degree; coefficients are worked on in place. On return
 // roots[0] to roots[count - 1] hold the roots found, also after a failure.
-// A search whose Laguerre denominator vanishes where P is not negligible
-// cannot move and fails with RootIterationsExceeded.
+// Where the Laguerre denominator vanishes and P is not negligible, the search
+// steps off the point by (1 + |x|) 1e-3 in a direction that turns with each
+// retry; each step off counts as an iteration.
 RootFinderError FindRoots(int n,
                           Complex coefficients[MaxCoefficients],
                           Complex start,

@@ -56,10 +56,7 @@ void InitGraph(int& driver, int& mode, const std::string& /*driverPath*/) {
   }
   driver = VGA;
   mode = VGAHi;
-  Registers regs;
-  regs.ax = 0x0F00;
-  VideoInterrupt(regs);
-  textModeBefore = LowByte(regs.ax);
+  textModeBefore = BiosModeQuery().mode;
   std::memset(GraphicsPixels, 0, sizeof GraphicsPixels);
   std::memset(GraphicsTextInk, 0, sizeof GraphicsTextInk);
   GraphicsTexts.clear();
@@ -74,9 +71,7 @@ void CloseGraph() {
     return;
   }
   GraphicsMode = false;
-  Registers regs;
-  regs.ax = MakeWord(0x00, textModeBefore);
-  VideoInterrupt(regs);
+  BiosSetMode(textModeBefore);
 }
 
 int GraphResult() {

@@ -4,6 +4,8 @@
  * parallel pixels across the line's main direction, rectangles, the current
  * position, and filled ellipses. Every pixel is clipped to the screen.
  */
+#include "pc/graphics_draw.h"
+
 #include <cmath>
 #include <cstdlib>
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 
 #include "pc/graphics.h"
+#include "pc/graphics_draw.h"
+#include "pc/graphics_text.h"
 
 struct GraphicsState {
   uint8_t colour = 15;

@@ -6,9 +6,12 @@
  * Each text is also recorded with its box (GraphicsTexts) and its strokes
  * are marked in GraphicsTextInk.
  */
+#include "pc/graphics_text.h"
+
 #include <algorithm>
 
 #include "pc/graphics.h"
+#include "pc/graphics_draw.h"
 #include "pc/graphics_state.h"
 #include "pc/stroke_font.h"
 

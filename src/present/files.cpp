@@ -14,7 +14,7 @@
 #include "present/display.h"
 #include "tui/dos_errors.h"
 #include "tui/message.h"
-#include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 namespace {
 

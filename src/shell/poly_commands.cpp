@@ -20,7 +20,9 @@
 #include "shell/registers.h"
 #include "shell/shared_steps.h"
 #include "shell/source_menus.h"
+#include "tui/message.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 bool IncreasingOrder = false;
 Complex ScalarC = {0, 0};
