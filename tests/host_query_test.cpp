@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 #include "host/tty_query.h"
@@ -48,6 +49,19 @@ TEST(HostQuery, AnswersAreTakenOutAndEverythingElseIsKeys) {
   EXPECT_TRUE(xterm.IsXterm());
   xterm.version = "tmux 3.3a";
   EXPECT_FALSE(xterm.IsXterm());
+}
+
+TEST(HostQuery, TheLinuxConsoleIsAskedForItsAttributesAlone) {
+  const char* term = std::getenv("TERM");
+  std::string saved = term != nullptr ? term : "";
+  setenv("TERM", "linux", 1);
+  EXPECT_EQ(TtyQueryBytes(), "\x1b[c");
+  setenv("TERM", "xterm", 1);
+  std::string all = TtyQueryBytes();
+  EXPECT_EQ(all.find("\x1b[>0q"), 0u);
+  EXPECT_NE(all.find("\x1b_Gi=31,"), std::string::npos);
+  EXPECT_EQ(all.rfind("\x1b[c"), all.size() - 3);  // the attributes last: their answer ends the wait
+  setenv("TERM", saved.c_str(), 1);
 }
 
 using Milliseconds = std::chrono::duration<double, std::milli>;

@@ -174,8 +174,13 @@ bool TtyTakeAnswers(std::string_view bytes, TtyTerminalAnswer& answer, std::stri
   return attributes;
 }
 
+// The Linux console reads CSI ... q as setting the keyboard's LEDs and has
+// no control strings: it is asked for its device attributes alone.
 std::string TtyQueryBytes() {
-  return std::string(kVersionQuery) + (TermIsLinuxConsole() ? "" : kKittyQuery) + kAttributesQuery;
+  if (TermIsLinuxConsole()) {
+    return kAttributesQuery;
+  }
+  return std::string(kVersionQuery) + kKittyQuery + kAttributesQuery;
 }
 
 void TtyQueryTerminal(int inFd, int outFd) {
