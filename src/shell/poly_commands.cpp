@@ -41,19 +41,23 @@ void ShowRootC() {
 
 namespace {
 
-// A and B as they were before a command selected new ones, for a stopped
-// computation to put back.
+// A and B as they were before a command selected new ones, taken out of the
+// registers for a stopped computation to put back. What it still holds is
+// released when the command ends, however it ends.
 struct HeldOperands {
-  Polynomial a;
-  Polynomial b;
+  Polynomial a = A;
+  Polynomial b = B;
+  HeldOperands() {
+    A = Polynomial{nullptr, nullptr, a.letter};
+    B = Polynomial{nullptr, nullptr, b.letter};
+  }
+  HeldOperands(const HeldOperands&) = delete;
+  HeldOperands& operator=(const HeldOperands&) = delete;
+  ~HeldOperands() {
+    PolyFree(a);
+    PolyFree(b);
+  }
 };
-
-HeldOperands HoldOperands() {
-  HeldOperands held{A, B};
-  A = Polynomial{nullptr, nullptr, held.a.letter};
-  B = Polynomial{nullptr, nullptr, held.b.letter};
-  return held;
-}
 
 // After the computation: a stop puts the held operands back, otherwise they go.
 void ReleaseOperands(HeldOperands& held) {
@@ -104,7 +108,7 @@ void SubtractCommand() {
 // An empty operand multiplies to the zero polynomial. A stopped product
 // leaves every register as it was and shows nothing.
 void MultiplyCommand() {
-  HeldOperands held = HoldOperands();
+  HeldOperands held;
   SelectOperands();
   PolyMul(C, A, B);
   ReleaseOperands(held);
@@ -116,7 +120,7 @@ void MultiplyCommand() {
 // A refused order (invalid or 0) shows C as it was; a stopped division
 // leaves every register as it was and shows nothing.
 void DivideCommand() {
-  HeldOperands held = HoldOperands();
+  HeldOperands held;
   if (!SelectBothOperands()) {
     ReleaseOperands(held);
     return;
