@@ -42,18 +42,23 @@ void ShowRootC() {
 namespace {
 
 // A and B as they were before a command selected new ones, for a stopped
-// computation to put back.
+// computation to put back. Whatever is still held goes with it, also when a
+// session ends in the middle of the command.
 struct HeldOperands {
-  Polynomial a;
-  Polynomial b;
-};
+  Polynomial a = A;
+  Polynomial b = B;
 
-HeldOperands HoldOperands() {
-  HeldOperands held{A, B};
-  A = Polynomial{nullptr, nullptr, held.a.letter};
-  B = Polynomial{nullptr, nullptr, held.b.letter};
-  return held;
-}
+  HeldOperands() {
+    A = Polynomial{nullptr, nullptr, a.letter};
+    B = Polynomial{nullptr, nullptr, b.letter};
+  }
+  HeldOperands(const HeldOperands&) = delete;
+  HeldOperands& operator=(const HeldOperands&) = delete;
+  ~HeldOperands() {
+    PolyFree(a);
+    PolyFree(b);
+  }
+};
 
 // After the computation: a stop puts the held operands back, otherwise they go.
 void ReleaseOperands(HeldOperands& held) {
@@ -104,7 +109,7 @@ void SubtractCommand() {
 // An empty operand multiplies to the zero polynomial. A stopped product
 // leaves every register as it was and shows nothing.
 void MultiplyCommand() {
-  HeldOperands held = HoldOperands();
+  HeldOperands held;
   SelectOperands();
   PolyMul(C, A, B);
   ReleaseOperands(held);
@@ -116,7 +121,7 @@ void MultiplyCommand() {
 // A refused order (invalid or 0) shows C as it was; a stopped division
 // leaves every register as it was and shows nothing.
 void DivideCommand() {
-  HeldOperands held = HoldOperands();
+  HeldOperands held;
   if (!SelectBothOperands()) {
     ReleaseOperands(held);
     return;
@@ -186,6 +191,20 @@ void RootsToPolynomialCommand() {
   ShowC();
 }
 
+namespace {
+
+// The roots of a search until they become RootC; a session that ends in the
+// middle of the search lets them go.
+struct FoundRoots {
+  RootSet* set = nullptr;
+  FoundRoots() = default;
+  FoundRoots(const FoundRoots&) = delete;
+  FoundRoots& operator=(const FoundRoots&) = delete;
+  ~FoundRoots() { RootSetFree(set); }
+};
+
+}  // namespace
+
 // The root finder may leave RootC none or empty, with a message of its own;
 // a stopped search leaves RootC as it was and shows nothing.
 void PolynomialToRootsCommand() {
@@ -193,13 +212,13 @@ void PolynomialToRootsCommand() {
     ShowMessage("Can not take Roots of Empty PolynomialC.");
     return;
   }
-  RootSet* found = nullptr;
-  PolynomialToRoots(C, found);
+  FoundRoots found;
+  PolynomialToRoots(C, found.set);
   if (OperationStopped()) {
     return;
   }
   RootSetFree(RootC);
-  RootC = found;
+  std::swap(RootC, found.set);
   WriteLine("");
   ShowRootC();
 }
