@@ -156,13 +156,17 @@ void DifferentiateCommand() {
   if (AskPositiveOrder("Order of Differentiation [n > 0] = ", "Invalid Order of Differentiation",
                        n)) {
     PolyDifferentiate(C, n);
+    if (OperationStopped()) {
+      return;
+    }
     WriteLine("");
     C.letter = ResultLetter;
     DisplayPolynomial(C, IncreasingOrder);
   }
 }
 
-// PolyIntegrate may refuse with a message of its own; C is shown either way.
+// PolyIntegrate may refuse with a message of its own; C is shown either way,
+// unless the break key stopped it.
 void IntegrateCommand() {
   if (PolyIsEmpty(C)) {
     return;
@@ -170,6 +174,9 @@ void IntegrateCommand() {
   int16_t n = 0;
   if (AskPositiveOrder("Order of Integration [n > 0] = ", "Invalid Order of Integration", n)) {
     PolyIntegrate(C, n);
+    if (OperationStopped()) {
+      return;
+    }
     WriteLine("");
     C.letter = ResultLetter;
     DisplayPolynomial(C, IncreasingOrder);
