@@ -378,6 +378,8 @@ int DosIoResult() {
 
 void DosWrite(DosFile& file, std::string_view text) {
   if (!ReadyFor(file, DosFileMode::Output)) {
+    // Text refused while another result is pending: the file is not whole.
+    file.failed = file.failed || file.mode == DosFileMode::Output;
     return;
   }
   file.buffer.append(text);
