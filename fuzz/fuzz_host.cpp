@@ -31,6 +31,7 @@ void RemoveScratchDirectory() {
 }  // namespace
 
 void HostPollKeys(int) { KeyboardPush(PcKey{13, scan::Enter}); }
+void HostPollBreak() {}
 void HostSleep(unsigned ms) { clockMs += ms; }
 uint64_t HostClockMs() { return clockMs; }
 void HostBell() {}
