@@ -26,6 +26,7 @@ int Bells = 0;
 int Tones = 0;
 unsigned LastToneHz = 0;
 int IdlePolls = 0;
+int BreakPolls = 0;
 bool (*KeyCheck)() = nullptr;
 bool GraphicsUnavailable = false;
 std::string GraphicsUnavailableReason;
@@ -39,7 +40,7 @@ void ScriptReset() {
   GraphicsMode = false;
   Script.clear();
   Clock = Slept = 0;
-  Bells = Tones = IdlePolls = 0;
+  Bells = Tones = IdlePolls = BreakPolls = 0;
   LastToneHz = 0;
   KeyCheck = nullptr;
   GraphicsUnavailable = false;
@@ -63,6 +64,10 @@ void ScriptPushKeys(const std::vector<PcKey>& keys) {
 
 int ScriptKeysLeft() {
   return static_cast<int>(Script.size());
+}
+
+int ScriptBreakPolls() {
+  return BreakPolls;
 }
 
 void ScriptSetKeyCheck(bool (*check)()) {
@@ -120,6 +125,14 @@ void HostPollKeys(int timeoutMs) {
   // Polling with nothing to deliver lets a little virtual time pass, so
   // loops that wait for a key or a deadline both come to an end.
   Clock += timeoutMs > 0 ? static_cast<unsigned>(timeoutMs) : 1u;
+}
+
+void HostPollBreak() {
+  ++BreakPolls;
+  if (!Script.empty() && IsBreakKey(Script.front())) {
+    KeyboardPush(Script.front());
+    Script.pop_front();
+  }
 }
 
 void HostSleep(unsigned ms) {
