@@ -6,6 +6,7 @@
  */
 #include "pc/graphics_printer.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,9 +15,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "pc/dos_file.h"
+#include "pc/dos_path.h"
 #include "pc/png_writer.h"
 
 namespace {
@@ -41,14 +42,21 @@ int PictureNumberOf(const std::string& name) {
 
 // The numbers whose names an entry of drive C: holds, whatever its kind.
 bool ListTakenNumbers(TakenNumbers& taken) {
-  std::error_code error;
-  std::filesystem::directory_iterator listing(DosStartDirectory(), error);
-  for (; !error && listing != std::filesystem::directory_iterator(); listing.increment(error)) {
-    if (int number = PictureNumberOf(listing->path().filename().string()); number != 0) {
+  int handle = DosOpenListing(DosDriveC());
+  DIR* listing = handle < 0 ? nullptr : fdopendir(handle);
+  if (listing == nullptr) {
+    if (handle >= 0) {
+      close(handle);
+    }
+    return false;
+  }
+  while (dirent* entry = readdir(listing)) {
+    if (int number = PictureNumberOf(entry->d_name); number != 0) {
       taken.set(static_cast<size_t>(number));
     }
   }
-  return !error;
+  closedir(listing);
+  return true;
 }
 
 // A new hidden file for the picture, its name in `temporary`; -1 when none
@@ -149,7 +157,7 @@ bool PrintGraphicsScreen() {
   if (!EncodeGraphicsPng(bytes)) {
     return false;
   }
-  int directory = open(DosStartDirectory().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int directory = DosOpenListing(DosDriveC());
   if (directory < 0) {
     return false;
   }
