@@ -33,6 +33,7 @@ std::string GraphicsUnavailableReason;
 }  // namespace
 
 void ScriptReset() {
+  ScriptLinkHost();
   VideoReset();
   ConsoleReset();
   KeyboardClear();
@@ -101,7 +102,9 @@ uint64_t ScriptSleptMs() {
   return Slept;
 }
 
-void HostPollKeys(int timeoutMs) {
+namespace {
+
+void PollKeys(int timeoutMs) {
   if (KeyboardQueued() > 0) {
     return;
   }
@@ -122,31 +125,37 @@ void HostPollKeys(int timeoutMs) {
   Clock += timeoutMs > 0 ? static_cast<unsigned>(timeoutMs) : 1u;
 }
 
-void HostSleep(unsigned ms) {
+void Sleep(unsigned ms) {
   Clock += ms;
   Slept += ms;
 }
 
-uint64_t HostClockMs() {
+uint64_t ClockMs() {
   return Clock;
 }
 
-void HostBell() {
+void Bell() {
   ++Bells;
 }
 
-void HostTone(unsigned hz) {
+void Tone(unsigned hz) {
   if (hz > 0) {
     ++Tones;
     LastToneHz = hz;
   }
 }
 
-bool HostGraphicsAvailable(std::string& reason) {
+bool GraphicsAvailable(std::string& reason) {
   reason = GraphicsUnavailable ? GraphicsUnavailableReason : "";
   return !GraphicsUnavailable;
 }
 
-void HostExit(int code, const std::string& message) {
+void Exit(int code, const std::string& message) {
   throw ScriptExit{code, message};
+}
+
+}  // namespace
+
+void ScriptLinkHost() {
+  SetHostLink({PollKeys, Sleep, ClockMs, Bell, Tone, GraphicsAvailable, Exit});
 }

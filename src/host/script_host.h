@@ -23,9 +23,13 @@ struct ScriptExit {
   std::string message;
 };
 
-// Power-on state: video reset, console reset, keyboard and script empty,
-// clock at 0, counters at 0, graphics off and available.
+// Power-on state: this host linked to the PC, video reset, console reset,
+// keyboard and script empty, clock at 0, counters at 0, graphics off and
+// available.
 void ScriptReset();
+
+// Makes this host the one the emulated PC calls (ScriptReset does it).
+void ScriptLinkHost();
 
 // From now on HostGraphicsAvailable answers no, giving reason.
 void ScriptSetGraphicsUnavailable(const std::string& reason);
