@@ -46,11 +46,11 @@ int ScriptKeysLeft();
 void ScriptSetKeyCheck(bool (*check)());
 
 // Named keys for scripts.
-PcKey AltKey(char letter);          // Alt+'A'..'Z'
-PcKey FunctionKey(int n);           // F1..F10
-PcKey ShiftFunctionKey(int n);      // Shift+F1..F10
-PcKey CtrlFunctionKey(int n);       // Ctrl+F1..F10
-PcKey AltFunctionKey(int n);        // Alt+F1..F10
+PcKey AltKey(char letter);      // Alt+'A'..'Z'
+PcKey FunctionKey(int n);       // F1..F10
+PcKey ShiftFunctionKey(int n);  // Shift+F1..F10
+PcKey CtrlFunctionKey(int n);   // Ctrl+F1..F10
+PcKey AltFunctionKey(int n);    // Alt+F1..F10
 inline constexpr PcKey kEnterKey{13, scan::Enter};
 inline constexpr PcKey kEscKey{27, scan::Esc};
 inline constexpr PcKey kTabKey{9, scan::Tab};

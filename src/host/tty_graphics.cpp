@@ -220,8 +220,8 @@ GString* RenderWithChafa(const Picture& picture) {
   chafa_set_n_threads(1);  // a picture this small loses more to threads than it gains
   ChafaCanvas* canvas = chafa_canvas_new(config);
   std::vector<uint8_t> rgba = Rgb(picture, 4);
-  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(),
-                               picture.width, picture.height, picture.width * 4);
+  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), picture.width,
+                               picture.height, picture.width * 4);
   // The sequences of the common terminals: sixels are used where the
   // terminal answered it has them, whatever its entry says.
   ChafaTermInfo* termInfo = chafa_term_db_get_fallback_info(chafa_term_db_get_default());

@@ -47,11 +47,11 @@ TtyLabel Mapped(const GraphicsText& text, const TtyLabelGrid& grid) {
   label.width = characters * (grid.charWidth > 0 ? grid.charWidth : sourceCharWidth);
   label.height = grid.charHeight > 0 ? grid.charHeight : text.height;
   int sourceRight = label.sourceLeft + label.sourceWidth;
-  label.left = text.horizontal == RightText ? Nearest(sourceRight * grid.scaleX) - label.width
-               : text.horizontal == CenterText
-                   ? Nearest((label.sourceLeft + sourceRight) / 2.0 * grid.scaleX -
-                             label.width / 2.0)
-                   : Nearest(label.sourceLeft * grid.scaleX);
+  label.left =
+      text.horizontal == RightText ? Nearest(sourceRight * grid.scaleX) - label.width
+      : text.horizontal == CenterText
+          ? Nearest((label.sourceLeft + sourceRight) / 2.0 * grid.scaleX - label.width / 2.0)
+          : Nearest(label.sourceLeft * grid.scaleX);
   int sourceBottom = text.top + text.height;
   label.top = text.vertical == BottomText ? Nearest(sourceBottom * grid.scaleY) - label.height
               : text.vertical == CenterText
