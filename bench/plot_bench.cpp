@@ -74,8 +74,8 @@ PlotRun PlotOnce(Kind kind, PtySize size) {
   terminal.WaitQuiet(250);
   std::string output = terminal.Output();
   PlotRun run;
-  run.seconds = std::chrono::duration<double>(terminal.ArrivalOf(output.size() - 1) - lastEnter)
-                    .count();
+  run.seconds =
+      std::chrono::duration<double>(terminal.ArrivalOf(output.size() - 1) - lastEnter).count();
   run.bytes = output.size() - before;
   run.cells = CellsOf(kind, output.substr(before), size);
   terminal.Send(" ");
@@ -97,16 +97,28 @@ void BM_Plot(benchmark::State& state, Kind kind, int columns, int rows) {
 }
 
 BENCHMARK_CAPTURE(BM_Plot, symbols_80x25, Kind::Symbols, 80, 25)
-    ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Plot, symbols_200x60, Kind::Symbols, 200, 60)
-    ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Plot, sixels_80x25, Kind::Sixels, 80, 25)
-    ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Plot, sixels_200x60, Kind::Sixels, 200, 60)
-    ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Plot, kitty_80x25, Kind::Kitty, 80, 25)
-    ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Plot, kitty_200x60, Kind::Kitty, 200, 60)
-    ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

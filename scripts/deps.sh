@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libchafa-dev libglib2.0-dev libpng-dev zlib1g-dev)
 if [ "${1:-run}" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-format clang-tidy
-    dpkg-dev groff-base)
+    dpkg-dev groff-base xvfb xterm xdotool libsixel-bin)
 fi
 
 # Whether a package is installed: dpkg knows on Debian; elsewhere, look for
@@ -24,11 +24,14 @@ installed() {
     libchafa-dev) pkg-config --exists chafa ;;
     libglib2.0-dev) pkg-config --exists glib-2.0 ;;
     libpng-dev) pkg-config --exists libpng ;;
+    zlib1g-dev) pkg-config --exists zlib ;;
     libgtest-dev) pkg-config --exists gtest ;;
     libgmock-dev) pkg-config --exists gmock ;;
     libbenchmark-dev) pkg-config --exists benchmark ;;
     dpkg-dev) command -v dpkg-shlibdeps ;;
     groff-base) command -v groff ;;
+    xvfb) command -v Xvfb ;;
+    libsixel-bin) command -v sixel2png ;;
     *) command -v "$1" ;;
   esac >/dev/null 2>&1
 }

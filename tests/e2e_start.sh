@@ -52,7 +52,7 @@ e2e_tmux kill-server
 
 # Signals whose default is to end the program (a quit, a user or timer
 # signal) give the screen back too, and still end it by that signal.
-for signal in QUIT USR1 ALRM; do
+for signal in QUIT USR1 ALRM PIPE TRAP STKFLT IO RTMIN RTMIN+5 RTMAX; do
   rm -f "$E2E_DIR/status" "$E2E_DIR/pid"
   E2E_PRELUDE="ulimit -c 0;" e2e_start
   e2e_wait_text "Olvar Functions"
@@ -69,6 +69,11 @@ rm -f "$E2E_DIR/status" "$E2E_DIR/pid"
 e2e_start
 e2e_tmux resize-window -t t -x 70 -y 20
 e2e_wait_text "enlarge the terminal"
+# At 20 x 10 the request is wrapped to the width, every word of it shown.
+e2e_tmux resize-window -t t -x 20 -y 10
+e2e_wait_text "for Olvar."
+e2e_screen | tr -s ' \n' '  ' | grep -qF "Please enlarge the terminal to at least 80 x 25 for Olvar." ||
+  e2e_fail "the request to enlarge is not shown whole at 20 x 10"
 e2e_tmux resize-window -t t -x 80 -y 25
 e2e_wait_text "Olvar Functions"
 e2e_keys M-x

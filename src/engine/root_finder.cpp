@@ -7,6 +7,8 @@
 
 #include <cassert>
 
+#include "engine/stop_check.h"
+
 namespace {
 
 struct Derivatives {
@@ -69,6 +71,9 @@ bool Laguerre(const Complex a[], int m, Complex& x, long double tol, int maxIter
   Derivatives v = Evaluate(a, m, x);
   Complex direction = {1.0L, 0.0L};
   for (int i = 0; i < maxIterations; ++i) {
+    if (StopRequested()) {
+      return false;
+    }
     Complex dx = LaguerreCorrection(m, v);
     if (IsZero(dx) && ComplexAbs(v.p) > ZeroTolerance) {
       x = StepOff(x, direction);
@@ -147,9 +152,12 @@ RootFinderError FindRoots(int n,
   Complex z = start;
   while (n > 0) {
     if (!Laguerre(coefficients, n, z, tol, maxIterations)) {
-      return RootIterationsExceeded;
+      return OperationStopped() ? RootSearchStopped : RootIterationsExceeded;
     }
     bool polished = Laguerre(given, givenDegree, z, tol, maxIterations);
+    if (OperationStopped()) {
+      return RootSearchStopped;
+    }
     roots[count++] = z;
     Deflate(coefficients, n, z);
     n--;
@@ -171,6 +179,7 @@ const char* RootFinderMessage(RootFinderError code) {
     case RootIterationsNegative:
       return "Maximum Iterations < 0";
     case RootsFound:
+    case RootSearchStopped:
       break;
   }
   return "";

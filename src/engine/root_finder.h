@@ -29,6 +29,7 @@ enum RootFinderError {
   RootDegreeNotPositive = 2,
   RootToleranceNotPositive = 3,
   RootIterationsNegative = 4,
+  RootSearchStopped = 5,  // by the stop check (stop_check.h); no message of its own
 };
 
 // n <= 11 is the degree; coefficients are worked on in place. On return
@@ -47,7 +48,8 @@ RootFinderError FindRoots(int n,
 // The message box text for a non-zero code.
 const char* RootFinderMessage(RootFinderError code);
 
-// c non-empty, rootC none on entry. rootC stays none for negative orders or a
-// degree above 11, becomes an empty set after any FindRoots error (with its
-// message shown), and otherwise holds the cleaned roots in the order found.
+// c non-empty, rootC none on entry. rootC stays none for negative orders, a
+// degree above 11 or a stopped search, becomes an empty set after any other
+// FindRoots error (with its message shown), and otherwise holds the cleaned
+// roots in the order found.
 void PolynomialToRoots(const Polynomial& c, RootSet*& rootC);

@@ -26,6 +26,7 @@ int Bells = 0;
 int Tones = 0;
 unsigned LastToneHz = 0;
 int IdlePolls = 0;
+int BreakPolls = 0;
 bool (*KeyCheck)() = nullptr;
 bool GraphicsUnavailable = false;
 std::string GraphicsUnavailableReason;
@@ -40,7 +41,7 @@ void ScriptReset() {
   GraphicsMode = false;
   Script.clear();
   Clock = Slept = 0;
-  Bells = Tones = IdlePolls = 0;
+  Bells = Tones = IdlePolls = BreakPolls = 0;
   LastToneHz = 0;
   KeyCheck = nullptr;
   GraphicsUnavailable = false;
@@ -64,6 +65,10 @@ void ScriptPushKeys(const std::vector<PcKey>& keys) {
 
 int ScriptKeysLeft() {
   return static_cast<int>(Script.size());
+}
+
+int ScriptBreakPolls() {
+  return BreakPolls;
 }
 
 void ScriptSetKeyCheck(bool (*check)()) {
@@ -125,6 +130,14 @@ void PollKeys(int timeoutMs) {
   Clock += timeoutMs > 0 ? static_cast<unsigned>(timeoutMs) : 1u;
 }
 
+void PollBreak() {
+  ++BreakPolls;
+  if (!Script.empty() && IsBreakKey(Script.front())) {
+    KeyboardPush(Script.front());
+    Script.pop_front();
+  }
+}
+
 void Sleep(unsigned ms) {
   Clock += ms;
   Slept += ms;
@@ -157,5 +170,5 @@ void Exit(int code, const std::string& message) {
 }  // namespace
 
 void ScriptLinkHost() {
-  SetHostLink({PollKeys, Sleep, ClockMs, Bell, Tone, GraphicsAvailable, Exit});
+  SetHostLink({PollKeys, PollBreak, Sleep, ClockMs, Bell, Tone, GraphicsAvailable, Exit});
 }

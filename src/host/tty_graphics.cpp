@@ -116,19 +116,32 @@ void Reduce(Picture& picture, int width, int height, bool withText) {
   picture.height = picture.rows * picture.cellHeight;
 }
 
-// The texts copied pixel for pixel from the framebuffer to their places on
-// a picture shrunk by scale, each on black.
+bool IsTextInk(int x, int y) {
+  return x >= 0 && x < kGraphicsWidth && y >= 0 && y < kGraphicsHeight &&
+         GraphicsTextInk[y * kGraphicsWidth + x];
+}
+
+// The texts' strokes copied pixel for pixel from the framebuffer to their
+// places on a picture shrunk by scale, on black within the strokes' extent
+// (a line beneath would cross the digits).
 void CopyTexts(Picture& picture, int width, int height, double scale) {
   TtyLabelGrid grid{width, height, 0, 0, scale, scale};
   for (const TtyLabel& label : TtyPlaceLabels(GraphicsTexts, grid)) {
+    int top = label.sourceHeight, bottom = -1;
     for (int y = 0; y < label.sourceHeight; ++y) {
       for (int x = 0; x < label.sourceWidth; ++x) {
-        int from = (label.sourceTop + y) * kGraphicsWidth + label.sourceLeft + x;
-        bool inSource = label.sourceTop + y >= 0 && label.sourceTop + y < kGraphicsHeight &&
-                        label.sourceLeft + x >= 0 && label.sourceLeft + x < kGraphicsWidth;
-        uint8_t colour = inSource && GraphicsTextInk[from] ? GraphicsPixels[from] : 0;
+        if (IsTextInk(label.sourceLeft + x, label.sourceTop + y)) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+      }
+    }
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = 0; x < label.sourceWidth; ++x) {
+        int sourceX = label.sourceLeft + x, sourceY = label.sourceTop + y;
         picture.pixels[static_cast<size_t>(label.top + y) * picture.width + label.left + x] =
-            colour;
+            IsTextInk(sourceX, sourceY) ? GraphicsPixels[sourceY * kGraphicsWidth + sourceX]
+                                        : kGraphBackground;
       }
     }
   }

@@ -1,7 +1,9 @@
 /*
  * The terminal host: what the emulated PC asks of its host, on ncursesw.
  * The screen is drawn only when the PC is about to wait. Keys typed while
- * it works wait in the PC's keyboard queue. A system that keeps asking
+ * it works wait in the PC's keyboard queue; while it computes, its break
+ * checks have the terminal read every kBreakPollMs, so that Ctrl-C (byte
+ * 0x03) reaches it as the break key. A system that keeps asking
  * whether a key is waiting (a busy loop) is given short sleeps after
  * kBusyPolls empty answers in a row, so that it does not spin the CPU.
  */
@@ -33,6 +35,7 @@ namespace {
 
 constexpr int kBusyPolls = 10;
 constexpr int kBusySleepMs = 20;
+constexpr auto kBreakPollMs = std::chrono::milliseconds(20);
 
 SCREEN* Screen = nullptr;
 bool Started = false;
@@ -134,6 +137,16 @@ void PollKeys(int timeoutMs) {
   }
 }
 
+void PollBreak() {
+  static auto lastPoll = std::chrono::steady_clock::time_point{};
+  auto now = std::chrono::steady_clock::now();
+  if (now - lastPoll < kBreakPollMs) {
+    return;
+  }
+  lastPoll = now;
+  GatherKeys(0);
+}
+
 void Sleep(unsigned ms) {
   TtyPresent();
   EmptyPolls = 0;
@@ -179,5 +192,5 @@ void Tone(unsigned hz) {
 }  // namespace
 
 void TtyLinkHost() {
-  SetHostLink({PollKeys, Sleep, ClockMs, Bell, Tone, TtyGraphicsAvailable, Exit});
+  SetHostLink({PollKeys, PollBreak, Sleep, ClockMs, Bell, Tone, TtyGraphicsAvailable, Exit});
 }

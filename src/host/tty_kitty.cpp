@@ -31,8 +31,8 @@ std::string Base64(const std::vector<uint8_t>& bytes) {
 std::vector<uint8_t> Compressed(const std::vector<uint8_t>& bytes) {
   uLongf size = compressBound(static_cast<uLong>(bytes.size()));
   std::vector<uint8_t> out(size);
-  if (compress2(out.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()),
-                Z_BEST_SPEED) != Z_OK) {
+  if (compress2(out.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()), Z_BEST_SPEED) !=
+      Z_OK) {
     return {};
   }
   out.resize(size);
@@ -41,7 +41,10 @@ std::vector<uint8_t> Compressed(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-std::string TtyKittyPicture(const std::vector<uint8_t>& rgb, int width, int height, int columns,
+std::string TtyKittyPicture(const std::vector<uint8_t>& rgb,
+                            int width,
+                            int height,
+                            int columns,
                             int rows) {
   std::string data = Base64(Compressed(rgb));
   std::string out;

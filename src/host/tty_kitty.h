@@ -12,7 +12,10 @@
 #include <vector>
 
 // rgb holds width x height pixels, 3 bytes each, row by row.
-std::string TtyKittyPicture(const std::vector<uint8_t>& rgb, int width, int height, int columns,
+std::string TtyKittyPicture(const std::vector<uint8_t>& rgb,
+                            int width,
+                            int height,
+                            int columns,
                             int rows);
 
 // Removes the picture and frees its data in the terminal.

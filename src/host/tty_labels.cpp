@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "pc/graphics_text.h"
+
 namespace {
 
 int Nearest(double value) {

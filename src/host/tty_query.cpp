@@ -66,13 +66,15 @@ size_t StringEnd(std::string_view bytes, size_t from, size_t& after) {
 // The answer starting at bytes[at] (which starts with ESC), taken into
 // answer; the index after it, or npos when it is cut off, or `at` when no
 // answer starts there.
-size_t TakeOneAnswer(std::string_view bytes, size_t at, TtyTerminalAnswer& answer,
+size_t TakeOneAnswer(std::string_view bytes,
+                     size_t at,
+                     TtyTerminalAnswer& answer,
                      bool& attributes) {
   std::string_view rest = bytes.substr(at);
   if (StartsWith(rest, "\x1b[?")) {
     size_t i = at + 3;
-    while (i < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[i])) ||
-                                bytes[i] == ';')) {
+    while (i < bytes.size() &&
+           (std::isdigit(static_cast<unsigned char>(bytes[i])) || bytes[i] == ';')) {
       ++i;
     }
     if (i == bytes.size()) {
@@ -172,9 +174,13 @@ bool TtyTakeAnswers(std::string_view bytes, TtyTerminalAnswer& answer, std::stri
   return attributes;
 }
 
+// The Linux console reads CSI ... q as setting the keyboard's LEDs and has
+// no control strings: it is asked for its device attributes alone.
 std::string TtyQueryBytes() {
-  return std::string(kVersionQuery) + (TermIsLinuxConsole() ? "" : kKittyQuery) +
-         kAttributesQuery;
+  if (TermIsLinuxConsole()) {
+    return kAttributesQuery;
+  }
+  return std::string(kVersionQuery) + kKittyQuery + kAttributesQuery;
 }
 
 void TtyQueryTerminal(int inFd, int outFd) {

@@ -1,7 +1,8 @@
 /*
  * Asking the terminal what it is, once at start: its version (XTVERSION,
  * CSI > 0 q), kitty's graphics query (ESC _ G ... a=q) and the primary
- * device attributes (CSI c), sent in that order. Terminals answer in order
+ * device attributes (CSI c), sent in that order (the attributes alone on
+ * the Linux console). Terminals answer in order
  * and every terminal answers the device attributes, so their answer ends
  * the wait; a terminal that stays silent is waited for kQueryTimeoutMs at
  * most. Keys typed meanwhile are handed back to ncurses' input, in order.

@@ -52,6 +52,11 @@ bool IsValidComponent(const std::string& name) {
   return true;
 }
 
+// A readable handle of directory (the handle of C: is a path handle).
+int OpenListing(int directory) {
+  return openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 // The entry of directory whose name equals name but for case: the exact
 // spelling if present, else the alphabetically first match.
 bool FindEntry(int directory, const std::string& name, std::string& found) {
@@ -60,22 +65,13 @@ bool FindEntry(int directory, const std::string& name, std::string& found) {
     found = name;
     return true;
   }
-  int copy = DosOpenListing(directory);
-  DIR* listing = copy < 0 ? nullptr : fdopendir(copy);
-  if (listing == nullptr) {
-    if (copy >= 0) {
-      close(copy);
-    }
-    return false;
-  }
   bool any = false;
-  while (dirent* entry = readdir(listing)) {
-    if (SameName(name, entry->d_name) && (!any || found > entry->d_name)) {
-      found = entry->d_name;
+  DosForEachEntry(directory, [&](const char* entry) {
+    if (SameName(name, entry) && (!any || found > entry)) {
+      found = entry;
       any = true;
     }
-  }
-  closedir(listing);
+  });
   return any;
 }
 
@@ -166,8 +162,20 @@ int DosDriveC() {
   return driveC;
 }
 
-int DosOpenListing(int directory) {
-  return openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+bool DosForEachEntry(int directory, const std::function<void(const char* name)>& visit) {
+  int copy = OpenListing(directory);
+  DIR* listing = copy < 0 ? nullptr : fdopendir(copy);
+  if (listing == nullptr) {
+    if (copy >= 0) {
+      close(copy);
+    }
+    return false;
+  }
+  while (dirent* entry = readdir(listing)) {
+    visit(entry->d_name);
+  }
+  closedir(listing);
+  return true;
 }
 
 int DosCodeOfErrno(int error, int notFound) {
@@ -206,7 +214,7 @@ int DosResolve(const std::string& path, DosLocation& location) {
   if (DosDriveC() < 0) {
     return DosCodeOfErrno(driveCError, kPathNotFound);
   }
-  int directory = DosOpenListing(DosDriveC());
+  int directory = OpenListing(DosDriveC());
   if (directory < 0) {
     return DosCodeOfErrno(errno, kPathNotFound);
   }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Drive C:: the working directory at the first use unless set before; tests
@@ -36,5 +37,6 @@ int DosResolve(const std::string& path, DosLocation& location);
 // The DOS code of a failed host call; notFound is the code for ENOENT.
 int DosCodeOfErrno(int error, int notFound);
 
-// A readable handle of directory (for listing), or -1.
-int DosOpenListing(int directory);
+// Calls visit with the name of each entry of directory ("." and ".."
+// included); false when the directory cannot be listed.
+bool DosForEachEntry(int directory, const std::function<void(const char* name)>& visit);

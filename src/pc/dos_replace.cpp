@@ -5,7 +5,6 @@
  */
 #include "pc/dos_replace.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -72,24 +71,14 @@ pid_t TemporaryOwner(const char* entry) {
 // Removes the temporaries in directory whose process has ended (a save
 // that was killed).
 void RemoveStaleTemporaries(int directory) {
-  int copy = DosOpenListing(directory);
-  DIR* listing = copy < 0 ? nullptr : fdopendir(copy);
-  if (listing == nullptr) {
-    if (copy >= 0) {
-      close(copy);
-    }
-    return;
-  }
-  while (dirent* entry = readdir(listing)) {
-    pid_t owner = TemporaryOwner(entry->d_name);
+  DosForEachEntry(directory, [directory](const char* entry) {
+    pid_t owner = TemporaryOwner(entry);
     struct stat info;
     if (owner != 0 && owner != getpid() && kill(owner, 0) != 0 && errno == ESRCH &&
-        fstatat(directory, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(info.st_mode)) {
-      unlinkat(directory, entry->d_name, 0);
+        fstatat(directory, entry, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)) {
+      unlinkat(directory, entry, 0);
     }
-  }
-  closedir(listing);
+  });
 }
 
 // Links the unnamed file under a fresh temporary name beside the final one.

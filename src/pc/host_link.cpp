@@ -29,6 +29,10 @@ void HostPollKeys(int timeoutMs) {
   Host().pollKeys(timeoutMs);
 }
 
+void HostPollBreak() {
+  Host().pollBreak();
+}
+
 void HostSleep(unsigned ms) {
   Host().sleepFor(ms);
 }

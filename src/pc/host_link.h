@@ -12,6 +12,7 @@
 // A host's answers to the calls below, one function each.
 struct HostLink {
   void (*pollKeys)(int timeoutMs);
+  void (*pollBreak)();
   void (*sleepFor)(unsigned ms);
   uint64_t (*clockMs)();
   void (*ringBell)();
@@ -27,6 +28,11 @@ void SetHostLink(const HostLink& link);
 // Show the screen, then gather terminal input into the keyboard queue for up
 // to timeoutMs (a negative timeout waits until at least one key has arrived).
 void HostPollKeys(int timeoutMs);
+
+// While the system computes: gather the keys typed meanwhile into the
+// keyboard queue, without drawing or waiting, so that a break key reaches the
+// PC. A host may look at its input only every so often.
+void HostPollBreak();
 
 // Show the screen and let ms milliseconds pass.
 void HostSleep(unsigned ms);

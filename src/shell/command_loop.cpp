@@ -3,16 +3,19 @@
  * the last command left there, then runs the chosen item's command or the
  * hot key's, as the command table pairs them. With a colour adapter, page 1
  * is cleared once before the first pass so that the start-up screen on
- * page 0 stays visible.
+ * page 0 stays visible. A command whose computation the break key stopped
+ * ends with "Operation Interrupted".
  */
 #include "shell/command_loop.h"
 
+#include "engine/stop_check.h"
 #include "shell/colours.h"
 #include "shell/command_table.h"
 #include "shell/commands.h"
 #include "shell/poly_commands.h"
 #include "shell/registers.h"
 #include "tui/menu.h"
+#include "tui/message.h"
 #include "tui/screen.h"
 
 bool ExitRequested = false;
@@ -56,10 +59,15 @@ void RunOnePass() {
   ShowCursor();
   MoveCursor(column, row);
   C.letter = ResultLetter;
+  ClearStop();
   if (Choice >= 1) {
     RunMenuItem(Choice);
   } else if (Key == 0) {
     RunHotKey(Scan);
+  }
+  if (OperationStopped()) {
+    ClearStop();
+    ShowMessage("Operation Interrupted");
   }
 }
 

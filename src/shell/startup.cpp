@@ -6,7 +6,9 @@
  */
 #include "shell/startup.h"
 
+#include "engine/stop_check.h"
 #include "pc/console.h"
+#include "pc/keyboard.h"
 #include "present/display.h"
 #include "present/fields.h"
 #include "shell/colours.h"
@@ -53,6 +55,8 @@ void InitSubsystems() {
   InitScreen();
   InitScreen();
   // DOS error reporting keeps nothing to set up.
+  // Long operations stop at DOS's break check (Ctrl-Break, Ctrl-C).
+  SetStopCheck(KeyboardBreakCheck);
 }
 
 void WriteStartScreen() {

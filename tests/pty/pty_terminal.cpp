@@ -59,9 +59,9 @@ PtyTerminal::~PtyTerminal() {
   close(master_);
 }
 
-PtyClock::time_point PtyTerminal::Run(
-    const std::string& program, const std::string& term,
-    const std::vector<std::pair<std::string, std::string>>& env) {
+PtyClock::time_point PtyTerminal::Run(const std::string& program,
+                                      const std::string& term,
+                                      const std::vector<std::pair<std::string, std::string>>& env) {
   auto start = PtyClock::now();
   child_ = fork();
   if (child_ == 0) {

@@ -20,10 +20,10 @@
 using PtyClock = std::chrono::steady_clock;
 
 struct PtyAnswers {
-  bool silent = false;                     // answer nothing at all
+  bool silent = false;                      // answer nothing at all
   std::string attributes = "\x1b[?62;22c";  // the device attributes' answer
-  bool kitty = false;                      // answer kitty's graphics query OK
-  int delayMs = 0;                         // before answering
+  bool kitty = false;                       // answer kitty's graphics query OK
+  int delayMs = 0;                          // before answering
 };
 
 struct PtySize {
@@ -40,7 +40,8 @@ class PtyTerminal {
 
   // Runs program on the far side with TERM and the given variables set
   // (TMUX and STY removed); the time it was started.
-  PtyClock::time_point Run(const std::string& program, const std::string& term,
+  PtyClock::time_point Run(const std::string& program,
+                           const std::string& term,
                            const std::vector<std::pair<std::string, std::string>>& env = {});
   // The far side for this process's own use (a file descriptor it owns).
   int FarSide() const { return far_; }

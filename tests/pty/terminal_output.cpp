@@ -5,18 +5,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 namespace {
 
 std::vector<uint8_t> FromBase64(const std::string& text) {
+  static constexpr char kDigits[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   auto value = [](char c) -> int {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
+    const char* at = c == 0 ? nullptr : std::strchr(kDigits, c);
+    return at == nullptr ? -1 : static_cast<int>(at - kDigits);
   };
   std::vector<uint8_t> bytes;
   uint32_t group = 0;
@@ -158,8 +157,12 @@ void ScreenModel::Feed(const std::string& bytes) {
       continue;
     }
     if (c < 0x20) {
-      if (c == '\r') column_ = 0;
-      if (c == '\n') ++row_;
+      if (c == '\r') {
+        column_ = 0;
+      }
+      if (c == '\n') {
+        ++row_;
+      }
       ++i;
       continue;
     }
