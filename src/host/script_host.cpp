@@ -25,6 +25,7 @@ uint64_t Slept = 0;
 int Bells = 0;
 int Tones = 0;
 unsigned LastToneHz = 0;
+bool Sounding = false;
 int IdlePolls = 0;
 int BreakPolls = 0;
 bool (*KeyCheck)() = nullptr;
@@ -43,6 +44,7 @@ void ScriptReset() {
   Clock = Slept = 0;
   Bells = Tones = IdlePolls = BreakPolls = 0;
   LastToneHz = 0;
+  Sounding = false;
   KeyCheck = nullptr;
   GraphicsUnavailable = false;
   GraphicsUnavailableReason.clear();
@@ -103,6 +105,9 @@ int ScriptToneCount() {
 unsigned ScriptLastToneHz() {
   return LastToneHz;
 }
+bool ScriptToneSounding() {
+  return Sounding;
+}
 uint64_t ScriptSleptMs() {
   return Slept;
 }
@@ -152,6 +157,7 @@ void Bell() {
 }
 
 void Tone(unsigned hz) {
+  Sounding = hz > 0;
   if (hz > 0) {
     ++Tones;
     LastToneHz = hz;

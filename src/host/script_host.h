@@ -85,4 +85,5 @@ uint64_t ScriptClockMs();
 int ScriptBellCount();
 int ScriptToneCount();        // tones started (HostTone with hz > 0)
 unsigned ScriptLastToneHz();  // frequency of the last tone started
+bool ScriptToneSounding();    // a tone started and not yet stopped
 uint64_t ScriptSleptMs();     // total of all waits
