@@ -7,7 +7,7 @@
 
 #include "pc/graphics.h"
 #include "plot/graph.h"
-#include "shell/commands.h"
+#include "shell/graph_command.h"
 #include "shell/registers.h"
 #include "shell_session.h"
 #include "tui/screen.h"

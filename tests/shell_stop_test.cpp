@@ -9,7 +9,6 @@
 #include "engine/stop_check.h"
 #include "engine_support/term_list.h"
 #include "scratch_directory.h"
-#include "shell/commands.h"
 #include "shell/file_commands.h"
 #include "shell/registers.h"
 #include "shell_session.h"
