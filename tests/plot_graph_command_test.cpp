@@ -81,7 +81,7 @@ TEST_F(GraphCommandTest, TheAnswersChooseThePlotKindAndTheLabelForm) {
     std::string answers, shown, lastKeys;
     bool exponentLabelsAfter;
   } cases[] = {
-      {"my", "MinX:  1.4142", " ", false},  // the key that closes the graph
+      {"my", "MinX:  1.4142", " ", false},                 // the key that closes the graph
       {"pn", "Too small an interval to plot.", "", true},  // the box stays
   };
   for (const Case& c : cases) {
