@@ -9,7 +9,9 @@ scripts/deps.sh test
 scripts/check_layers.sh
 
 jobs=$(nproc)
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DOLVAR_SANITIZE=ON >/dev/null
+# Warnings are errors here (GCC); the fuzz build does the same with clang.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DOLVAR_SANITIZE=ON \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-test -j "$jobs"
 scripts/lint.sh build-test
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
