@@ -1,9 +1,9 @@
 # A plot on a real terminal: C = x^2 - 1 entered from the menu, Alt-G as a
 # Z-plane plot from -2 to 2, the graphics shown in braille symbols with the
 # labels as text, shown again after the terminal was too small for a while,
-# a key, then the two range lines on the text screen; symbols also where the environment names a
-# terminal with sixels, since tmux does not pass them on; half blocks on the
-# Linux console.
+# a key, then the two range lines on the text screen; symbols also where the
+# environment names a terminal with sixels, since tmux does not pass them on;
+# half blocks on the Linux console.
 set -u
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1"
