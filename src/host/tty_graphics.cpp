@@ -397,7 +397,7 @@ void TtyLeaveGraphics() {
   Shown = false;
 }
 
-bool HostGraphicsAvailable(std::string& reason) {
+bool TtyGraphicsAvailable(std::string& reason) {
   winsize size{};
   if (!ReadTerminalSize(size)) {
     reason = "terminal size unknown";

@@ -13,3 +13,6 @@ bool TtyStart(FILE* in, FILE* out);
 
 // Puts the terminal back as it was; safe to call more than once.
 void TtyRestore();
+
+// Makes this host the one the emulated PC calls (TtyStart does it).
+void TtyLinkHost();

@@ -10,7 +10,6 @@
 
 namespace {
 uint32_t RandomSeed = 0;
-bool Sounding = false;
 }  // namespace
 
 void WaitMs(unsigned ms) {
@@ -22,17 +21,11 @@ uint64_t ClockMs() {
 }
 
 void ToneOn(unsigned hz) {
-  Sounding = true;
   HostTone(hz);
 }
 
 void ToneOff() {
-  Sounding = false;
   HostTone(0);
-}
-
-bool ToneSounding() {
-  return Sounding;
 }
 
 void ConsoleBell() {
