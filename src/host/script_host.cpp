@@ -19,7 +19,14 @@ namespace {
 
 constexpr int kIdlePollLimit = 100000;
 
-std::deque<PcKey> Script;
+// One step of the script: a key, or a mouse event.
+struct ScriptStep {
+  PcKey key;
+  bool mouse = false;
+  MouseEvent event;
+};
+
+std::deque<ScriptStep> Script;
 uint64_t Clock = 0;
 uint64_t Slept = 0;
 int Bells = 0;
@@ -36,6 +43,7 @@ void ScriptReset() {
   VideoReset();
   ConsoleReset();
   KeyboardClear();
+  MouseInstall(true);
   GraphicsMode = false;
   Script.clear();
   Clock = Slept = 0;
@@ -52,13 +60,17 @@ void ScriptSetGraphicsUnavailable(const std::string& reason) {
 }
 
 void ScriptPushKey(PcKey key) {
-  Script.push_back(key);
+  Script.push_back({key, false, {}});
 }
 
 void ScriptPushKeys(const std::vector<PcKey>& keys) {
   for (PcKey key : keys) {
-    Script.push_back(key);
+    Script.push_back({key, false, {}});
   }
+}
+
+void ScriptPushMouse(MouseEvent event) {
+  Script.push_back({PcKey{}, true, event});
 }
 
 int ScriptKeysLeft() {
@@ -110,8 +122,13 @@ void HostPollKeys(int timeoutMs) {
   }
   if (!Script.empty()) {
     IdlePolls = 0;
-    KeyboardPush(Script.front());
+    const ScriptStep step = Script.front();
     Script.pop_front();
+    if (step.mouse) {
+      MousePush(step.event);
+    } else {
+      KeyboardPush(step.key);
+    }
     return;
   }
   if (timeoutMs < 0 || ++IdlePolls > kIdlePollLimit) {

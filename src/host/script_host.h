@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "pc/keyboard.h"
+#include "pc/mouse.h"
 
 struct ScriptEnded {};
 
@@ -24,7 +25,7 @@ struct ScriptExit {
 };
 
 // Power-on state: video reset, console reset, keyboard and script empty,
-// clock at 0, counters at 0, graphics off and available.
+// clock at 0, counters at 0, graphics off and available, a mouse installed.
 void ScriptReset();
 
 // From now on HostGraphicsAvailable answers no, giving reason.
@@ -32,6 +33,8 @@ void ScriptSetGraphicsUnavailable(const std::string& reason);
 
 void ScriptPushKey(PcKey key);
 void ScriptPushKeys(const std::vector<PcKey>& keys);
+// A mouse event, handed to the mouse driver in its turn among the keys.
+void ScriptPushMouse(MouseEvent event);
 
 // Keys not yet handed to the keyboard.
 int ScriptKeysLeft();

@@ -21,12 +21,14 @@
 
 #include "host/tty_graphics.h"
 #include "host/tty_keys.h"
+#include "host/tty_modes.h"
 #include "host/tty_restore.h"
 #include "host/tty_screen.h"
 #include "pc/bios_video.h"
 #include "pc/code_page_437.h"
 #include "pc/host_link.h"
 #include "pc/keyboard.h"
+#include "pc/mouse.h"
 
 namespace {
 
@@ -34,6 +36,8 @@ constexpr int kBusyPolls = 10;
 constexpr int kBusySleepMs = 20;
 
 SCREEN* Screen = nullptr;
+FILE* Output = nullptr;
+bool AlternateScreen = false;
 bool Started = false;
 int EmptyPolls = 0;
 const auto StartTime = std::chrono::steady_clock::now();
@@ -85,6 +89,7 @@ bool TtyStart(FILE* in, FILE* out) {
     return false;
   }
   set_term(Screen);
+  Output = out;
   const char* placeCursor = tigetstr("cup");
   if (placeCursor == nullptr || placeCursor == reinterpret_cast<char*>(-1)) {
     endwin();  // a terminal that cannot place its cursor cannot show the PC screen
@@ -99,7 +104,11 @@ bool TtyStart(FILE* in, FILE* out) {
   TtyKeysInit(fileno(in));
   TtyGraphicsAttach(fileno(out));
   TtyScreenInit();
-  TtyPrepareReset(TtyCursorStyleReset());
+  const char* enterAlternate = tigetstr("smcup");
+  AlternateScreen = enterAlternate != nullptr && enterAlternate != reinterpret_cast<char*>(-1) &&
+                    enterAlternate[0] != 0;
+  MouseInstall(TtyModesStart());
+  TtyPrepareReset((TtyCursorStyleReset() + TtyModesReset()).c_str());
   VideoReset();
   Started = true;
   std::atexit(RestoreAtExit);
@@ -115,8 +124,23 @@ void TtyRestore() {
   if (styleReset[0] != 0) {
     putp(styleReset);
   }
+  TtyModesEnd();
   curs_set(1);
   endwin();
+}
+
+void TtyFinish() {
+  bool running = Started && !TtyRestored();
+  if (running && !AlternateScreen) {
+    TtyPresent();  // the terminal's one screen keeps the last page as shown
+  }
+  TtyRestore();
+  bool showPage = running && AlternateScreen;
+  if (showPage) {
+    std::string page = TtyPageText();
+    fwrite(page.data(), 1, page.size(), Output);
+    fflush(Output);
+  }
 }
 
 void HostPollKeys(int timeoutMs) {

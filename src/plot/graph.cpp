@@ -109,12 +109,6 @@ void WaitForEnterLine() {
   }
 }
 
-void WaitForAnyKey() {
-  if (ReadConsoleKey() == 0) {
-    ReadConsoleKey();
-  }
-}
-
 void WriteRangeLines(const PlotArea& area) {
   ConsoleWriteLine("MaxX: " + RealToText(area.maxX, 23, 0) +
                    "          MaxY: " + RealToText(area.maxY, 23, 0));
@@ -145,7 +139,7 @@ void DrawPlot(const PlotSeries* list) {
   SetTextStyle(SmallFont, HorizDir, 4);
   DrawHorizontalGrid(area);
   DrawVerticalGrid(area);
-  WaitForAnyKey();
+  WaitForKeyOrClick();
   CloseGraph();
   WriteRangeLines(area);
 }
