@@ -18,6 +18,14 @@ Complex RandomComplex(std::mt19937& random) {
   return {part(random), part(random)};
 }
 
+int TermCount(const Polynomial& p) {
+  int count = 0;
+  for (const Term* t = p.first; t != nullptr; t = t->next) {
+    ++count;
+  }
+  return count;
+}
+
 // Terms at orders from, from + step, ... with random coefficients.
 Polynomial RandomPolynomial(int terms, int from, int step, unsigned seed) {
   std::mt19937 random(seed);
@@ -96,6 +104,50 @@ void BM_PolyDivLongQuotient(benchmark::State& state) {
   TimeDivision(state, a, b);
 }
 BENCHMARK(BM_PolyDivLongQuotient)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+Polynomial Binomial(int16_t low, int16_t high) {
+  Polynomial p;
+  PolyInit(p);
+  PolyAddTerm(p, {1, 0}, low);
+  PolyAddTerm(p, {1, 0}, high);
+  return p;
+}
+
+// x^32767 / (1 + x) down to order -32768 (65,535 terms), divided by 1 + x
+// again up to order n (n > 0) or down to it (n < 0).
+void BM_PolyDivLongDividend(benchmark::State& state) {
+  Polynomial power;
+  PolyInit(power);
+  PolyAddTerm(power, {1, 0}, 32767);
+  PolyPrune(power);
+  Polynomial divisor = Binomial(0, 1);
+  Polynomial a;
+  PolyDiv(a, power, divisor, -32768);
+  PolyFree(power);
+  state.counters["dividend_terms"] = static_cast<double>(TermCount(a));
+  TimeDivision(state, a, divisor);
+}
+BENCHMARK(BM_PolyDivLongDividend)->Arg(5)->Arg(-5)->Unit(benchmark::kMillisecond);
+
+// 65,536 terms at every order, those at odd orders negligible: each one
+// stands behind all the terms kept before it.
+void BM_PolyPrune(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Polynomial p;
+    PolyInit(p);
+    Term* cursor = p.first;
+    for (int k = MinOrder; k <= MaxOrder; ++k) {
+      PolyAddTermNear(p, {k % 2 == 0 ? 1.0L : 1e-16L, 0}, static_cast<int16_t>(k), cursor);
+    }
+    state.ResumeTiming();
+    PolyPrune(p);
+    state.PauseTiming();
+    PolyFree(p);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PolyPrune)->Unit(benchmark::kMillisecond);
 
 void BM_PolyEvaluate(benchmark::State& state) {
   // 50 terms at orders -50, -48, ..., 48: both sides, gaps of 2.

@@ -1,10 +1,14 @@
 // F5 from the first key to the closed file for a 100-term polynomial on the
 // scripted host, in both layouts; the file's size is reported as a counter.
+// F7 of long files: every order from -32768 to 32767 ascending; 12.8 MB of
+// one high order repeated; 12.8 MB of every order, descending, repeated.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/polynomial.h"
@@ -25,23 +29,27 @@ void FillC(int terms) {
   }
 }
 
-void SaveHundredTerms(benchmark::State& state, PcKey answer) {
+// Runs command with keys each iteration in a scratch drive C: that prepare
+// fills first; the file's size is the counter file_bytes.
+template <typename Prepare>
+void TimeFileCommand(benchmark::State& state,
+                     void (*command)(),
+                     const std::vector<PcKey>& keys,
+                     Prepare prepare) {
   char pattern[] = "/tmp/olvar-files-bench-XXXXXX";
   const std::string directory = mkdtemp(pattern);
   DosSetStartDirectory(directory);
   SetDefaultDataPath();
-  FillC(100);
-  std::vector<PcKey> keys = {answer};
-  keys.insert(keys.end(), 4, kEnterKey);
+  prepare(directory + "/Olvar.Dat");
   for (auto _ : state) {
     LastSavePath.clear();  // every save creates the file anew
     ScriptReset();
     ScriptPushKeys(keys);
     InitScreen();
     try {
-      SavePolynomialCommand();
+      command();
     } catch (const ScriptEnded&) {
-      state.SkipWithError("the save asked for more keys");
+      state.SkipWithError("the command asked for more keys");
       break;
     }
   }
@@ -49,6 +57,12 @@ void SaveHundredTerms(benchmark::State& state, PcKey answer) {
       static_cast<double>(std::filesystem::file_size(directory + "/Olvar.Dat"));
   PolyFree(C);
   std::filesystem::remove_all(directory);
+}
+
+void SaveHundredTerms(benchmark::State& state, PcKey answer) {
+  std::vector<PcKey> keys = {answer};
+  keys.insert(keys.end(), 4, kEnterKey);
+  TimeFileCommand(state, SavePolynomialCommand, keys, [](const std::string&) { FillC(100); });
 }
 
 void BM_SaveFixedLayout(benchmark::State& state) {
@@ -60,5 +74,32 @@ void BM_SaveExponentLayout(benchmark::State& state) {
   SaveHundredTerms(state, {'n', 0});
 }
 BENCHMARK(BM_SaveExponentLayout)->Unit(benchmark::kMicrosecond);
+
+// F7 (read into C, then listed) of the file of `lines` lines, order(i) for line i.
+template <typename Order>
+void ReadFile(benchmark::State& state, int lines, Order order) {
+  TimeFileCommand(state, ReadPolynomialCommand, std::vector<PcKey>(4, kEnterKey),
+                  [lines, order](const std::string& path) {
+                    std::ofstream file(path, std::ios::binary);
+                    for (int i = 0; i < lines; ++i) {
+                      file << "        1.00000000          0.00000000  " << order(i) << "\r\n";
+                    }
+                  });
+}
+
+void BM_ReadEveryOrderAscending(benchmark::State& state) {
+  ReadFile(state, 65536, [](int i) { return i - 32768; });
+}
+BENCHMARK(BM_ReadEveryOrderAscending)->Unit(benchmark::kMillisecond);
+
+void BM_ReadOneHighOrderRepeated(benchmark::State& state) {
+  ReadFile(state, 278261, [](int) { return 32767; });
+}
+BENCHMARK(BM_ReadOneHighOrderRepeated)->Unit(benchmark::kMillisecond);
+
+void BM_ReadEveryOrderDescendingRepeated(benchmark::State& state) {
+  ReadFile(state, 278261, [](int i) { return 32767 - i % 65536; });
+}
+BENCHMARK(BM_ReadEveryOrderDescendingRepeated)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,113 +1,124 @@
-// A 640 x 480 plot shown on a pseudo-terminal by the terminal host: the time
-// from the second point's last Enter (PlotPolynomial is called) until the
-// picture's last byte has been written, in braille symbols and in sixels,
-// with the picture's size in bytes.
+// A plot through the real program on a pseudo-terminal, for each way the
+// terminal can show it (braille symbols, sixels, kitty graphics, chosen by
+// the terminal's answer to the start-up query) and two window sizes (80 x 25
+// and 200 x 60 cells of 8 x 16 pixels). C = x^2 - 1 is entered and plotted
+// as a Z-plane plot from -2 to 2 with fixed labels. Measured: the time from
+// the last Enter of the plot dialog until the picture's last byte arrived,
+// the bytes written for it, and the cells it covers (symbols: the cells
+// written, symbols and texts; pixels: the picture's columns x rows).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <thread>
+#include <string>
 
-#include "engine/polynomial.h"
-#include "host/tty_graphics.h"
-#include "host/tty_host.h"
-#include "host/tty_screen.h"
-#include "plot/sampling.h"
+#include "pty_terminal.h"
+#include "terminal_output.h"
 
 namespace {
 
-int Master = -1;
-std::atomic<long> BytesRead{0};
+enum class Kind { Symbols, Sixels, Kitty };
 
-// The terminal side: 80 x 25 cells of 10 x 20 pixels, drained by a thread.
-bool OpenTerminal() {
-  if (Master >= 0) {
-    return true;
-  }
-  Master = posix_openpt(O_RDWR | O_NOCTTY);
-  if (Master < 0 || grantpt(Master) != 0 || unlockpt(Master) != 0) {
-    return false;
-  }
-  int slave = open(ptsname(Master), O_RDWR | O_NOCTTY);
-  winsize size{25, 80, 800, 500};
-  ioctl(slave, TIOCSWINSZ, &size);
-  std::thread([] {
-    char buffer[65536];
-    for (ssize_t n; (n = read(Master, buffer, sizeof buffer)) > 0;) {
-      BytesRead += n;
-    }
-  }).detach();
-  setenv("TERM", "xterm-256color", 1);
-  unsetenv("TMUX");  // the pseudo-terminal is the program's own, behind no multiplexer
-  unsetenv("STY");
-  FILE* file = fdopen(slave, "r+");
-  if (file == nullptr || !TtyStart(file, file)) {
-    return false;
-  }
-  TtyGraphicsAttach(slave);
-  return true;
+PtyAnswers AnswersFor(Kind kind) {
+  PtyAnswers answers;
+  answers.attributes = kind == Kind::Sixels ? "\x1b[?63;1;2;4;6;9;15;22c" : "\x1b[?62;22c";
+  answers.kitty = kind == Kind::Kitty;
+  return answers;
 }
 
-Polynomial Cubic() {
-  Polynomial p;
-  PolyInit(p);
-  PolyAddTerm(p, {1, 0}, 0);
-  PolyAddTerm(p, {-2, 0}, 1);
-  PolyAddTerm(p, {1, 0.5L}, 3);
-  return p;
+struct PlotRun {
+  double seconds = 0;
+  size_t bytes = 0;
+  int cells = 0;
+};
+
+void Type(PtyTerminal& terminal, const std::string& keys) {
+  terminal.Send(keys);
+  terminal.WaitQuiet(40);
 }
 
-void PlotOnTerminal(benchmark::State& state, const char* termProgram, TtyPictureKind kind) {
-  if (!OpenTerminal()) {
-    state.SkipWithError("no pseudo-terminal");
-    return;
+int CellsOf(Kind kind, const std::string& picture, PtySize size) {
+  if (kind == Kind::Kitty) {
+    KittyPicture kitty = DecodeKitty(picture);
+    return kitty.columns * kitty.rows;
   }
-  if (termProgram != nullptr) {
-    setenv("TERM_PROGRAM", termProgram, 1);
-  } else {
-    unsetenv("TERM_PROGRAM");
+  int width = 0, height = 0;
+  if (kind == Kind::Sixels) {
+    return SixelSize(picture, 0, width, height)
+               ? ((width + size.cellWidth - 1) / size.cellWidth) *
+                     ((height + size.cellHeight - 1) / size.cellHeight)
+               : 0;
   }
-  Polynomial p = Cubic();
-  long before = BytesRead;
+  ScreenModel screen(size.columns, size.rows);
+  screen.Feed(picture);
+  return screen.CellsWritten();
+}
+
+PlotRun PlotOnce(Kind kind, PtySize size) {
+  PtyTerminal terminal(size, AnswersFor(kind));
+  terminal.Run(OLVAR_PROGRAM, "xterm-256color");
+  terminal.WaitQuiet(300);
+  Type(terminal, "em");
+  Type(terminal, "x");
+  for (const char* part : {"1", "", "2", "-1", "", "0", "", ""}) {
+    Type(terminal, std::string(part) + "\r");
+  }
+  Type(terminal, "\x1bg");
+  Type(terminal, "z");
+  Type(terminal, "n");
+  for (const char* part : {"-2\r", "0\r", "2\r"}) {
+    Type(terminal, part);
+  }
+  size_t before = terminal.OutputSize();
+  auto lastEnter = PtyClock::now();
+  terminal.Send("0\r");
+  terminal.WaitQuiet(250);
+  std::string output = terminal.Output();
+  PlotRun run;
+  run.seconds =
+      std::chrono::duration<double>(terminal.ArrivalOf(output.size() - 1) - lastEnter).count();
+  run.bytes = output.size() - before;
+  run.cells = CellsOf(kind, output.substr(before), size);
+  terminal.Send(" ");
+  terminal.WaitQuiet(100);
+  terminal.Send("\x1bx");
+  terminal.WaitExit();
+  return run;
+}
+
+void BM_Plot(benchmark::State& state, Kind kind, int columns, int rows) {
+  PtySize size{columns, rows, 8, 16};
+  PlotRun run;
   for (auto _ : state) {
-    (void)write(Master, " ", 1);  // the key that ends the view
-    auto start = std::chrono::steady_clock::now();
-    PlotPolynomial(p, {-2, -1}, {2, 1.5L}, MagnitudePlot, false);
-    state.SetIterationTime(std::chrono::duration<double>(TtyLastPictureTime() - start).count());
-    TtyPresent();  // back to the text page, as the next wait would do
+    run = PlotOnce(kind, size);
+    state.SetIterationTime(run.seconds);
   }
-  PolyFree(p);
-  if (TtyLastPictureKind() != kind) {
-    state.SkipWithError("the terminal was not taken for the expected kind");
-  }
-  state.counters["picture_bytes"] = static_cast<double>(TtyLastPictureBytes());
-  state.counters["pty_bytes_per_plot"] =
-      benchmark::Counter(static_cast<double>(BytesRead - before) / state.iterations());
+  state.counters["bytes"] = static_cast<double>(run.bytes);
+  state.counters["cells"] = run.cells;
 }
 
-void BM_PlotSymbols(benchmark::State& state) {
-  PlotOnTerminal(state, nullptr, TtyPictureKind::Symbols);
-}
-void BM_PlotSixels(benchmark::State& state) {
-  PlotOnTerminal(state, "WezTerm", TtyPictureKind::Sixels);
-}
-
-// The 501 evaluations alone, for comparison.
-void BM_Sample501(benchmark::State& state) {
-  Polynomial p = Cubic();
-  for (auto _ : state) {
-    FreePlot(PlotSamples(p, {-2, -1}, {2, 1.5L}, MagnitudePlot));
-  }
-  PolyFree(p);
-}
-
-BENCHMARK(BM_Sample501)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlotSymbols)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlotSixels)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Plot, symbols_80x25, Kind::Symbols, 80, 25)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Plot, symbols_200x60, Kind::Symbols, 200, 60)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Plot, sixels_80x25, Kind::Sixels, 80, 25)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Plot, sixels_200x60, Kind::Sixels, 200, 60)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Plot, kitty_80x25, Kind::Kitty, 80, 25)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Plot, kitty_200x60, Kind::Kitty, 200, 60)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,11 +1,13 @@
 /*
  * The host of the fuzz targets: no terminal, a clock that only waits move,
  * and a keyboard that answers every wait with Enter, so that message boxes
- * close by themselves. The file readers run in a scratch directory as C:.
+ * close by themselves. The file readers run in a scratch directory as C:,
+ * removed when the fuzzer exits.
  */
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "fuzz_support.h"
@@ -18,11 +20,18 @@
 namespace {
 
 uint64_t clockMs = 0;
+std::string scratchDirectory;
 std::string scratchFile;
+
+void RemoveScratchDirectory() {
+  std::error_code ignored;
+  std::filesystem::remove_all(scratchDirectory, ignored);
+}
 
 }  // namespace
 
 void HostPollKeys(int) { KeyboardPush(PcKey{13, scan::Enter}); }
+void HostPollBreak() {}
 void HostSleep(unsigned ms) { clockMs += ms; }
 uint64_t HostClockMs() { return clockMs; }
 void HostBell() {}
@@ -39,13 +48,16 @@ void FuzzSetUp() {
   if (!scratchFile.empty()) {
     return;
   }
-  char pattern[] = "/tmp/olvar-fuzz-XXXXXX";
-  const char* directory = mkdtemp(pattern);
+  // Under $TMPDIR when set, so that the fuzz script can see what is left.
+  std::string pattern = (std::filesystem::temp_directory_path() / "olvar-fuzz-XXXXXX").string();
+  const char* directory = mkdtemp(pattern.data());
   if (directory == nullptr) {
     std::abort();
   }
   DosSetStartDirectory(directory);
-  scratchFile = std::string(directory) + "/Fuzz.Dat";
+  scratchDirectory = directory;
+  scratchFile = scratchDirectory + "/Fuzz.Dat";
+  std::atexit(RemoveScratchDirectory);
   VideoReset();
   InitScreen();
 }

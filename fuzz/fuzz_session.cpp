@@ -270,8 +270,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   pointers.push_back(nullptr);
   *argv = pointers.data();
 
-  char pattern[] = "/tmp/olvar-fuzz-session-XXXXXX";
-  const char* directory = mkdtemp(pattern);
+  // Under $TMPDIR when set, so that the fuzz script can see what is left.
+  std::string pattern = (std::filesystem::temp_directory_path() / "olvar-fuzz-session-XXXXXX").string();
+  const char* directory = mkdtemp(pattern.data());
   if (directory == nullptr || chdir(directory) != 0) {
     std::abort();
   }

@@ -15,11 +15,15 @@ if command -v ninja >/dev/null; then
 fi
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DOLVAR_FUZZ=ON -DOLVAR_TESTS=OFF -DOLVAR_BENCH=OFF -DOLVAR_SANITIZE=OFF \
+  -DOLVAR_FUZZ=ON -DBUILD_TESTING=OFF -DOLVAR_SANITIZE=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
   >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"
 
+# The targets make their scratch drives C: under TMPDIR and must remove them.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR=$scratch
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for target in "${targets[@]}"; do
@@ -41,4 +45,8 @@ for target in "${targets[@]}"; do
     exit 1
   }
   tail -n 2 "build-fuzz/$target.log"
+  if [ -n "$(ls -A "$scratch")" ]; then
+    echo "fuzz target $target left its scratch files behind: $(ls -A "$scratch")" >&2
+    exit 1
+  fi
 done

@@ -1,4 +1,4 @@
-# The program on a real terminal: arguments and terminal checks, start-up
+# The program on a real terminal: options and terminal checks, start-up
 # screen, Alt-X with exit code 0 and the screen given back, SIGTERM and the
 # other ending signals, a terminal too small, and a hang-up (terminal closed)
 # ending the program.
@@ -6,10 +6,21 @@ set -u
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1"
 
-"$E2E_PROGRAM" --version | grep -q "Olvar" || e2e_fail "--version"
-"$E2E_PROGRAM" --help >/dev/null || e2e_fail "--help"
-"$E2E_PROGRAM" --bogus 2>/dev/null
-[ $? -eq 2 ] || e2e_fail "an unknown argument: exit code"
+# Options: help and version on stdout with code 0, usage errors on stderr with 2.
+version=$("$E2E_PROGRAM" --version) || e2e_fail "--version: exit code"
+[[ $version =~ ^olvar\ [0-9]+\.[0-9]+ ]] || e2e_fail "--version says '$version'"
+[ "$("$E2E_PROGRAM" -V)" = "$version" ] || e2e_fail "-V differs from --version"
+for option in -h --help; do
+  help=$("$E2E_PROGRAM" $option 2>/dev/null) || e2e_fail "$option: exit code"
+  for text in "Usage: olvar" "Alt-X" "F5, F6" "olvar(1)"; do
+    echo "$help" | grep -qF "$text" || e2e_fail "$option lacks '$text'"
+  done
+done
+for arguments in --bogus -x --help=yes stray; do
+  output=$("$E2E_PROGRAM" $arguments 2>"$E2E_DIR/stderr")
+  [ $? -eq 2 ] || e2e_fail "olvar $arguments: exit code"
+  [ -z "$output" ] && grep -q "Usage: olvar" "$E2E_DIR/stderr" || e2e_fail "olvar $arguments: no usage on stderr"
+done
 message=$("$E2E_PROGRAM" </dev/null 2>&1 >/dev/null)
 [ $? -eq 1 ] || e2e_fail "not a terminal: exit code"
 echo "$message" | grep -q "terminal" || e2e_fail "not a terminal: message '$message'"
@@ -17,6 +28,11 @@ echo "$message" | grep -q "terminal" || e2e_fail "not a terminal: message '$mess
 e2e_start
 # The main menu covers the right part of the banner row.
 e2e_wait_text "Olvar Application Program V"
+e2e_wait_text "Olvar Functions"
+# The banner, seen without the menu (Alt-V), shows the version --version gives.
+e2e_keys M-v
+e2e_wait_text "Olvar Application Program Version ${version#olvar }"
+e2e_keys Enter
 e2e_wait_text "Olvar Functions"
 e2e_keys Down Down
 e2e_keys M-x
@@ -36,7 +52,7 @@ e2e_tmux kill-server
 
 # Signals whose default is to end the program (a quit, a user or timer
 # signal) give the screen back too, and still end it by that signal.
-for signal in QUIT USR1 ALRM; do
+for signal in QUIT USR1 ALRM PIPE TRAP STKFLT IO RTMIN RTMIN+5 RTMAX; do
   rm -f "$E2E_DIR/status" "$E2E_DIR/pid"
   E2E_PRELUDE="ulimit -c 0;" e2e_start
   e2e_wait_text "Olvar Functions"
@@ -53,6 +69,11 @@ rm -f "$E2E_DIR/status" "$E2E_DIR/pid"
 e2e_start
 e2e_tmux resize-window -t t -x 70 -y 20
 e2e_wait_text "enlarge the terminal"
+# At 20 x 10 the request is wrapped to the width, every word of it shown.
+e2e_tmux resize-window -t t -x 20 -y 10
+e2e_wait_text "for Olvar."
+e2e_screen | tr -s ' \n' '  ' | grep -qF "Please enlarge the terminal to at least 80 x 25 for Olvar." ||
+  e2e_fail "the request to enlarge is not shown whole at 20 x 10"
 e2e_tmux resize-window -t t -x 80 -y 25
 e2e_wait_text "Olvar Functions"
 e2e_keys M-x

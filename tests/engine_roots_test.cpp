@@ -2,6 +2,7 @@
 // cleaning, error codes, and a round trip over random polynomials.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <random>
@@ -186,17 +187,22 @@ TEST_F(RootsTest, FindRootsCodes) {
   EXPECT_STREQ(RootFinderMessage(RootIterationsNegative), "Maximum Iterations < 0");
 }
 
-TEST_F(RootsTest, VanishingDenominatorAtZeroStallsTheSearch) {
-  // x^3 + 1 at x = 0: P' = P'' = 0, so the step is zero and x never moves.
+TEST_F(RootsTest, VanishingDenominatorAtZeroStepsOff) {
+  // x^3 + 1 at x = 0: P' = P'' = 0, so the correction is zero; the search
+  // steps off and finds the cube roots of -1. One iteration is no more than
+  // the step off itself.
   Complex a[MaxCoefficients] = {{1, 0}, {0, 0}, {0, 0}, {1, 0}};
   Complex roots[MaxRoots];
   int count = -1;
-  EXPECT_EQ(FindRoots(3, a, {0, 0}, RootTolerance, 50, roots, count), RootIterationsExceeded);
+  EXPECT_EQ(FindRoots(3, a, {0, 0}, RootTolerance, 1, roots, count), RootIterationsExceeded);
   EXPECT_EQ(count, 0);
-  // From the usual start the same polynomial is solved.
   Complex b[MaxCoefficients] = {{1, 0}, {0, 0}, {0, 0}, {1, 0}};
-  EXPECT_EQ(FindRoots(3, b, RootSearchStart, RootTolerance, 50, roots, count), RootsFound);
-  EXPECT_EQ(count, 3);
+  ASSERT_EQ(FindRoots(3, b, {0, 0}, RootTolerance, 50, roots, count), RootsFound);
+  ASSERT_EQ(count, 3);
+  for (int i = 0; i < count; ++i) {
+    Complex cube = ComplexPower(roots[i], 3);
+    EXPECT_LT(ComplexAbs(ComplexAdd(cube, {1, 0})), 1e-18L) << ComplexText(roots[i]);
+  }
 }
 
 TEST_F(RootsTest, TieTakesTheMinusDenominatorAndEachIterationCountsAlone) {
@@ -225,17 +231,101 @@ TEST_F(RootsTest, PolishUsesTheGivenPolynomialWithItsNegligibleTop) {
   EXPECT_NEAR(static_cast<double>(3 - roots[0].re), 9e-16, 1e-18) << ComplexText(roots[0]);
 }
 
-TEST_F(RootsTest, StalledSearchAwayFromARootFails) {
-  // (x + 1 + i)^3 + 1 at the start (-1, -1): P' = P'' = 0 and P = 1. The zero
-  // correction must not make the start a root, three times over.
-  Polynomial p = MakePoly({{-1, 2, 0}, {0, 6, 1}, {3, 3, 2}, {1, 0, 3}});
-  FreeAtEnd release({&p});
-  RootSet* roots = nullptr;
-  PolynomialToRoots(p, roots);
-  ASSERT_NE(roots, nullptr);
-  EXPECT_EQ(roots->count, 0) << RootsText(Roots(roots));
-  EXPECT_EQ(RecordedMessages(), std::vector<std::string>{"Root Iterations > Maximum Iterations"});
-  RootSetFree(roots);
+long double Distance(Complex a, Complex b) {
+  return ComplexAbs(ComplexSub(a, b));
+}
+
+TEST_F(RootsTest, ZeroCorrectionAwayFromARootStepsOff) {
+  // (x + 1 + i)^3 + 1 has P' = P'' = 0 and P = 1 at the start (-1, -1): the
+  // search steps off and finds -2 - i and -1 - i + e^(+-i pi/3). Multiplied by
+  // (x + 1 + i), the start is a root; the search after its deflation starts
+  // there and meets the same zero correction.
+  const long double half = 0.5L;
+  const long double height = std::sqrt(3.0L) / 2;
+  const std::vector<Complex> cubeRoots = {
+      {-2, -1}, {-1 + half, -1 + height}, {-1 + half, -1 - height}};
+  struct StepOffCase {
+    Terms_ polynomial;
+    std::vector<Complex> expected;  // in any order
+  };
+  std::vector<Complex> withStart = cubeRoots;
+  withStart.push_back({-1, -1});
+  const StepOffCase cases[] = {
+      {{{-1, 2, 0}, {0, 6, 1}, {3, 3, 2}, {1, 0, 3}}, cubeRoots},
+      // (x + 1 + i)^4 + (x + 1 + i)
+      {{{-3, 1, 0}, {-7, 8, 1}, {0, 12, 2}, {4, 4, 3}, {1, 0, 4}}, withStart},
+  };
+  for (const StepOffCase& c : cases) {
+    RecordedMessages().clear();
+    Polynomial p = MakePoly(c.polynomial);
+    FreeAtEnd release({&p});
+    RootSet* roots = nullptr;
+    PolynomialToRoots(p, roots);
+    ASSERT_NE(roots, nullptr);
+    EXPECT_TRUE(RecordedMessages().empty()) << Describe(p);
+    ASSERT_EQ(roots->count, c.expected.size()) << Describe(p) << RootsText(Roots(roots));
+    for (Complex want : c.expected) {
+      long double nearest = 1;
+      for (Complex r : Roots(roots)) {
+        nearest = std::fmin(nearest, Distance(r, want));
+      }
+      EXPECT_LT(nearest, 1e-18L) << ComplexText(want) << " in " << RootsText(Roots(roots));
+    }
+    RootSetFree(roots);
+  }
+}
+
+struct PinnedCase {
+  int n;
+  std::vector<Complex> coefficients;  // order 0 first
+  std::vector<Complex> roots;         // as found, to 21 significant digits
+};
+
+TEST_F(RootsTest, RootsKeepTheirExactDigits) {
+  // Any change in the order of the operations, or a fused multiply-add, moves
+  // the last bits of these roots.
+  const PinnedCase cases[] = {
+      {6,
+       {{-9.25L, 7.25L}, {6.75L, -1.75L}, {-10.6875L, -10.3125L}, {-6.875L, 8.75L},
+        {0.5L, 0.25L}, {-0.5L, 3.0L}, {1.0L, 0.0L}},
+       {{-1.000000000000000000000e+00L, -5.000000000000000000000e-01L},
+        {-6.184458567803119610600e-10L, -1.999999999668054016929e+00L},
+        {2.978049667554822022430e-10L, -1.999999999979056209787e+00L},
+        {1.500000000000000000000e+00L, -1.000000000000000000108e+00L},
+        {5.000000000000000000000e-01L, 4.999999999999999999729e-01L},
+        {-5.000000000000000000000e-01L, 2.000000000000000000000e+00L}}},
+      {11,
+       {{8.692772233663579L, 6.119831515470093L}, {9.7342450294781L, -3.0144732160649372L},
+        {5.370467155980894L, 3.8442446211287553L}, {4.987390371254069L, 1.7351919632223058L},
+        {-5.038163082058665L, 4.097653963400669L}, {0.8923602140606555L, -3.3149862091312805L},
+        {1.7950543971141428L, 7.893608149362031L}, {3.3055793689764563L, -4.113358194624379L},
+        {-6.189546663435975L, 8.22740113755848L}, {-9.459699758714503L, 5.273253988295535L},
+        {6.639988596980828L, 2.868232010720499L}, {-6.667414529401949L, 3.490228299597682L}},
+       {{-4.257831357485654925779e-01L, -8.275267351137987182730e-01L},
+        {-1.217253691499411797204e-03L, -7.436201310870656453486e-01L},
+        {-6.848960966533794280514e-01L, -3.379170313541894948221e-01L},
+        {-1.099097746264608493980e+00L, 2.331214434003310295241e-01L},
+        {-7.017758678288631492585e-01L, 6.597383190435297830017e-01L},
+        {-6.869606171572454221590e-02L, 9.181590879989750021164e-01L},
+        {6.846102333432222076994e-01L, 8.093592663313491348642e-01L},
+        {1.004268098163344349991e+00L, 1.899984801614050814649e-01L},
+        {8.379648059931148786073e-01L, -6.195441704404811501979e-01L},
+        {4.565065547124890843001e-01L, -1.235180047069869298422e+00L},
+        {6.030445245724961231791e-01L, 1.700263090824362432530e+00L}}},
+  };
+  for (const PinnedCase& c : cases) {
+    Complex a[MaxCoefficients] = {};
+    std::copy(c.coefficients.begin(), c.coefficients.end(), a);
+    Complex roots[MaxRoots];
+    int count = -1;
+    ASSERT_EQ(FindRoots(c.n, a, RootSearchStart, RootTolerance, RootMaxIterations, roots, count),
+              RootsFound);
+    ASSERT_EQ(count, c.n);
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(roots[i].re, c.roots[i].re) << "degree " << c.n << " root " << i;
+      EXPECT_EQ(roots[i].im, c.roots[i].im) << "degree " << c.n << " root " << i;
+    }
+  }
 }
 
 // |p(r)| against the rounding bound of Horner's rule at r.

@@ -1,5 +1,6 @@
-// DOS text files: path mapping inside drive C:, the result codes and their
-// read-and-clear, token reading, line ends, Ctrl-Z and the printer file.
+// DOS text files: path mapping inside drive C:, names on the file system,
+// device names, the result codes and their read-and-clear, token reading,
+// line ends, Ctrl-Z and the printer file.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,18 +11,6 @@
 namespace {
 
 using DosFileTest = ScratchDirectoryTest;
-
-std::string ReadAll(const std::string& path) {
-  DosFile file;
-  DosReset(file, path);
-  std::string text;
-  while (!DosEof(file)) {
-    text += std::to_string(DosReadInteger(file)) + ";";
-    DosSkipLine(file);
-  }
-  DosClose(file);
-  return text;
-}
 
 TEST_F(DosFileTest, OpeningGivesTheDosCodes) {
   std::filesystem::create_directory(HostPath("Sub"));
@@ -81,6 +70,66 @@ TEST_F(DosFileTest, RewriteMatchesExistingNamesAndKeepsTheTypedCaseOfNewOnes) {
   EXPECT_FALSE(std::filesystem::exists(HostPath("OLVAR.DAT")));
 }
 
+TEST_F(DosFileTest, NamesAreUtf8OnDiskAndLoseTheirEndingDot) {
+  DosFile file;
+  DosRewrite(file, "C:\\A\x82" "b.Dat");  // é in code page 437
+  DosWriteLine(file, "1");
+  DosClose(file);
+  DosRewrite(file, "C:\\Poly.");  // an empty extension
+  DosWriteLine(file, "2");
+  DosClose(file);
+  EXPECT_EQ(DosIoResult(), 0);
+  EXPECT_EQ(ReadHostFile("A\xC3\xA9" "b.Dat"), "1\r\n");
+  EXPECT_EQ(ReadHostFile("Poly"), "2\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(HostPath("")),
+                          std::filesystem::directory_iterator()),
+            2);
+  std::filesystem::create_directory(HostPath("\xC3\x89t\xC3\xA9"));  // Été
+  WriteHostFile("\xC3\x89t\xC3\xA9/Caf\xC3\xA9.Dat", "3\r\n");
+  EXPECT_EQ(ReadLineIntegers("C:\\A\x82" "B.DAT"), "1;");
+  EXPECT_EQ(ReadLineIntegers("C:\\POLY"), "2;");
+  EXPECT_EQ(ReadLineIntegers("C:\\\x90t\x82\\Caf\x82.Dat"), "3;");
+  EXPECT_EQ(DosIoResult(), 0);
+}
+
+TEST_F(DosFileTest, DeviceNamesAreDevicesInAnyCaseAndWithAnyExtension) {
+  struct Case {
+    const char* path;
+    int code;       // of reading, creating and appending alike, but the printer's reading
+    bool printed;   // the written line reaches LPT1.PRN
+  } cases[] = {
+      {"C:\\LPT1.PRN", 0, true}, {"C:\\Lpt2.Dat", 0, true}, {"C:\\lpt3", 0, true},
+      {"C:\\Prn.", 0, true},     {"C:\\NUL", 0, false},     {"C:\\Nul.Dat", 0, false},
+      {"C:\\Con.", 5, false},    {"C:\\Aux.Dat", 5, false}, {"C:\\COM1", 5, false},
+      {"C:\\com4.txt", 5, false},
+  };
+  std::string printed;
+  for (const Case& c : cases) {
+    DosFile file;
+    DosReset(file, c.path);
+    EXPECT_EQ(DosIoResult(), c.printed ? 5 : c.code) << c.path;
+    if (file.mode != DosFileMode::Closed) {
+      EXPECT_TRUE(DosEof(file)) << c.path;  // NUL reads as an empty file
+      DosClose(file);
+    }
+    for (bool append : {false, true}) {
+      append ? DosAppend(file, c.path) : DosRewrite(file, c.path);
+      DosWriteLine(file, c.path);
+      if (file.mode != DosFileMode::Closed) {
+        DosClose(file);
+      }
+      EXPECT_EQ(DosIoResult(), c.code) << c.path;
+      if (c.printed) {
+        printed += std::string(c.path) + "\r\n";
+      }
+    }
+  }
+  EXPECT_EQ(ReadHostFile("LPT1.PRN"), printed);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(HostPath("")),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
 TEST_F(DosFileTest, AppendNeedsAnExistingFileAndDropsAFinalCtrlZ) {
   DosFile file;
   DosAppend(file, "C:\\Olvar.Dat");
@@ -94,15 +143,16 @@ TEST_F(DosFileTest, AppendNeedsAnExistingFileAndDropsAFinalCtrlZ) {
   EXPECT_EQ(ReadHostFile("Olvar.Dat"), "1\r\n\r\n2\r\n");
 }
 
-TEST_F(DosFileTest, AReadOnlyFileCannotBeRewritten) {
-  if (geteuid() == 0) {
-    GTEST_SKIP() << "root may write read-only files";
-  }
+TEST_F(DosFileTest, AReadOnlyFileCannotBeWrittenEvenByRoot) {
   WriteHostFile("Locked.Dat", "1");
   chmod(HostPath("Locked.Dat").c_str(), 0444);
   DosFile file;
   DosRewrite(file, "C:\\Locked.Dat");
   EXPECT_EQ(DosIoResult(), 5);
+  DosAppend(file, "C:\\Locked.Dat");
+  EXPECT_EQ(DosIoResult(), 5);
+  EXPECT_EQ(ReadHostFile("Locked.Dat"), "1");
+  EXPECT_EQ(ReadLineIntegers("C:\\Locked.Dat"), "1;");
 }
 
 TEST_F(DosFileTest, APendingResultStopsEverythingUntilTaken) {
@@ -211,9 +261,9 @@ TEST_F(DosFileTest, ABadTokenLeavesCode106AndLaterReadsYieldZero) {
 
 TEST_F(DosFileTest, LinesEndWithCrLfLfOrCr) {
   WriteHostFile("Lines.Dat", "1 x\r\n2 x\n3 x\r4 x");
-  EXPECT_EQ(ReadAll("C:\\Lines.Dat"), "1;2;3;4;");
+  EXPECT_EQ(ReadLineIntegers("C:\\Lines.Dat"), "1;2;3;4;");
   WriteHostFile("Empty.Dat", "");
-  EXPECT_EQ(ReadAll("C:\\Empty.Dat"), "");
+  EXPECT_EQ(ReadLineIntegers("C:\\Empty.Dat"), "");
   EXPECT_EQ(DosIoResult(), 0);
 }
 
@@ -226,6 +276,17 @@ TEST_F(DosFileTest, PrinterAppendsCrLfLinesToLpt1Prn) {
   PrinterClose();
   EXPECT_TRUE(PrinterWriteLine("two"));
   EXPECT_EQ(ReadHostFile("LPT1.PRN"), "part one\r\n\r\ntwo\r\n");
+}
+
+TEST_F(DosFileTest, ThePrinterFollowsLpt1PrnWhenItIsDeletedOrMoved) {
+  EXPECT_TRUE(PrinterWriteLine("one"));
+  std::filesystem::remove(HostPath("LPT1.PRN"));
+  EXPECT_TRUE(PrinterWriteLine("two"));
+  EXPECT_EQ(ReadHostFile("LPT1.PRN"), "two\r\n");
+  std::filesystem::rename(HostPath("LPT1.PRN"), HostPath("Old.Prn"));
+  EXPECT_TRUE(PrinterWriteLine("three"));
+  EXPECT_EQ(ReadHostFile("LPT1.PRN"), "three\r\n");
+  EXPECT_EQ(ReadHostFile("Old.Prn"), "two\r\n");
 }
 
 TEST_F(DosFileTest, APrinterThatCannotBeOpenedFailsTheLine) {

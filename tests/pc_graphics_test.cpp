@@ -6,6 +6,8 @@
 
 #include "pc/console.h"
 #include "pc/graphics.h"
+#include "pc/graphics_draw.h"
+#include "pc/graphics_text.h"
 #include "pc/stroke_font.h"
 #include "support/session.h"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pc/graphics.h"
+#include "pc/graphics_text.h"
 #include "plot/graph.h"
 #include "support/session.h"
 
@@ -19,11 +20,11 @@ struct Point {
   long double x, y;
 };
 
-PlotSeries* Series(const std::vector<Point>& points,
-                   bool connect = false,
-                   bool markers = false,
-                   bool thick = false) {
-  PlotSeries* series = PlotSeriesCreate(markers, thick, connect);
+PlotList Series(const std::vector<Point>& points,
+                bool connect = false,
+                bool markers = false,
+                bool thick = false) {
+  PlotList series = PlotSeriesCreate(markers, thick, connect);
   PlotPoint* last = nullptr;
   for (Point p : points) {
     last = PlotSeriesAppend(*series, last, p.x, p.y);
@@ -33,15 +34,15 @@ PlotSeries* Series(const std::vector<Point>& points,
 
 class PlotDrawing : public ::testing::Test {
  protected:
-  void Draw(PlotSeries* list, bool exponentLabels = false) {
+  void Draw(PlotList list, bool exponentLabels = false) {
     StartSession({CharKey('x')});
     XTickCount = 8;
     YTickCount = 7;
     XTickStep = 0;
     YTickStep = 0;
     ExponentLabels = exponentLabels;
-    SessionEnd end = RunSession([&] { DrawPlot(list); });
-    FreePlot(list);
+    SessionEnd end = RunSession([&] { DrawPlot(list.get()); });
+    FreePlot(std::move(list));
     ASSERT_EQ(end.how, SessionEnd::How::Returned);
     ASSERT_FALSE(GraphicsMode);
     std::memcpy(picture, GraphicsPixels, sizeof picture);
@@ -289,9 +290,9 @@ TEST_F(PlotDrawing, NonFinitePointsBreakTheCurveAndLeaveTheRanges) {
 }
 
 TEST_F(PlotDrawing, MarkersThickLinesAndPlainPixels) {
-  PlotSeries* dots = Series({{0, 0}, {10, 10}}, false, true);
+  PlotList dots = Series({{0, 0}, {10, 10}}, false, true);
   dots->next = Series({{0, 5}, {10, 5}}, true, false, true);
-  Draw(dots);
+  Draw(std::move(dots));
   // The marker at (636, 2): radius 1, a plus of five pixels.
   EXPECT_EQ(At(637, 2), 15);
   EXPECT_EQ(At(636, 3), 15);

@@ -1,7 +1,6 @@
 // Plot sampling: the paths of the three plot kinds, the refusal of too short
 // an interval, PhaseAngle, and a whole plot of C against a reference picture.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "pc/png_writer.h"
 #include "plot/graph.h"
 #include "plot/sampling.h"
+#include "png_picture.h"
 #include "support/session.h"
 
 namespace {
@@ -33,18 +33,18 @@ Polynomial Poly(const std::vector<std::vector<long double>>& terms) {
 
 std::vector<PlotPoint> Samples(const Polynomial& p, Complex z1, Complex z2, int kind) {
   std::vector<PlotPoint> points;
-  PlotSeries* series = PlotSamples(p, z1, z2, kind);
+  PlotList series = PlotSamples(p, z1, z2, kind);
   if (series == nullptr) {
     return points;
   }
   EXPECT_FALSE(series->markers);
   EXPECT_FALSE(series->thick);
   EXPECT_TRUE(series->connect);
-  EXPECT_EQ(series->next, nullptr);
-  for (PlotPoint* point = series->first; point != nullptr; point = point->next) {
-    points.push_back(*point);
+  EXPECT_EQ(series->next.get(), nullptr);
+  for (const PlotPoint* point = series->first.get(); point != nullptr; point = point->next.get()) {
+    points.push_back({point->x, point->y, nullptr});
   }
-  FreePlot(series);
+  FreePlot(std::move(series));
   return points;
 }
 
@@ -183,22 +183,10 @@ TEST(PlotSampling, MagnitudePlotMatchesTheReferencePicture) {
   if (std::getenv("OLVAR_WRITE_REFERENCE") != nullptr) {
     ASSERT_TRUE(WriteGraphicsPng(path));
   }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str())) << path;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-  ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
-  ASSERT_EQ(image.width, static_cast<unsigned>(kGraphicsWidth));
-  ASSERT_EQ(image.height, static_cast<unsigned>(kGraphicsHeight));
-  int differing = 0;
-  for (int i = 0; i < kGraphicsWidth * kGraphicsHeight; ++i) {
-    differing += rgb[3 * i] != VgaPalette[GraphicsPixels[i]][0] ||
-                 rgb[3 * i + 1] != VgaPalette[GraphicsPixels[i]][1] ||
-                 rgb[3 * i + 2] != VgaPalette[GraphicsPixels[i]][2];
-  }
-  EXPECT_EQ(differing, 0);
-  if (differing != 0) {
+  PictureComparison picture = CompareWithFramebuffer(path);
+  ASSERT_EQ(picture.error, "");
+  EXPECT_EQ(picture.differing, 0);
+  if (picture.differing != 0) {
     WriteGraphicsPng(testing::TempDir() + "plot_magnitude_actual.png");
   }
 }

@@ -5,7 +5,6 @@
 #include "present/display.h"
 #include "scratch_directory.h"
 #include "support/session.h"
-#include "tui/screen.h"
 
 namespace {
 
@@ -13,12 +12,13 @@ using DisplayTest = ScratchScreenTest;
 
 const std::string kBlanks8(8, ' ');
 
-TEST_F(DisplayTest, SmallLimitIsTheExtendedProductOfTenths) {
-  long double product = 0.1L;
-  for (int i = 1; i < 8; ++i) {
-    product *= 0.1L;
-  }
-  EXPECT_EQ(SmallLimit, product);
+TEST_F(DisplayTest, SmallLimitIsTheExtendedValueNearestOneHundredMillionth) {
+  EXPECT_EQ(SmallLimit, 1e-8L);
+  EXPECT_EQ(SmallThreshold(1), 0.1L);
+  EXPECT_EQ(SmallThreshold(14), 1e-14L);
+  // Below the limit by one unit in the last place: the exponent form.
+  EXPECT_EQ(NumberText(std::nextafter(1e-8L, 0.0L), NumberWidth, DecimalPlaces, SmallLimit),
+            " 1.00000000E-0008");
 }
 
 TEST_F(DisplayTest, TermLines) {

@@ -10,6 +10,7 @@
 #include "present/files.h"
 #include "scratch_directory.h"
 #include "support/session.h"
+#include "tui/number_text.h"
 #include "tui/screen.h"
 
 namespace {
@@ -160,7 +161,7 @@ TEST_F(FilesTest, ReadingPolynomialFiles) {
     std::string terms;
   } cases[] = {
       {"1 2 3\r\n4 0 -1", RealToText(4, 0, 0) + "," + RealToText(0, 0, 0) + "@-1;" +
-                               RealToText(1, 0, 0) + "," + RealToText(2, 0, 0) + "@3;"},
+                              RealToText(1, 0, 0) + "," + RealToText(2, 0, 0) + "@3;"},
       {"1 0 3\r\n\r\n", RealToText(1, 0, 0) + "," + RealToText(0, 0, 0) + "@3;"},
       {"", RealToText(0, 0, 0) + "," + RealToText(0, 0, 0) + "@0;"},
       {"1 0 2\r\n\r\n1 0 2\r\n", RealToText(2, 0, 0) + "," + RealToText(0, 0, 0) + "@2;"},

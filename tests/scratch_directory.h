@@ -47,6 +47,22 @@ class ScratchDirectoryTest : public testing::Test {
   std::string directory_;
 };
 
+// The first integer of each line of the DOS file at path, each followed by
+// ";" ("" when it cannot be opened).
+inline std::string ReadLineIntegers(const std::string& path) {
+  DosFile file;
+  DosReset(file, path);
+  std::string text;
+  while (!DosEof(file)) {
+    text += std::to_string(DosReadInteger(file)) + ";";
+    DosSkipLine(file);
+  }
+  if (file.mode != DosFileMode::Closed) {
+    DosClose(file);
+  }
+  return text;
+}
+
 class ScratchScreenTest : public ScratchDirectoryTest {
  protected:
   void SetUp() override {

@@ -93,6 +93,13 @@ const Case kCases[] = {
      "em" + kFive + "z" "/" "uu" "1\r",
      {"", Order("Order of Division Result [+/-] = ", "1", 3), TermRow(1, 0, 0)}},
     {"CapitalCScales", "em" + kFive + "z" "C" "2\r0\r", {"", TermRow(10, 0, 0)}},
+    // 0.00000001 is shown in the fixed form, typed or computed (2e-8 halved).
+    {"HundredMillionthTyped",
+     "em" + PolynomialKeys('x', {TermKeys("0.00000001", "", "0")}) + "l\r",
+     {"", TermRow(1e-8L, 0, 0)}},
+    {"HundredMillionthComputed",
+     "em" + PolynomialKeys('x', {TermKeys("", "0.00000002", "1")}) + "c" "0.5\r0\r",
+     {TermRow(0, 1e-8L, 1), TermRow(0, 0, 0)}},
     {"AlphaMultipliesByTheVariable",
      "em" + kFive + "z" "\xE0" "1\r",
      {"", Order("Order Variable Multiply [+/-] = ", "1", 3), "", TermRow(5, 0, 1)}},

@@ -136,6 +136,17 @@ TEST_F(FileCommandsTest, ReadingThenSavingRecreates) {
   EXPECT_EQ(FileText("Olvar.Dat"), kSaved);
 }
 
+TEST_F(FileCommandsTest, HundredMillionthReadIsShownInTheFixedForm) {
+  WriteHostFile("Olvar.Dat", "0.00000001 -0.00000001 2\r\n");
+  Run(ReadPolynomialCommand, kAcceptPath);
+  ASSERT_NE(C.first, nullptr);
+  EXPECT_EQ(C.last->coef.re, 1e-8L);
+  const int row = RowWith("0.00000001");
+  ASSERT_NE(row, 0) << ScreenText();
+  EXPECT_NE(ScreenRow(row).find("0.00000001 + j       -0.00000001"), std::string::npos)
+      << ScreenText();
+}
+
 TEST_F(FileCommandsTest, AnswerNWritesTheExponentForm) {
   // The prompt stands below the dialog's box; the listing starts at the top
   // of the window the dialog gives back.
@@ -230,22 +241,36 @@ TEST_F(FileCommandsTest, OpeningErrorsAreNamed) {
       {"other drive", ReadPolynomialCommand, otherDrive, "Invalid Drive Number"},
       {"directory as file", SavePolynomialCommand, Keys({{kEnterKey}, NamePath("folder")}),
        "File Access Denied"},
+      {"console device", SavePolynomialCommand, Keys({{kEnterKey}, NamePath("con")}),
+       "File Access Denied"},
+      {"printer read", ReadPolynomialCommand, NamePath("lpt1"), "File Access Denied"},
   };
   for (const auto& c : cases) {
     ExpectFailure(c);
   }
-  // A failed creation has set the last save path already: the next save appends.
-  EXPECT_EQ(LastSavePath, "C:\\Folder.Dat");
+  // A failed save is not the last save: the next one creates again.
+  EXPECT_EQ(LastSavePath, "");
 }
 
-TEST_F(FileCommandsTest, ReadOnlyFileIsNamed) {
-  if (geteuid() == 0) {
-    GTEST_SKIP() << "root writes read-only files";
+TEST_F(FileCommandsTest, APrinterNamePrintsAndNulReadsAsAnEmptyFile) {
+  for (int save = 0; save < 2; ++save) {
+    EXPECT_EQ(Run(SavePolynomialCommand, Keys({{kEnterKey}, NamePath("lpt1")})).how,
+              SessionEnd::How::Returned);
   }
+  EXPECT_EQ(FileText("LPT1.PRN"), kSaved + "\r\n" + kSaved);
+  EXPECT_EQ(Run(ReadPolynomialCommand, NamePath("nul")).how, SessionEnd::How::Returned);
+  ASSERT_NE(C.first, nullptr);
+  EXPECT_EQ(C.first, C.last);
+  EXPECT_EQ(C.first->coef.re, 0.0L);
+  EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
+}
+
+TEST_F(FileCommandsTest, ReadOnlyFileIsNamedEvenForRoot) {
   WriteHostFile("Olvar.Dat", "1 0 0\r\n");
   fs::permissions(fs::path(directory_) / "Olvar.Dat", fs::perms::owner_read);
   ExpectFailure(
       {"read-only", SavePolynomialCommand, Keys({{kEnterKey}, kAcceptPath}), "File Access Denied"});
+  EXPECT_EQ(FileText("Olvar.Dat"), "1 0 0\r\n");
 }
 
 // A tiny tmpfs, mounted for the test when running as root.
@@ -266,7 +291,41 @@ class TmpfsTest : public FileCommandsTest {
     while (filler.write(block.data(), block.size())) {
     }
   }
+  void FillDiskLeaving(uintmax_t bytes) {
+    FillDisk();
+    fs::resize_file(mount_ + "/filler", fs::file_size(mount_ + "/filler") - bytes);
+  }
+  void EmptyDisk() { fs::remove(mount_ + "/filler"); }
+  std::string DiskText(const std::string& name) {
+    std::ifstream in(mount_ + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::vector<std::string> DiskEntries() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(mount_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+  // F5 (Enter, the path as it stands) ending in the error box with words.
+  void ExpectSaveFails(const char* words) {
+    StartSession(Keys({{kEnterKey}, kAcceptPath}));
+    InitScreen();
+    EXPECT_EQ(RunSession(SavePolynomialCommand).how, SessionEnd::How::ScriptEnded);
+    EXPECT_NE(ScreenRow(24).find(words), std::string::npos) << ScreenText();
+  }
+  void ExpectReadsTheTwoTerms() {
+    SetC({{7, 0, 1}});
+    EXPECT_EQ(Run(ReadPolynomialCommand, kAcceptPath).how, SessionEnd::How::Returned);
+    ASSERT_NE(C.last, nullptr);
+    EXPECT_EQ(C.last->order, 3);
+    EXPECT_EQ(C.last->coef.re, 2.5L);
+    EXPECT_EQ(C.first->order, 0);
+    EXPECT_EQ(C.first->next, C.last);
+  }
   void TearDown() override {
+    PrinterClose();
+    DosSetStartDirectory(directory_);  // lets go of the mount
     if (mounted_) {
       umount(mount_.c_str());
     }
@@ -308,6 +367,41 @@ TEST_F(TmpfsTest, AFailedSaveKeepsThePreviousFile) {
   EXPECT_NE(ScreenRow(24).find("Disk Write Error"), std::string::npos) << ScreenText();
   std::ifstream kept(mount_ + "/Olvar.Dat", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "1 0 0\r\n");
+}
+
+void SetLongC(int16_t terms) {
+  SetC({});
+  for (int16_t k = 0; k < terms; ++k) {
+    PolyAddTerm(C, MakeComplex(k + 1, -k), k);
+  }
+}
+
+TEST_F(TmpfsTest, AFailedAppendLeavesTheFileAsItWas) {
+  DosSetStartDirectory(mount_);
+  EXPECT_EQ(Run(SavePolynomialCommand, Keys({{kEnterKey}, kAcceptPath})).how,
+            SessionEnd::How::Returned);
+  ASSERT_EQ(DiskText("Olvar.Dat"), kSaved);
+  SetLongC(100);  // more than the room left in the file's block
+  FillDisk();
+  ExpectSaveFails("Disk Write Error");
+  EXPECT_EQ(DiskText("Olvar.Dat"), kSaved);
+  EmptyDisk();
+  ExpectReadsTheTwoTerms();
+}
+
+TEST_F(TmpfsTest, AFailedNewFileLeavesNothingAndTheNextSaveCreates) {
+  SetLongC(300);  // 12,900 bytes on a disk with 8,192 free
+  FillDiskLeaving(8192);
+  DosSetStartDirectory(mount_);
+  ExpectSaveFails("Disk Write Error");
+  EXPECT_EQ(DiskEntries(), std::vector<std::string>{"filler"});
+  EXPECT_EQ(LastSavePath, "");
+  EmptyDisk();
+  SetC({{2.5, -1, 3}, {1, 0, 0}});
+  EXPECT_EQ(Run(SavePolynomialCommand, Keys({{kEnterKey}, kAcceptPath})).how,
+            SessionEnd::How::Returned);
+  EXPECT_EQ(DiskText("Olvar.Dat"), kSaved);
+  ExpectReadsTheTwoTerms();
 }
 
 TEST_F(TmpfsTest, ReadOnlyDiskIsNamed) {

@@ -157,7 +157,7 @@ TEST(Startup, TheMainMenuHoldsTheNineteenItems) {
   ASSERT_EQ(run.end.how, SessionEnd::How::Returned);
   int count = 0;
   std::string last;
-  for (const MenuItem* item = Menus[MainMenu].Items; item; item = item->NextItem) {
+  for (const MenuItem* item = Menus[MainMenu].Items.get(); item; item = item->NextItem.get()) {
     ++count;
     last = item->Caption;
   }

@@ -8,6 +8,7 @@
 #include "support/session.h"
 #include "tui/dos_errors.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 namespace {
 

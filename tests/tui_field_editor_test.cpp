@@ -13,6 +13,8 @@
 #include "support/session.h"
 #include "tui/field_editor.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
+#include "tui/timed_message.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "support/session.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 namespace {
 
@@ -272,7 +273,7 @@ TEST_F(MenuTest, FreeMenuEmptiesTheSlotAndKeepsTheColours) {
   BuildSourceMenu();
   Menus[kSlot].BarColour = 0x2A;
   ASSERT_NE(Menus[kSlot].SaveArea, nullptr);
-  EXPECT_EQ(Menus[kSlot].SaveArea[3999], ' ') << "a new save area is filled with blanks";
+  EXPECT_EQ((*Menus[kSlot].SaveArea)[3999], ' ') << "a new save area is filled with blanks";
   FreeMenu(kSlot);
   EXPECT_EQ(Menus[kSlot].Items, nullptr);
   EXPECT_EQ(Menus[kSlot].SaveArea, nullptr);

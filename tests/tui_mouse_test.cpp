@@ -14,6 +14,7 @@
 #include "shell_session.h"
 #include "support/session.h"
 #include "tui/menu.h"
+#include "tui/message.h"
 #include "tui/path_dialog.h"
 #include "tui/screen.h"
 

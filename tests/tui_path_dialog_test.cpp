@@ -7,6 +7,7 @@
 #include "pc/console.h"
 #include "support/session.h"
 #include "tui/path_dialog.h"
+#include "tui/path_text.h"
 #include "tui/screen.h"
 
 namespace {

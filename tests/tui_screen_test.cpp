@@ -12,7 +12,10 @@
 #include "pc/keyboard.h"
 #include "pc/timer.h"
 #include "support/session.h"
+#include "tui/message.h"
+#include "tui/number_text.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 namespace {
 
@@ -219,15 +222,16 @@ TEST_F(ScreenTest, SaveAndClearThenRestoreIsIdentity) {
       attrs.push_back(ScreenAttr(x, y));
     }
   }
-  std::vector<uint8_t> buffer(kBlockBufferBytes);
-  SaveAndClearBlock(buffer.data(), 49, 1, 32, 23, 0x5F);
+  BlockBuffer buffer = NewBlockBuffer();
+  SaveAndClearBlock(*buffer, 49, 1, 32, 23, 0x5F);
   EXPECT_EQ(ScreenRow(1).substr(48), Repeat(' ', 32));
   EXPECT_EQ(ScreenAttr(80, 23), 0x5F);
   EXPECT_EQ(ScreenRow(24), before[23]);
-  EXPECT_EQ(buffer[0], static_cast<uint8_t>(49 * 7 + 1)) << "rows of cells, character first";
-  EXPECT_EQ(buffer[1], static_cast<uint8_t>(49 + 3));
-  EXPECT_EQ(buffer[2 * 32], static_cast<uint8_t>(49 * 7 + 2)) << "the second row follows at once";
-  RestoreBlock(buffer.data(), 49, 1, 32, 23);
+  EXPECT_EQ((*buffer)[0], static_cast<uint8_t>(49 * 7 + 1)) << "rows of cells, character first";
+  EXPECT_EQ((*buffer)[1], static_cast<uint8_t>(49 + 3));
+  EXPECT_EQ((*buffer)[2 * 32], static_cast<uint8_t>(49 * 7 + 2))
+      << "the second row follows at once";
+  RestoreBlock(*buffer, 49, 1, 32, 23);
   for (int y = 1; y <= 25; ++y) {
     EXPECT_EQ(ScreenRow(y), before[y - 1]) << "row " << y;
     for (int x = 1; x <= 80; ++x) {
@@ -235,10 +239,10 @@ TEST_F(ScreenTest, SaveAndClearThenRestoreIsIdentity) {
     }
   }
 
-  std::vector<uint8_t> plain(kBlockBufferBytes);
-  SaveBlock(plain.data(), 1, 1, 80, 25);
+  BlockBuffer plain = NewBlockBuffer();
+  SaveBlock(*plain, 1, 1, 80, 25);
   EXPECT_EQ(ScreenRow(1), before[0]) << "SaveBlock leaves the screen alone";
-  EXPECT_EQ(plain[2 * 80 * 24], static_cast<uint8_t>(1 * 7 + 25));
+  EXPECT_EQ((*plain)[2 * 80 * 24], static_cast<uint8_t>(1 * 7 + 25));
 }
 
 TEST_F(ScreenTest, DirectWritesGoToVideoPage) {

@@ -5,7 +5,9 @@
  */
 #include "engine/arithmetic.h"
 
+#include "engine/paired_terms.h"
 #include "engine/result.h"
+#include "engine/stop_check.h"
 #include "tui/message.h"
 
 namespace {
@@ -14,8 +16,17 @@ Complex Negated(Complex c) {
   return {-c.re, -c.im};
 }
 
-// Terms paired by position; unpaired equal orders meet in PolyAddTerm's merge.
-void AddPaired(Polynomial& sum, const Term* p, const Term* q, bool subtract) {
+void AddOrSubtract(Polynomial& result, const Polynomial& a, const Polynomial& b, bool subtract) {
+  Polynomial sum;
+  PolyInit(sum);
+  AddPairedTerms(sum, a.first, b.first, subtract);
+  PolyPrune(sum);
+  ReplaceResult(result, sum);
+}
+
+}  // namespace
+
+void AddPairedTerms(Polynomial& sum, const Term* p, const Term* q, bool subtract) {
   Term* cursor = sum.first;
   auto add = [&sum, &cursor](Complex c, int16_t k) { PolyAddTermNear(sum, c, k, cursor); };
   while (p != nullptr && q != nullptr) {
@@ -37,16 +48,6 @@ void AddPaired(Polynomial& sum, const Term* p, const Term* q, bool subtract) {
   }
 }
 
-void AddOrSubtract(Polynomial& result, const Polynomial& a, const Polynomial& b, bool subtract) {
-  Polynomial sum;
-  PolyInit(sum);
-  AddPaired(sum, a.first, b.first, subtract);
-  PolyPrune(sum);
-  ReplaceResult(result, sum);
-}
-
-}  // namespace
-
 void PolyAdd(Polynomial& result, const Polynomial& a, const Polynomial& b) {
   AddOrSubtract(result, a, b, false);
 }
@@ -67,6 +68,10 @@ void PolyMul(Polynomial& result, const Polynomial& a, const Polynomial& b) {
   Term* cursor = product.first;
   for (const Term* p = a.first; operands && p != nullptr; p = p->next) {
     for (const Term* q = b.first; q != nullptr; q = q->next) {
+      if (StopRequested()) {
+        PolyFree(product);
+        return;
+      }
       PolyAddTermNear(product, ComplexMul(p->coef, q->coef), p->order + q->order, cursor);
     }
   }

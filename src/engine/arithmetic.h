@@ -20,10 +20,12 @@
 // Paired by position, pruned; an empty operand counts as no terms.
 void PolyAdd(Polynomial& result, const Polynomial& a, const Polynomial& b);
 void PolySub(Polynomial& result, const Polynomial& a, const Polynomial& b);
-// Pruned; an empty operand gives the zero polynomial.
+// Pruned; an empty operand gives the zero polynomial. A stop (stop_check.h)
+// leaves result unchanged.
 void PolyMul(Polynomial& result, const Polynomial& a, const Polynomial& b);
 // Series quotient of a by b: from the low end up to order n for n > 0, from
-// the high end down to order n for n < 0 (then pruned). |n| >= 1.
+// the high end down to order n for n < 0 (then pruned). |n| >= 1. A stop
+// leaves result unchanged.
 void PolyDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, int n);
 // c * source, not pruned.
 void PolyScale(Polynomial& result, const Polynomial& source, Complex c);

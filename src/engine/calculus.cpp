@@ -46,7 +46,7 @@ void PolyDifferentiate(Polynomial& p, int n) {
   while (t != nullptr) {
     Term* next = t->next;
     if (t->order >= 0 && t->order <= n - 1) {
-      PolyRemoveTerm(p, t);
+      PolyUnlinkTerm(p, t);
     } else {
       DifferentiateTerm(*t, n);
     }

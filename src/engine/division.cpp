@@ -12,9 +12,24 @@
  * is then taken from the remainder's working term the same way, provided its
  * order does not pass n. So the quotient runs up to order n (down to n) and
  * nothing on the remainder's far end can end the division early.
+ *
+ * The subtraction is PolySub's: terms paired by position, then pruned. After
+ * the first step it works in place, on what the multiple of the divisor
+ * touches: the remainder's first |multiple| terms (its partners by position)
+ * are taken out and summed with the multiple as PolySub would, and that sum
+ * goes back into the remainder, merging where an order meets one of the
+ * remainder's other terms. Those other terms arrive alone in PolySub, which
+ * only cleans them; they are all clean already but for the few a merge into
+ * a first term left uncleaned, which the division keeps a list of.
  */
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/arithmetic.h"
+#include "engine/paired_terms.h"
 #include "engine/result.h"
+#include "engine/stop_check.h"
 #include "tui/message.h"
 
 namespace {
@@ -24,11 +39,14 @@ constexpr int kMaxSteps = 65536;
 struct Division {
   const Polynomial& divisor;
   const Term* pivot;
+  int divisorTerms;  // the work of one step, for the stop check
   bool upward;
   int n;
   Polynomial remainder;
   Polynomial quotient;
   Term* quotientCursor = nullptr;  // the last quotient term added
+  bool inPlace = false;            // the first step is PolySub itself
+  std::vector<Term*> unclean;      // remainder terms a merge left uncleaned
 };
 
 // The divisor's end term for the direction, skipping zero coefficients.
@@ -65,6 +83,150 @@ bool TakeQuotientTerm(Division& d, Complex& t, int& k) {
   return true;
 }
 
+bool SameBits(long double a, long double b) {
+  return (a == b && std::signbit(a) == std::signbit(b)) || (std::isnan(a) && std::isnan(b));
+}
+
+bool IsClean(Complex c) {
+  Complex cleaned = c;
+  CleanComplex(cleaned);
+  return SameBits(cleaned.re, c.re) && SameBits(cleaned.im, c.im);
+}
+
+bool IsZero(Complex c) {
+  return c.re == 0 && c.im == 0;
+}
+
+void FindUnclean(Division& d) {
+  d.unclean.clear();
+  for (Term* t = d.remainder.first; t != nullptr; t = t->next) {
+    if (!IsClean(t->coef)) {
+      d.unclean.push_back(t);
+    }
+  }
+}
+
+// Takes the first `count` terms (or all) off p, as a list of their own.
+Polynomial TakeFirstTerms(Polynomial& p, int count) {
+  Polynomial head;
+  head.first = p.first;
+  Term* t = p.first;
+  for (int i = 1; i < count && t->next != nullptr; ++i) {
+    t = t->next;
+  }
+  head.last = t;
+  p.first = t->next;
+  if (p.first == nullptr) {
+    p.last = nullptr;
+  } else {
+    p.first->prev = nullptr;
+  }
+  t->next = nullptr;
+  return head;
+}
+
+bool Holds(const Polynomial& p, const Term* term) {
+  for (const Term* t = p.first; t != nullptr; t = t->next) {
+    if (t == term) {
+      return true;
+    }
+  }
+  return false;
+}
+
+int TermCount(const Polynomial& p) {
+  int count = 0;
+  for (const Term* t = p.first; t != nullptr; t = t->next) {
+    ++count;
+  }
+  return count;
+}
+
+// Puts the term s into p after `place` (before the first term for none).
+void LinkAfter(Polynomial& p, Term* place, Term* s) {
+  s->prev = place;
+  s->next = place == nullptr ? p.first : place->next;
+  if (s->next == nullptr) {
+    p.last = s;
+  } else {
+    s->next->prev = s;
+  }
+  if (place == nullptr) {
+    p.first = s;
+  } else {
+    place->next = s;
+  }
+}
+
+// The sum's terms into the rest of the remainder, in ascending order: a
+// meeting order merges as the rest's own arrival would (cleaned), a new one
+// goes in as it stands unless it is negligible. The merged terms are listed
+// in touched, for the pruning.
+void MergeSum(Division& d, Polynomial& sum, std::vector<Term*>& touched) {
+  Polynomial& r = d.remainder;
+  Term* cursor = nullptr;
+  Term* next = nullptr;
+  for (Term* s = sum.first; s != nullptr; s = next) {
+    next = s->next;
+    if (IsZero(s->coef)) {
+      delete s;  // a zero changes no clean term it meets, and alone it is pruned
+      continue;
+    }
+    Term* place = PolyIsEmpty(r) ? nullptr : PolySeek(r, s->order, cursor);
+    if (place != nullptr && place->order == s->order) {
+      place->coef = ComplexAdd(s->coef, place->coef);
+      CleanComplex(place->coef);
+      touched.push_back(place);
+      cursor = place;
+      delete s;
+    } else if (ComplexAbs(s->coef) < ZeroTolerance) {
+      delete s;  // alone, so pruned
+    } else {
+      LinkAfter(r, place, s);
+      if (!IsClean(s->coef)) {
+        d.unclean.push_back(s);
+      }
+      cursor = s;
+    }
+  }
+  sum.first = nullptr;
+  sum.last = nullptr;
+}
+
+// remainder := PolySub(remainder, multiple), touching only what the multiple
+// reaches.
+void SubtractInPlace(Division& d, const Polynomial& multiple) {
+  Polynomial& r = d.remainder;
+  Polynomial head = TakeFirstTerms(r, TermCount(multiple));
+  Polynomial sum;
+  PolyInit(sum);
+  AddPairedTerms(sum, head.first, multiple.first, true);
+  std::vector<Term*> rest;  // the unclean terms that now arrive alone
+  for (Term* t : d.unclean) {
+    if (!Holds(head, t)) {
+      rest.push_back(t);
+    }
+  }
+  PolyFree(head);
+  d.unclean.clear();
+  std::vector<Term*> touched;
+  MergeSum(d, sum, touched);
+  for (Term* t : rest) {
+    CleanComplex(t->coef);
+    touched.push_back(t);
+  }
+  std::sort(touched.begin(), touched.end());
+  touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+  for (Term* t : touched) {
+    if (ComplexAbs(t->coef) < ZeroTolerance) {
+      PolyUnlinkTerm(r, t);
+    }
+  }
+  if (PolyIsEmpty(r)) {
+    PolyInit(r);
+  }
+}
+
 bool Step(Division& d) {
   Complex t;
   int k;
@@ -77,10 +239,16 @@ bool Step(Division& d) {
   if (fits) {
     Polynomial shifted;
     PolyShift(shifted, scaled, k);
-    Polynomial next;
-    PolySub(next, d.remainder, shifted);
+    if (d.inPlace) {
+      SubtractInPlace(d, shifted);
+    } else {
+      Polynomial next;
+      PolySub(next, d.remainder, shifted);
+      ReplaceResult(d.remainder, next);
+      FindUnclean(d);
+      d.inPlace = true;
+    }
     PolyFree(shifted);
-    ReplaceResult(d.remainder, next);
   }
   PolyFree(scaled);
   return fits;
@@ -90,6 +258,9 @@ bool Divide(Division& d) {
   for (int steps = 0; steps < kMaxSteps; ++steps) {
     if (PolyIsZero(d.remainder) || !InsideLimit(d, NextOrder(d))) {
       break;
+    }
+    if (StopRequested(d.divisorTerms)) {
+      return false;
     }
     if (!Step(d)) {
       return false;
@@ -110,7 +281,7 @@ void PolyDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, int n
   if (PolyIsEmpty(a) || PolyIsEmpty(b)) {
     return;
   }
-  Division d{b, FindPivot(b, n > 0), n > 0, n, {}, {}};
+  Division d{b, FindPivot(b, n > 0), TermCount(b), n > 0, n, {}, {}};
   if (d.pivot == nullptr) {
     ShowMessage("Division by Zero Polynomial");
     return;
@@ -121,7 +292,9 @@ void PolyDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, int n
   PolyFree(d.remainder);
   if (!divided) {
     PolyFree(d.quotient);
-    ShowMessage("Order out of range");
+    if (!OperationStopped()) {
+      ShowMessage("Order out of range");
+    }
     return;
   }
   if (n < 0) {

@@ -1,7 +1,8 @@
 /*
- * The term list operations. An insertion walks the links to its place, from
- * the lowest order or from the place of the previous insertion; the list has
- * no index beside its links.
+ * The term list operations. An insertion walks the links to its place from
+ * whichever of the first term, the last term and the place of the previous
+ * insertion is nearest in order; the list has no index beside its links.
+ * A removal unlinks the term where it stands.
  */
 #include "engine/polynomial.h"
 
@@ -12,6 +13,22 @@ namespace {
 Term* NewTerm(Complex c, int16_t k, Term* prev, Term* next) {
   CleanComplex(c);
   return new Term{prev, c, k, next};
+}
+
+int Distance(int a, int b) {
+  return a > b ? a - b : b - a;
+}
+
+// Of cursor (when given), p.first and p.last, the term nearest to order k.
+Term* NearestStart(const Polynomial& p, int k, Term* cursor) {
+  Term* best = p.first;
+  if (Distance(p.last->order, k) < Distance(best->order, k)) {
+    best = p.last;
+  }
+  if (cursor != nullptr && Distance(cursor->order, k) < Distance(best->order, k)) {
+    best = cursor;
+  }
+  return best;
 }
 
 }  // namespace
@@ -35,14 +52,12 @@ void PolyFree(Polynomial& p) {
 }
 
 void PolyAddTerm(Polynomial& p, Complex c, int16_t k) {
-  Term* cursor = p.first;
+  Term* cursor = nullptr;  // from the nearer end
   PolyAddTermNear(p, c, k, cursor);
 }
 
 // The term list is sorted, so the place of order k is the same whether it is
-// sought from the first term or from any other term: walking from the term
-// of the previous insertion only saves time in loops whose orders move
-// little from one insertion to the next.
+// sought from the first term or from any other term.
 void PolyAddTermNear(Polynomial& p, Complex c, int16_t k, Term*& cursor) {
   if (k == p.first->order) {
     p.first->coef = ComplexAdd(p.first->coef, c);  // the first term's merge is not cleaned
@@ -56,13 +71,7 @@ void PolyAddTermNear(Polynomial& p, Complex c, int16_t k, Term*& cursor) {
     cursor = n;
     return;
   }
-  Term* t = cursor != nullptr ? cursor : p.first;
-  while (t->order > k) {
-    t = t->prev;
-  }
-  while (t->next != nullptr && t->next->order <= k) {
-    t = t->next;
-  }
+  Term* t = PolySeek(p, k, cursor);
   if (t->order == k) {
     t->coef = ComplexAdd(t->coef, c);
     CleanComplex(t->coef);
@@ -79,28 +88,52 @@ void PolyAddTermNear(Polynomial& p, Complex c, int16_t k, Term*& cursor) {
   cursor = t;
 }
 
+Term* PolySeek(const Polynomial& p, int k, Term* cursor) {
+  if (k < p.first->order) {
+    return nullptr;
+  }
+  Term* t = NearestStart(p, k, cursor);
+  while (t->order > k) {
+    t = t->prev;
+  }
+  while (t->next != nullptr && t->next->order <= k) {
+    t = t->next;
+  }
+  return t;
+}
+
 void PolyRemoveTerm(Polynomial& p, Term* t) {
-  if (t == p.first) {
-    if (t == p.last) {
-      t->coef = {0.0L, 0.0L};
-      t->order = 0;
-      return;
-    }
-    p.first = t->next;
-    p.first->prev = nullptr;
-  } else if (t == p.last) {
-    p.last = t->prev;
-    p.last->next = nullptr;
-  } else {
-    Term* found = p.first;
+  if (t != p.first && t != p.last) {
+    const Term* found = p.first;
     while (found != nullptr && found != t) {
       found = found->next;
     }
     if (found == nullptr) {
       return;
     }
+  }
+  PolyUnlinkTerm(p, t);
+}
+
+void PolyUnlinkTerm(Polynomial& p, Term* t) {
+  if (t == p.first && t == p.last) {
+    t->coef = {0.0L, 0.0L};
+    t->order = 0;
+    return;
+  }
+  if (t == p.first) {
+    p.first = t->next;
+  } else {
     t->prev->next = t->next;
+  }
+  if (t == p.last) {
+    p.last = t->prev;
+  } else {
     t->next->prev = t->prev;
+  }
+  if (p.first != nullptr) {
+    p.first->prev = nullptr;
+    p.last->next = nullptr;
   }
   delete t;
 }
@@ -110,7 +143,7 @@ void PolyPrune(Polynomial& p) {
   while (t != nullptr) {
     Term* next = t->next;
     if (ComplexAbs(t->coef) < ZeroTolerance) {
-      PolyRemoveTerm(p, t);
+      PolyUnlinkTerm(p, t);
     }
     t = next;
   }

@@ -42,10 +42,17 @@ void PolyFree(Polynomial& p);
 // a later term is cleaned, a merge into the first term is not.
 void PolyAddTerm(Polynomial& p, Complex c, int16_t k);
 // PolyAddTerm with the same result, seeking the place from cursor (a term of p,
-// or none for the first); cursor is left on the term that took c.
+// or none) or from the nearer end; cursor is left on the term that took c.
 void PolyAddTermNear(Polynomial& p, Complex c, int16_t k, Term*& cursor);
+// p non-empty: its last term of order <= k, none when k is below the first
+// order. The walk starts from whichever of cursor (a term of p, or none),
+// p.first and p.last lies nearest to k in order, so it passes no more terms
+// than that distance.
+Term* PolySeek(const Polynomial& p, int k, Term* cursor);
 // Removing the only term leaves the zero polynomial; a term not in p is left alone.
 void PolyRemoveTerm(Polynomial& p, Term* t);
+// PolyRemoveTerm of a term known to be in p, where it stands.
+void PolyUnlinkTerm(Polynomial& p, Term* t);
 // Removes every term with |coef| < ZeroTolerance (all of them: the zero polynomial).
 void PolyPrune(Polynomial& p);
 // dst := a new list built with PolyAddTerm from src's terms, with src's letter.

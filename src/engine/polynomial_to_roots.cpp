@@ -26,6 +26,9 @@ void PolynomialToRoots(const Polynomial& c, RootSet*& rootC) {
   int count = 0;
   RootFinderError code =
       FindRoots(n, coefficients, RootSearchStart, RootTolerance, RootMaxIterations, roots, count);
+  if (code == RootSearchStopped) {
+    return;
+  }
   RootSetCreate(rootC);
   if (code != RootsFound) {
     ShowMessage(RootFinderMessage(code));

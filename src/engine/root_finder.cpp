@@ -7,6 +7,8 @@
 
 #include <cassert>
 
+#include "engine/stop_check.h"
+
 namespace {
 
 struct Derivatives {
@@ -48,14 +50,36 @@ Complex LaguerreCorrection(int m, const Derivatives& v) {
   return ComplexDiv(ComplexScaleReal(v.p, m), denominator);
 }
 
+bool IsZero(Complex z) {
+  return z.re == 0 && z.im == 0;
+}
+
+// The k-th step off a point where the correction vanished: (1 + |x|) 1e-3 in
+// a direction turned by the angle of (3 + 4i) / 5 at each retry, which never
+// comes back to a direction taken before.
+Complex StepOff(Complex x, Complex& direction) {
+  constexpr Complex kTurn = {0.6L, 0.8L};
+  direction = ComplexMul(direction, kTurn);
+  return ComplexAdd(x, ComplexScaleReal(direction, (1 + ComplexAbs(x)) * 1.0e-3L));
+}
+
 // Iterates from x toward a root of a (degree m); false when not converged.
-// A zero correction (vanishing denominator) leaves x where it is and is no
-// convergence: unless P is negligible there, the search runs out and fails
-// rather than take a point that is no root.
+// A zero correction (vanishing denominator) where P is not negligible is no
+// convergence: x steps off the point and the search goes on, each step off
+// counting as an iteration.
 bool Laguerre(const Complex a[], int m, Complex& x, long double tol, int maxIterations) {
   Derivatives v = Evaluate(a, m, x);
+  Complex direction = {1.0L, 0.0L};
   for (int i = 0; i < maxIterations; ++i) {
+    if (StopRequested()) {
+      return false;
+    }
     Complex dx = LaguerreCorrection(m, v);
+    if (IsZero(dx) && ComplexAbs(v.p) > ZeroTolerance) {
+      x = StepOff(x, direction);
+      v = Evaluate(a, m, x);
+      continue;
+    }
     x = ComplexSub(x, dx);
     v = Evaluate(a, m, x);
     long double step = ComplexAbs(dx);
@@ -128,9 +152,12 @@ RootFinderError FindRoots(int n,
   Complex z = start;
   while (n > 0) {
     if (!Laguerre(coefficients, n, z, tol, maxIterations)) {
-      return RootIterationsExceeded;
+      return OperationStopped() ? RootSearchStopped : RootIterationsExceeded;
     }
     bool polished = Laguerre(given, givenDegree, z, tol, maxIterations);
+    if (OperationStopped()) {
+      return RootSearchStopped;
+    }
     roots[count++] = z;
     Deflate(coefficients, n, z);
     n--;
@@ -152,6 +179,7 @@ const char* RootFinderMessage(RootFinderError code) {
     case RootIterationsNegative:
       return "Maximum Iterations < 0";
     case RootsFound:
+    case RootSearchStopped:
       break;
   }
   return "";

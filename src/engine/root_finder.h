@@ -29,12 +29,14 @@ enum RootFinderError {
   RootDegreeNotPositive = 2,
   RootToleranceNotPositive = 3,
   RootIterationsNegative = 4,
+  RootSearchStopped = 5,  // by the stop check (stop_check.h); no message of its own
 };
 
 // n <= 11 is the degree; coefficients are worked on in place. On return
 // roots[0] to roots[count - 1] hold the roots found, also after a failure.
-// A search whose Laguerre denominator vanishes where P is not negligible
-// cannot move and fails with RootIterationsExceeded.
+// Where the Laguerre denominator vanishes and P is not negligible, the search
+// steps off the point by (1 + |x|) 1e-3 in a direction that turns with each
+// retry; each step off counts as an iteration.
 RootFinderError FindRoots(int n,
                           Complex coefficients[MaxCoefficients],
                           Complex start,
@@ -46,7 +48,8 @@ RootFinderError FindRoots(int n,
 // The message box text for a non-zero code.
 const char* RootFinderMessage(RootFinderError code);
 
-// c non-empty, rootC none on entry. rootC stays none for negative orders or a
-// degree above 11, becomes an empty set after any FindRoots error (with its
-// message shown), and otherwise holds the cleaned roots in the order found.
+// c non-empty, rootC none on entry. rootC stays none for negative orders, a
+// degree above 11 or a stopped search, becomes an empty set after any other
+// FindRoots error (with its message shown), and otherwise holds the cleaned
+// roots in the order found.
 void PolynomialToRoots(const Polynomial& c, RootSet*& rootC);

@@ -1,5 +1,5 @@
 /*
- * The olvar program: checks its arguments and its terminal, hands the
+ * The olvar program: answers its options, checks its terminal, hands the
  * terminal to the host and runs the system. Running out of heap stops the
  * program as the run-time does, with runtime error 203.
  */
@@ -7,38 +7,16 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <new>
+#include <optional>
 
+#include "host/command_line.h"
 #include "host/tty_host.h"
 #include "shell/startup.h"
 
-namespace {
-
-constexpr const char* kVersionLine =
-    "Olvar Application Program Version 1.1 (polynomial calculator)";
-
-int AnswerArgument(const char* argument) {
-  if (std::strcmp(argument, "--help") == 0) {
-    std::printf("Usage: olvar [--help | --version]\n%s\n",
-                "Keyboard-driven calculator for polynomials with complex "
-                "coefficients, on an 80x25 text screen.");
-    return 0;
-  }
-  if (std::strcmp(argument, "--version") == 0) {
-    std::printf("%s\n", kVersionLine);
-    return 0;
-  }
-  std::fprintf(stderr, "olvar: unknown argument '%s'\nUsage: olvar [--help | --version]\n",
-               argument);
-  return 2;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (argc > 1) {
-    return AnswerArgument(argv[1]);
+  if (std::optional<int> code = AnswerCommandLine(argc, argv)) {
+    return *code;
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "olvar: standard input and output must be a terminal\n");

@@ -33,6 +33,7 @@ int Bells = 0;
 int Tones = 0;
 unsigned LastToneHz = 0;
 int IdlePolls = 0;
+int BreakPolls = 0;
 bool (*KeyCheck)() = nullptr;
 bool GraphicsUnavailable = false;
 std::string GraphicsUnavailableReason;
@@ -47,7 +48,7 @@ void ScriptReset() {
   GraphicsMode = false;
   Script.clear();
   Clock = Slept = 0;
-  Bells = Tones = IdlePolls = 0;
+  Bells = Tones = IdlePolls = BreakPolls = 0;
   LastToneHz = 0;
   KeyCheck = nullptr;
   GraphicsUnavailable = false;
@@ -75,6 +76,10 @@ void ScriptPushMouse(MouseEvent event) {
 
 int ScriptKeysLeft() {
   return static_cast<int>(Script.size());
+}
+
+int ScriptBreakPolls() {
+  return BreakPolls;
 }
 
 void ScriptSetKeyCheck(bool (*check)()) {
@@ -137,6 +142,14 @@ void HostPollKeys(int timeoutMs) {
   // Polling with nothing to deliver lets a little virtual time pass, so
   // loops that wait for a key or a deadline both come to an end.
   Clock += timeoutMs > 0 ? static_cast<unsigned>(timeoutMs) : 1u;
+}
+
+void HostPollBreak() {
+  ++BreakPolls;
+  if (!Script.empty() && !Script.front().mouse && IsBreakKey(Script.front().key)) {
+    KeyboardPush(Script.front().key);
+    Script.pop_front();
+  }
 }
 
 void HostSleep(unsigned ms) {

@@ -4,7 +4,9 @@
  * drawn; a test reads the video memory instead.
  *
  * Script keys reach the keyboard queue one at a time, whenever the system
- * polls the keyboard and its queue is empty, as if typed while it waits.
+ * polls the keyboard and its queue is empty, as if typed while it waits. A
+ * break key (Ctrl-C, Ctrl-Break) next in the script also arrives while the
+ * system computes, at its break check, as if pressed then.
  * When the system waits for a key and the script is used up, the host
  * throws ScriptEnded; HostExit throws ScriptExit. Both end a session.
  */
@@ -39,6 +41,9 @@ void ScriptPushMouse(MouseEvent event);
 // Keys not yet handed to the keyboard.
 int ScriptKeysLeft();
 
+// Break checks the system made (HostPollBreak) since ScriptReset.
+int ScriptBreakPolls();
+
 // A check made before each script key is handed over (none after
 // ScriptReset): answering false ends the session as if the script were
 // used up. Lets a fuzzer bound the work one session may do.
@@ -51,6 +56,8 @@ PcKey ShiftFunctionKey(int n);      // Shift+F1..F10
 PcKey CtrlFunctionKey(int n);       // Ctrl+F1..F10
 PcKey AltFunctionKey(int n);        // Alt+F1..F10
 inline constexpr PcKey kEnterKey{13, scan::Enter};
+inline constexpr PcKey kCtrlCKey{3, 0x2E};
+inline constexpr PcKey kCtrlBreakKey{0, 0};
 inline constexpr PcKey kEscKey{27, scan::Esc};
 inline constexpr PcKey kTabKey{9, scan::Tab};
 inline constexpr PcKey kBackspaceKey{8, scan::Backspace};

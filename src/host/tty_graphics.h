@@ -6,8 +6,6 @@
  */
 #pragma once
 
-#include <chrono>
-
 void TtyPresentGraphics();
 void TtyLeaveGraphics();
 
@@ -18,10 +16,3 @@ void TtyForgetGraphics();
 // The terminal's file descriptor (the one ncurses writes to); standard
 // output until told otherwise.
 void TtyGraphicsAttach(int terminalFd);
-
-// How the picture was last shown, its size in bytes and when its last byte
-// was written (for measurements).
-enum class TtyPictureKind { None, Symbols, Sixels, Kitty };
-TtyPictureKind TtyLastPictureKind();
-long TtyLastPictureBytes();
-std::chrono::steady_clock::time_point TtyLastPictureTime();

@@ -1,7 +1,9 @@
 /*
  * The terminal host: what the emulated PC asks of its host, on ncursesw.
  * The screen is drawn only when the PC is about to wait. Keys typed while
- * it works wait in the PC's keyboard queue. A system that keeps asking
+ * it works wait in the PC's keyboard queue; while it computes, its break
+ * checks have the terminal read every kBreakPollMs, so that Ctrl-C (byte
+ * 0x03) reaches it as the break key. A system that keeps asking
  * whether a key is waiting (a busy loop) is given short sleeps after
  * kBusyPolls empty answers in a row, so that it does not spin the CPU.
  */
@@ -22,6 +24,7 @@
 #include "host/tty_graphics.h"
 #include "host/tty_keys.h"
 #include "host/tty_modes.h"
+#include "host/tty_query.h"
 #include "host/tty_restore.h"
 #include "host/tty_screen.h"
 #include "pc/bios_video.h"
@@ -34,6 +37,7 @@ namespace {
 
 constexpr int kBusyPolls = 10;
 constexpr int kBusySleepMs = 20;
+constexpr auto kBreakPollMs = std::chrono::milliseconds(20);
 
 SCREEN* Screen = nullptr;
 FILE* Output = nullptr;
@@ -102,6 +106,7 @@ bool TtyStart(FILE* in, FILE* out) {
   intrflush(stdscr, FALSE);
   typeahead(-1);  // finish each update in one write instead of breaking off for typed keys
   TtyKeysInit(fileno(in));
+  TtyQueryTerminal(fileno(in), fileno(out));  // keys typed meanwhile go back to ncurses
   TtyGraphicsAttach(fileno(out));
   TtyScreenInit();
   const char* enterAlternate = tigetstr("smcup");
@@ -151,6 +156,16 @@ void HostPollKeys(int timeoutMs) {
   if (GatherKeys(timeoutMs)) {
     EmptyPolls = 0;
   }
+}
+
+void HostPollBreak() {
+  static auto lastPoll = std::chrono::steady_clock::time_point{};
+  auto now = std::chrono::steady_clock::now();
+  if (now - lastPoll < kBreakPollMs) {
+    return;
+  }
+  lastPoll = now;
+  GatherKeys(0);
 }
 
 void HostSleep(unsigned ms) {

@@ -14,6 +14,8 @@
 #include <ncurses.h>
 #include <term.h>
 
+#include "host/tty_query.h"
+
 namespace {
 
 constexpr const char* kMetaSendsEscapeOn = "\033[?1036s\033[?1036h";
@@ -32,7 +34,8 @@ bool Capability(const char* value) {
 
 bool TtyXtermLike() {
   const char* term = std::getenv("TERM");
-  return (term != nullptr && std::strncmp(term, "xterm", 5) == 0) || tigetflag("XT") > 0;
+  return (term != nullptr && std::strncmp(term, "xterm", 5) == 0) || tigetflag("XT") > 0 ||
+         TtyTerminal().IsXterm();
 }
 
 bool TtyModesStart() {

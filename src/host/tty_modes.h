@@ -18,5 +18,6 @@ std::string TtyModesReset();
 // Switches the modes off through ncurses (before endwin).
 void TtyModesEnd();
 
-// Whether the terminal speaks xterm's control sequences (TERM or terminfo).
+// Whether the terminal speaks xterm's control sequences (TERM, terminfo, or
+// the terminal's own answer to the start-up query).
 bool TtyXtermLike();

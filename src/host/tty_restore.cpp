@@ -2,10 +2,10 @@
  * Restore on signals and crashes. ResetBytes holds what puts a terminal
  * back (leave the alternate screen, normal attributes, visible cursor,
  * keypad off) as terminfo spells it for this terminal. Ending signals
- * (TERM, HUP, INT) restore and _exit; crash signals, and the other signals
- * whose default ends the process (QUIT, USR1, ALRM, ...), restore and
- * re-raise under the handler that was there before (the default or a
- * sanitizer's).
+ * (TERM, HUP, INT) restore and _exit; crash signals, and every other signal
+ * whose default ends the process (QUIT, USR1, ALRM, PIPE, TRAP, STKFLT, IO,
+ * the real-time signals, ...), restore and re-raise under the handler that
+ * was there before (the default or a sanitizer's).
  */
 #include "host/tty_restore.h"
 
@@ -30,11 +30,10 @@ volatile sig_atomic_t Restored = 0;
 
 constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
-constexpr int kFatalSignals[] = {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
-                                 SIGPROF, SIGXCPU, SIGXFSZ, SIGSYS,  SIGPWR};
-constexpr size_t kReRaisedCount = (sizeof kCrashSignals + sizeof kFatalSignals) / sizeof(int);
-int ReRaisedSignals[kReRaisedCount];
-struct sigaction PreviousActions[kReRaisedCount];
+constexpr int kFatalSignals[] = {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+                                 SIGXFSZ, SIGSYS,  SIGPWR,  SIGPIPE, SIGTRAP,   SIGSTKFLT, SIGIO};
+// The handler each re-raised signal had before ours, by signal number.
+struct sigaction PreviousActions[NSIG];
 
 void AppendCapability(const char* capability) {
   if (capability == nullptr || capability == reinterpret_cast<char*>(-1)) {
@@ -55,11 +54,7 @@ void OnEndingSignal(int signal) {
 
 void OnReRaisedSignal(int signal) {
   TtyEmergencyRestore();
-  for (size_t i = 0; i < kReRaisedCount; ++i) {
-    if (ReRaisedSignals[i] == signal) {
-      sigaction(signal, &PreviousActions[i], nullptr);
-    }
-  }
+  sigaction(signal, &PreviousActions[signal], nullptr);
   raise(signal);
 }
 
@@ -79,6 +74,12 @@ bool Ignored(int signal) {
   return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
 }
 
+void InstallUnlessIgnored(int signal) {
+  if (!Ignored(signal)) {
+    Install(signal, OnReRaisedSignal, &PreviousActions[signal]);
+  }
+}
+
 }  // namespace
 
 void TtyGuardTerminal(int fd) {
@@ -89,19 +90,14 @@ void TtyGuardTerminal(int fd) {
       Install(signal, OnEndingSignal, nullptr);
     }
   }
-  size_t count = 0;
   for (int signal : kCrashSignals) {
-    ReRaisedSignals[count] = signal;
-    Install(signal, OnReRaisedSignal, &PreviousActions[count++]);
+    Install(signal, OnReRaisedSignal, &PreviousActions[signal]);
   }
   for (int signal : kFatalSignals) {
-    if (!Ignored(signal)) {
-      ReRaisedSignals[count] = signal;
-      Install(signal, OnReRaisedSignal, &PreviousActions[count++]);
-    }
+    InstallUnlessIgnored(signal);
   }
-  for (; count < kReRaisedCount; ++count) {
-    ReRaisedSignals[count] = 0;
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+    InstallUnlessIgnored(signal);
   }
 }
 

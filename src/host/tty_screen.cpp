@@ -10,7 +10,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <ncurses.h>
 #include <term.h>
@@ -126,6 +128,33 @@ void ApplyCursorStyle() {
   fflush(stdout);
 }
 
+// text in lines of at most width characters, broken between words (a word
+// longer than a line is cut into pieces).
+std::vector<std::string> WrapWords(const std::string& text, int width) {
+  const size_t limit = width < 1 ? 1 : static_cast<size_t>(width);
+  std::vector<std::string> wrapped;
+  std::string line;
+  std::istringstream words(text);
+  for (std::string word; words >> word;) {
+    for (; word.size() > limit; word.erase(0, limit)) {
+      if (!line.empty()) {
+        wrapped.push_back(line);
+        line.clear();
+      }
+      wrapped.push_back(word.substr(0, limit));
+    }
+    if (!line.empty() && line.size() + 1 + word.size() > limit) {
+      wrapped.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  if (!line.empty()) {
+    wrapped.push_back(line);
+  }
+  return wrapped;
+}
+
 void ShowTooSmall() {
   if (ShowingTooSmall) {
     return;
@@ -133,8 +162,11 @@ void ShowTooSmall() {
   ShowingTooSmall = true;
   ShownValid = false;
   erase();
-  std::string request = "Please enlarge the terminal to at least 80 x 25 for Olvar.";
-  mvaddnstr(0, 0, request.c_str(), COLS);
+  const std::vector<std::string> wrapped =
+      WrapWords("Please enlarge the terminal to at least 80 x 25 for Olvar.", COLS);
+  for (size_t row = 0; row < wrapped.size() && row < static_cast<size_t>(LINES); ++row) {
+    mvaddstr(static_cast<int>(row), 0, wrapped[row].c_str());
+  }
   curs_set(0);
   CursorStyleShown = 0;
   refresh();

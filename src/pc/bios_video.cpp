@@ -100,6 +100,20 @@ void EgaInformation(Registers& regs) {
   // BL 0x32 (video memory access, MCGA) is not supported: AL stays as given.
 }
 
+Registers CallVideo(uint8_t service,
+                    uint8_t al,
+                    uint16_t bx = 0,
+                    uint16_t cx = 0,
+                    uint16_t dx = 0) {
+  Registers regs;
+  regs.ax = MakeWord(service, al);
+  regs.bx = bx;
+  regs.cx = cx;
+  regs.dx = dx;
+  VideoInterrupt(regs);
+  return regs;
+}
+
 }  // namespace
 
 bool CursorShapeHidden(uint8_t start, uint8_t) {
@@ -171,4 +185,59 @@ void VideoInterrupt(Registers& regs) {
     default:
       break;
   }
+}
+
+void BiosSetMode(uint8_t mode) {
+  CallVideo(0x00, mode);
+}
+
+void BiosSetCursorShape(uint8_t start, uint8_t end) {
+  CallVideo(0x01, 0, 0, MakeWord(start, end));
+}
+
+void BiosSetCursor(uint8_t page, uint8_t column, uint8_t row) {
+  CallVideo(0x02, 0, MakeWord(page, 0), 0, MakeWord(row, column));
+}
+
+BiosCursor BiosReadCursor(uint8_t page) {
+  Registers regs = CallVideo(0x03, 0, MakeWord(page, 0));
+  return {LowByte(regs.dx), HighByte(regs.dx), HighByte(regs.cx), LowByte(regs.cx)};
+}
+
+void BiosSelectPage(uint8_t page) {
+  CallVideo(0x05, page);
+}
+
+void BiosScrollUp(uint8_t rowCount,
+                  uint8_t top,
+                  uint8_t left,
+                  uint8_t bottom,
+                  uint8_t right,
+                  uint8_t fillAttr) {
+  CallVideo(0x06, rowCount, MakeWord(fillAttr, 0), MakeWord(top, left), MakeWord(bottom, right));
+}
+
+void BiosWriteRepeated(uint8_t page, uint8_t ch, uint8_t attr, uint16_t count) {
+  CallVideo(0x09, ch, MakeWord(page, attr), count);
+}
+
+BiosModeInfo BiosModeQuery() {
+  Registers regs = CallVideo(0x0F, 0);
+  return {LowByte(regs.ax), HighByte(regs.ax), HighByte(regs.bx)};
+}
+
+void BiosLoadRomFont(uint8_t subfunction) {
+  CallVideo(0x11, subfunction);
+}
+
+uint8_t BiosStateSizeQuery(uint16_t stateMask) {
+  return LowByte(CallVideo(0x1C, 0x00, 0, stateMask).ax);
+}
+
+uint8_t BiosVideoAccessSwitch() {
+  return LowByte(CallVideo(0x12, 0x00, 0x32).ax);
+}
+
+uint16_t BiosEgaInformation() {
+  return CallVideo(0x12, 0x00, 0x10, 0xFFFF).cx;
 }

@@ -34,12 +34,7 @@ uint8_t& CursorLine() {
 }
 
 void ScrollWindowUp() {
-  Registers regs;
-  regs.ax = MakeWord(0x06, 1);
-  regs.bx = MakeWord(CurrentAttr, 0);
-  regs.cx = MakeWord(Window.y1 - 1, Window.x1 - 1);
-  regs.dx = MakeWord(Window.y2 - 1, Window.x2 - 1);
-  VideoInterrupt(regs);
+  BiosScrollUp(1, Window.y1 - 1, Window.x1 - 1, Window.y2 - 1, Window.x2 - 1, CurrentAttr);
 }
 
 void LineFeed() {
@@ -172,13 +167,9 @@ char UpperCase(char c) {
 }
 
 void SetTextMode(int mode) {
-  Registers regs;
-  regs.ax = MakeWord(0x00, static_cast<uint8_t>(mode & 0xFF));
-  VideoInterrupt(regs);
+  BiosSetMode(static_cast<uint8_t>(mode & 0xFF));
   if (mode & kFont8x8) {
-    regs.ax = MakeWord(0x11, 0x12);
-    regs.bx = 0;
-    VideoInterrupt(regs);
+    BiosLoadRomFont(0x12);
   }
   TextMode = mode;
   Window = TextWindow{1, 1, 80, ScreenRowsNow()};

@@ -2,13 +2,16 @@
  * DOS text files over host file descriptors. Input is read ahead in blocks
  * into the file's buffer; output is gathered there and written in blocks
  * and at DosClose. The pending I/O result keeps the first failure until
- * DosIoResult takes it. Re-creating an existing file writes a temporary
- * file beside it and renames it over the old one at a clean close, so a
- * full disk or a write error never costs the file that was there.
+ * DosIoResult takes it. Creating and re-creating write a new file beside
+ * the name, put in place at a clean close, so a full disk, a write error or
+ * a kill never costs the file that was there; where no file can be made
+ * beside it (a directory we may not write) a writable file is re-created
+ * in place. Appending remembers the length and cuts back to it on failure.
  */
 #include "pc/dos_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,13 +19,15 @@
 #include <cmath>
 #include <string>
 
+#include "pc/dos_lock.h"
 #include "pc/dos_number.h"
 #include "pc/dos_path.h"
+#include "pc/printer.h"
 
 namespace {
 
 constexpr size_t kBlockBytes = 4096;
-constexpr int kCtrlZ = 26;
+constexpr char kCtrlZ = 26;
 constexpr int kFileNotFound = 2;
 constexpr int kAccessDenied = 5;
 constexpr int kReadError = 100;
@@ -31,9 +36,10 @@ constexpr int kNotOpen = 103;
 constexpr int kNotForInput = 104;
 constexpr int kNotForOutput = 105;
 constexpr int kBadNumber = 106;
+constexpr int kDeviceWriteFault = 160;
+constexpr mode_t kNewFileMode = 0666;
 
 int pendingResult = 0;
-std::string startDirectory;
 
 void Fail(int code) {
   if (pendingResult == 0) {
@@ -41,121 +47,193 @@ void Fail(int code) {
   }
 }
 
-bool IsRegularFile(int handle) {
-  struct stat info;
-  return fstat(handle, &info) == 0 && S_ISREG(info.st_mode);
-}
-
 void Release(DosFile& file) {
   if (file.handle >= 0) {
     close(file.handle);
   }
-  if (file.directory >= 0) {
-    if (!file.temporary.empty()) {
-      unlinkat(file.directory, file.temporary.c_str(), 0);
-    }
-    close(file.directory);
+  if (file.lockedOld >= 0) {
+    close(file.lockedOld);
   }
+  DosDropReplacement(file.replacement);
   file = DosFile{};
 }
 
-// Opens a new temporary file beside the existing entry `name` in directory,
-// with that entry's permissions; returns the handle or -1 with the result set.
-int OpenReplacement(DosFile& file, int directory, const std::string& name, int existing) {
-  struct stat info;
-  fstat(existing, &info);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string temporary = "." + name + ".olvar-" + std::to_string(getpid()) + "-" +
-                            std::to_string(attempt);
-    int handle = openat(directory, temporary.c_str(),
-                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (handle >= 0) {
-      fchmod(handle, info.st_mode & 07777);
-      file.directory = dup(directory);
-      file.name = name;
-      file.temporary = temporary;
-      return handle;
-    }
-    if (errno != EEXIST) {
-      Fail(DosCodeOfErrno(errno, kWriteError));
-      return -1;
-    }
+// Starts an opening: releases what file held; false while a result is pending.
+bool BeginOpen(DosFile& file) {
+  if (file.mode != DosFileMode::Closed) {
+    Release(file);
   }
-  Fail(kWriteError);
-  return -1;
+  return pendingResult == 0;
 }
 
-// Opens path with flags (O_CREAT only for a new file); returns the handle or -1 with the result
-// set.
-int OpenEntry(const std::string& path, int flags, bool mayCreate) {
-  DosLocation location;
+// Resolves path; false with the result set when it names nothing usable.
+bool Locate(const std::string& path, DosLocation& location) {
   if (int code = DosResolve(path, location); code != 0) {
+    Fail(code);
+    return false;
+  }
+  if (location.device == DosDevice::Refused) {
+    Fail(kAccessDenied);
+    return false;
+  }
+  return true;
+}
+
+// Resolves path for an opening in mode. A device name opens that device
+// (a device reads as an empty file; the printer cannot be read); false then,
+// and false with the result set when path names nothing usable. True when
+// location holds an entry on disk for the caller to open.
+bool LocateEntry(DosFile& file, const std::string& path, DosFileMode mode,
+                 DosLocation& location) {
+  if (!BeginOpen(file) || !Locate(path, location)) {
+    return false;
+  }
+  if (location.device == DosDevice::None) {
+    return true;
+  }
+  if (location.device == DosDevice::Printer && mode == DosFileMode::Input) {
+    Fail(kAccessDenied);
+    return false;
+  }
+  file.device = location.device;
+  file.physicalEnd = true;
+  file.mode = mode;
+  return false;
+}
+
+// False, with the directory closed and "file not found", for a new name.
+bool MustExist(DosLocation& location) {
+  if (location.exists) {
+    return true;
+  }
+  close(location.directory);
+  Fail(kFileNotFound);
+  return false;
+}
+
+// A file without any write permission bit is read-only for everyone, root too.
+bool IsReadOnly(int handle) {
+  struct stat info;
+  return fstat(handle, &info) == 0 && (info.st_mode & 0222) == 0;
+}
+
+// Opens the existing entry of location under a lock; -1 with the result set.
+int OpenExisting(const DosLocation& location, int flags, int lockKind) {
+  int code = 0;
+  int handle = DosOpenLocked(location.directory, location.name, flags, lockKind, code);
+  if (handle < 0) {
     Fail(code);
     return -1;
   }
-  if (!location.exists && !mayCreate) {
-    close(location.directory);
-    Fail(kFileNotFound);
-    return -1;
-  }
-  int extra = location.exists ? 0 : O_CREAT | O_EXCL;
-  int handle = openat(location.directory, location.name.c_str(),
-                      flags | extra | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-  int error = errno;
-  close(location.directory);
-  if (handle < 0) {
-    Fail(error == ELOOP || error == EISDIR ? kAccessDenied : DosCodeOfErrno(error, kFileNotFound));
-    return -1;
-  }
-  if (!IsRegularFile(handle)) {
+  if ((flags & O_ACCMODE) != O_RDONLY && IsReadOnly(handle)) {
     close(handle);
     Fail(kAccessDenied);
     return -1;
   }
-  fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK);
   return handle;
 }
 
-void Open(DosFile& file, const std::string& path, int flags, bool mayCreate, DosFileMode mode) {
-  if (file.mode != DosFileMode::Closed) {
-    Release(file);
-  }
-  if (pendingResult != 0) {
+// Re-creates the locked existing file: beside it when a file can be made
+// there, else in place when the directory refuses one.
+void Recreate(DosFile& file, const DosLocation& location, int existing) {
+  struct stat info;
+  fstat(existing, &info);
+  int code = DosBeginReplacement(location.directory, location.name, 0600, file.replacement);
+  if (code == 0) {
+    fchmod(file.replacement.handle, info.st_mode & 07777);
+    file.handle = file.replacement.handle;
+    file.lockedOld = existing;
+  } else if (code == kAccessDenied && ftruncate(existing, 0) == 0) {
+    file.handle = existing;
+  } else {
+    close(existing);
+    Fail(code);
     return;
   }
-  int handle = OpenEntry(path, flags, mayCreate);
-  if (handle >= 0) {
-    file.handle = handle;
-    file.mode = mode;
-  }
+  file.mode = DosFileMode::Output;
 }
 
-// Drops a Ctrl-Z that ends the file, then places the handle at the end.
-void SeekEndForAppend(int handle) {
-  off_t size = lseek(handle, 0, SEEK_END);
+void CreateNew(DosFile& file, const DosLocation& location) {
+  int code = DosBeginReplacement(location.directory, location.name, kNewFileMode, file.replacement);
+  if (code != 0) {
+    Fail(code);
+    return;
+  }
+  file.handle = file.replacement.handle;
+  file.mode = DosFileMode::Output;
+}
+
+// Drops a Ctrl-Z that ends the file and remembers where the append starts.
+void StartAppend(DosFile& file) {
+  off_t size = lseek(file.handle, 0, SEEK_END);
   char last = 0;
-  if (size > 0 && pread(handle, &last, 1, size - 1) == 1 && last == kCtrlZ) {
-    if (ftruncate(handle, size - 1) != 0) {
+  file.appendStart = size < 0 ? 0 : size;
+  if (size > 0 && pread(file.handle, &last, 1, size - 1) == 1 && last == kCtrlZ) {
+    if (ftruncate(file.handle, size - 1) != 0) {
       Fail(kWriteError);
+      return;
     }
-    lseek(handle, 0, SEEK_END);
+    file.appendStart = size - 1;
+    file.droppedCtrlZ = true;
   }
 }
 
-void Flush(DosFile& file) {
+// Gives an appended file back its old length (and its Ctrl-Z).
+void UndoAppend(DosFile& file) {
+  if (ftruncate(file.handle, file.appendStart) == 0 && file.droppedCtrlZ) {
+    ssize_t written = write(file.handle, &kCtrlZ, 1);
+    (void)written;
+  }
+}
+
+// Writes bytes to the file's handle; false when they could not all be written.
+bool WriteAll(int handle, const std::string& bytes) {
   size_t done = 0;
-  while (done < file.buffer.size()) {
-    ssize_t n = write(file.handle, file.buffer.data() + done, file.buffer.size() - done);
+  while (done < bytes.size()) {
+    ssize_t n = write(handle, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) {
       continue;
     }
     if (n <= 0) {
       Fail(n < 0 && errno == EROFS ? 150 : kWriteError);
-      break;
+      return false;
     }
     done += static_cast<size_t>(n);
   }
+  return true;
+}
+
+void Flush(DosFile& file) {
+  bool written = true;
+  if (file.device == DosDevice::Printer) {
+    written = PrinterSend(file.buffer);
+    if (!written) {
+      Fail(kDeviceWriteFault);
+    }
+  } else if (file.device == DosDevice::None) {
+    written = WriteAll(file.handle, file.buffer);
+  }
+  file.failed = file.failed || !written;
   file.buffer.clear();
+}
+
+// Ends the writing of a file on disk: the new file put in place, or the
+// appended or in-place file synced; a failed append is cut back.
+void FinishOutput(DosFile& file) {
+  if (file.replacement.handle >= 0) {
+    file.handle = -1;
+    if (!file.failed) {
+      Fail(DosFinishReplacement(file.replacement));
+    }
+    return;
+  }
+  if (!file.failed && fsync(file.handle) != 0) {
+    Fail(kWriteError);
+    file.failed = true;
+  }
+  if (file.failed && file.appendStart >= 0) {
+    UndoAppend(file);
+  }
 }
 
 bool ReadyFor(DosFile& file, DosFileMode wanted) {
@@ -218,64 +296,46 @@ std::string ReadToken(DosFile& file, size_t limit) {
 
 }  // namespace
 
-void DosSetStartDirectory(const std::string& hostDirectory) {
-  startDirectory = hostDirectory;
-}
-
-const std::string& DosStartDirectory() {
-  if (startDirectory.empty()) {
-    char* cwd = getcwd(nullptr, 0);
-    startDirectory = cwd != nullptr ? cwd : ".";
-    free(cwd);
-  }
-  return startDirectory;
-}
-
 std::string DosCurrentDirectory() {
-  DosStartDirectory();  // C: is fixed from here on
+  DosDriveC();  // C: is fixed from here on
   return "C:\\";
 }
 
 void DosReset(DosFile& file, const std::string& path) {
-  Open(file, path, O_RDONLY, false, DosFileMode::Input);
+  DosLocation location;
+  if (!LocateEntry(file, path, DosFileMode::Input, location) || !MustExist(location)) {
+    return;
+  }
+  file.handle = OpenExisting(location, O_RDONLY, LOCK_SH);
+  close(location.directory);
+  if (file.handle >= 0) {
+    file.mode = DosFileMode::Input;
+  }
 }
 
 void DosRewrite(DosFile& file, const std::string& path) {
-  if (file.mode != DosFileMode::Closed) {
-    Release(file);
-  }
-  if (pendingResult != 0) {
-    return;
-  }
   DosLocation location;
-  if (int code = DosResolve(path, location); code != 0) {
-    Fail(code);
+  if (!LocateEntry(file, path, DosFileMode::Output, location)) {
     return;
   }
-  bool exists = location.exists;
-  std::string name = location.name;
-  int directory = location.directory;
-  if (!exists) {
-    close(directory);
-    Open(file, path, O_WRONLY | O_TRUNC, true, DosFileMode::Output);
-    return;
+  if (!location.exists) {
+    CreateNew(file, location);
+  } else if (int existing = OpenExisting(location, O_WRONLY, LOCK_EX); existing >= 0) {
+    Recreate(file, location, existing);
   }
-  // The old file must be one we may rewrite; it stays untouched until the close.
-  int existing = OpenEntry(path, O_WRONLY, false);
-  if (existing >= 0) {
-    file.handle = OpenReplacement(file, directory, name, existing);
-    close(existing);
-    if (file.handle >= 0) {
-      file.mode = DosFileMode::Output;
-    }
-  }
-  close(directory);
+  close(location.directory);
 }
 
 void DosAppend(DosFile& file, const std::string& path) {
-  Open(file, path, O_RDWR, false, DosFileMode::Output);
-  if (file.mode == DosFileMode::Output) {
-    SeekEndForAppend(file.handle);
+  DosLocation location;
+  if (!LocateEntry(file, path, DosFileMode::Output, location) || !MustExist(location)) {
+    return;
+  }
+  file.handle = OpenExisting(location, O_RDWR | O_APPEND, LOCK_EX);
+  close(location.directory);
+  if (file.handle >= 0) {
+    file.mode = DosFileMode::Output;
+    StartAppend(file);
   }
 }
 
@@ -286,23 +346,28 @@ void DosClose(DosFile& file) {
   }
   if (file.mode == DosFileMode::Output) {
     Flush(file);
-  }
-  int handle = file.handle;
-  file.handle = -1;
-  if (!file.temporary.empty() && pendingResult == 0 && fsync(handle) != 0) {
-    Fail(kWriteError);
-  }
-  if (close(handle) != 0) {
-    Fail(kWriteError);
-  }
-  if (!file.temporary.empty() && pendingResult == 0) {
-    if (renameat(file.directory, file.temporary.c_str(), file.directory, file.name.c_str()) == 0) {
-      file.temporary.clear();
-    } else {
-      Fail(kWriteError);
+    if (file.device == DosDevice::None) {
+      FinishOutput(file);
     }
   }
+  if (file.handle >= 0 && close(file.handle) != 0) {
+    Fail(kWriteError);
+  }
+  file.handle = -1;
   Release(file);
+}
+
+int DosWriteFile(const std::string& path, std::string_view bytes) {
+  const int before = DosIoResult();
+  DosFile file;
+  DosRewrite(file, path);
+  DosWrite(file, bytes);
+  if (file.mode != DosFileMode::Closed) {
+    DosClose(file);
+  }
+  const int code = DosIoResult();
+  pendingResult = before;
+  return code;
 }
 
 int DosIoResult() {

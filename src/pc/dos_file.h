@@ -8,11 +8,20 @@
  * further operation does nothing (reads yield 0), except DosClose, which
  * always releases the handle.
  *
- * Paths are DOS paths: drive C: is the program's start-up working
- * directory (no drive letter means C: too), "\" (or "/") separates the
- * components, each component is matched case-insensitively to an existing
- * entry, and a new file keeps the case typed. ".." and symbolic links are
- * refused, so no path reaches outside the start-up directory.
+ * Paths are DOS paths (see pc/dos_path.h): drive C: is the program's
+ * start-up directory (no drive letter means C: too), "\" (or "/")
+ * separates the components, each component is matched case-insensitively
+ * to an existing entry, and a new file keeps the case typed. ".." and
+ * symbolic links are refused, so no path reaches outside drive C:. The
+ * printer names (LPT1 to LPT3, PRN) write to the printer, NUL reads as an
+ * empty file and takes any writes, CON, AUX and COM1 to COM4 are refused.
+ *
+ * A save never leaves a cut file: a new or re-created file is written
+ * beside its name and put in place at a clean close (see pc/dos_replace.h);
+ * a failed append is cut back to the file as it was. A file being saved is
+ * locked against other programs for the whole save (see pc/dos_lock.h). A
+ * file without write permission bits is read-only, as a DOS file with the
+ * read-only attribute, for every user.
  *
  * Codes: 2 file not found, 3 path not found, 4 too many open files, 5 access
  * denied, 15 invalid drive, 100 disk read error, 101 disk write error,
@@ -29,16 +38,21 @@
 #include <string>
 #include <string_view>
 
+#include "pc/dos_path.h"
+#include "pc/dos_replace.h"
+
 enum class DosFileMode : uint8_t { Closed, Input, Output };
 
 struct DosFile {
   int handle = -1;
   DosFileMode mode = DosFileMode::Closed;
-  // A re-created existing file is written beside it under `temporary` and
-  // takes its place (`name` in `directory`) only when DosClose succeeds.
-  int directory = -1;
-  std::string name;
-  std::string temporary;
+  DosDevice device = DosDevice::None;
+  // A new or re-created file, written beside its name until DosClose.
+  DosReplacement replacement;
+  int lockedOld = -1;      // the file being re-created, locked until DosClose
+  off_t appendStart = -1;  // appending: the length to cut back to on failure
+  bool droppedCtrlZ = false;
+  bool failed = false;  // a write of this file failed
   std::string buffer;   // input: bytes read ahead; output: bytes not yet written
   size_t position = 0;  // input: next byte of buffer
   bool physicalEnd = false;
@@ -47,10 +61,6 @@ struct DosFile {
 inline constexpr int kRealTokenLimit = 64;
 inline constexpr int kIntegerTokenLimit = 32;
 
-// The host directory that is drive C:. Taken from the working directory at
-// the first use unless set before; tests point it at a scratch directory.
-void DosSetStartDirectory(const std::string& hostDirectory);
-const std::string& DosStartDirectory();
 // The current directory as DOS reports it: always the root of C:, "C:\".
 std::string DosCurrentDirectory();
 
@@ -60,8 +70,14 @@ std::string DosCurrentDirectory();
 void DosReset(DosFile& file, const std::string& path);
 void DosRewrite(DosFile& file, const std::string& path);
 void DosAppend(DosFile& file, const std::string& path);
-// Writes what is buffered and releases the handle; a failure leaves 101.
+// Writes what is buffered and releases the handle; a failure leaves 101
+// (or the code of what failed).
 void DosClose(DosFile& file);
+
+// Creates or re-creates the file at path with bytes, as DosRewrite, DosWrite
+// and DosClose do, and returns the DOS code; a result pending before stays
+// pending. The file is the old one or bytes in full, never a part.
+int DosWriteFile(const std::string& path, std::string_view bytes);
 
 // The pending I/O result (0 when none); reading it clears it.
 int DosIoResult();

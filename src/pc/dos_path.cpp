@@ -1,7 +1,7 @@
 /*
  * Resolving a DOS path to a directory handle and an entry name, one
- * component at a time with openat and O_NOFOLLOW, so that every step stays
- * below the start-up directory.
+ * component at a time from the handle of drive C: with openat and
+ * O_NOFOLLOW, so that every step stays below the start-up directory.
  */
 #include "pc/dos_path.h"
 
@@ -14,11 +14,14 @@
 #include <cstring>
 #include <vector>
 
-#include "pc/dos_file.h"
+#include "pc/code_page_437.h"
 
 namespace {
 
 constexpr int kPathNotFound = 3;
+
+int driveC = -1;
+int driveCError = 0;
 
 char FoldCase(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -49,6 +52,11 @@ bool IsValidComponent(const std::string& name) {
   return true;
 }
 
+// A readable handle of directory (the handle of C: is a path handle).
+int OpenListing(int directory) {
+  return openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 // The entry of directory whose name equals name but for case: the exact
 // spelling if present, else the alphabetically first match.
 bool FindEntry(int directory, const std::string& name, std::string& found) {
@@ -57,23 +65,21 @@ bool FindEntry(int directory, const std::string& name, std::string& found) {
     found = name;
     return true;
   }
-  int copy = dup(directory);
-  DIR* listing = copy < 0 ? nullptr : fdopendir(copy);
-  if (listing == nullptr) {
-    if (copy >= 0) {
-      close(copy);
-    }
-    return false;
-  }
   bool any = false;
-  while (dirent* entry = readdir(listing)) {
-    if (SameName(name, entry->d_name) && (!any || found > entry->d_name)) {
-      found = entry->d_name;
+  DosForEachEntry(directory, [&](const char* entry) {
+    if (SameName(name, entry) && (!any || found > entry)) {
+      found = entry;
       any = true;
     }
-  }
-  closedir(listing);
+  });
   return any;
+}
+
+// DOS ignores the dots that end a name: "Poly." is "Poly". A name of dots
+// alone ("." or "..") stays as it is.
+std::string WithoutTrailingDots(const std::string& name) {
+  size_t end = name.find_last_not_of('.');
+  return end == std::string::npos ? name : name.substr(0, end + 1);
 }
 
 std::vector<std::string> SplitComponents(const std::string& rest) {
@@ -93,10 +99,36 @@ std::vector<std::string> SplitComponents(const std::string& rest) {
   return parts;
 }
 
+// The device a file name stands for: its part before the first dot, in any
+// case, is one of the DOS device names.
+DosDevice DeviceNamed(const std::string& name) {
+  static const struct {
+    const char* name;
+    DosDevice device;
+  } kDevices[] = {
+      {"LPT1", DosDevice::Printer}, {"LPT2", DosDevice::Printer}, {"LPT3", DosDevice::Printer},
+      {"PRN", DosDevice::Printer},  {"NUL", DosDevice::Null},     {"CON", DosDevice::Refused},
+      {"AUX", DosDevice::Refused},  {"COM1", DosDevice::Refused}, {"COM2", DosDevice::Refused},
+      {"COM3", DosDevice::Refused}, {"COM4", DosDevice::Refused},
+  };
+  std::string base = name.substr(0, name.find('.'));
+  for (const auto& device : kDevices) {
+    if (SameName(base, device.name)) {
+      return device.device;
+    }
+  }
+  return DosDevice::None;
+}
+
+// A component as the file system names it: UTF-8, without the ending dots.
+std::string HostName(const std::string& component) {
+  return Cp437ToUtf8(WithoutTrailingDots(component));
+}
+
 // Steps from directory into its subdirectory named (case-insensitively) name.
 int EnterDirectory(int& directory, const std::string& name) {
   std::string found;
-  if (!IsValidComponent(name) || !FindEntry(directory, name, found)) {
+  if (!IsValidComponent(name) || !FindEntry(directory, HostName(name), found)) {
     return kPathNotFound;
   }
   int next = openat(directory, found.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -109,6 +141,42 @@ int EnterDirectory(int& directory, const std::string& name) {
 }
 
 }  // namespace
+
+void DosSetStartDirectory(const std::string& hostDirectory) {
+  if (driveC >= 0) {
+    close(driveC);
+  }
+  driveC = -1;
+  driveCError = 0;
+  if (!hostDirectory.empty()) {
+    driveC = open(hostDirectory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    driveCError = driveC < 0 ? errno : 0;
+  }
+}
+
+int DosDriveC() {
+  if (driveC < 0 && driveCError == 0) {
+    driveC = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    driveCError = driveC < 0 ? errno : 0;
+  }
+  return driveC;
+}
+
+bool DosForEachEntry(int directory, const std::function<void(const char* name)>& visit) {
+  int copy = OpenListing(directory);
+  DIR* listing = copy < 0 ? nullptr : fdopendir(copy);
+  if (listing == nullptr) {
+    if (copy >= 0) {
+      close(copy);
+    }
+    return false;
+  }
+  while (dirent* entry = readdir(listing)) {
+    visit(entry->d_name);
+  }
+  closedir(listing);
+  return true;
+}
 
 int DosCodeOfErrno(int error, int notFound) {
   switch (error) {
@@ -143,7 +211,10 @@ int DosResolve(const std::string& path, DosLocation& location) {
     rest = path.substr(2);
   }
   std::vector<std::string> parts = SplitComponents(rest);
-  int directory = open(DosStartDirectory().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (DosDriveC() < 0) {
+    return DosCodeOfErrno(driveCError, kPathNotFound);
+  }
+  int directory = OpenListing(DosDriveC());
   if (directory < 0) {
     return DosCodeOfErrno(errno, kPathNotFound);
   }
@@ -153,11 +224,18 @@ int DosResolve(const std::string& path, DosLocation& location) {
       return code;
     }
   }
-  const std::string& name = parts.back();
-  if (!IsValidComponent(name) || name == ".") {
+  const std::string& typed = parts.back();
+  if (!IsValidComponent(typed) || typed == ".") {
     close(directory);
     return kPathNotFound;
   }
+  location.device = DeviceNamed(typed);
+  if (location.device != DosDevice::None) {
+    close(directory);
+    location.name = typed;
+    return 0;
+  }
+  const std::string name = HostName(typed);
   location.directory = directory;
   location.exists = FindEntry(directory, name, location.name);
   if (!location.exists) {

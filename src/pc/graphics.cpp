@@ -13,6 +13,8 @@
 
 bool GraphicsMode = false;
 uint8_t GraphicsPixels[kGraphicsWidth * kGraphicsHeight];
+std::vector<GraphicsText> GraphicsTexts;
+uint8_t GraphicsTextInk[kGraphicsWidth * kGraphicsHeight];
 GraphicsState GraphState;
 
 const uint8_t VgaPalette[16][3] = {
@@ -54,11 +56,10 @@ void InitGraph(int& driver, int& mode, const std::string& /*driverPath*/) {
   }
   driver = VGA;
   mode = VGAHi;
-  Registers regs;
-  regs.ax = 0x0F00;
-  VideoInterrupt(regs);
-  textModeBefore = LowByte(regs.ax);
+  textModeBefore = BiosModeQuery().mode;
   std::memset(GraphicsPixels, 0, sizeof GraphicsPixels);
+  std::memset(GraphicsTextInk, 0, sizeof GraphicsTextInk);
+  GraphicsTexts.clear();
   GraphState = GraphicsState{};
   GraphicsMode = true;
   lastResult = grOk;
@@ -70,9 +71,7 @@ void CloseGraph() {
     return;
   }
   GraphicsMode = false;
-  Registers regs;
-  regs.ax = MakeWord(0x00, textModeBefore);
-  VideoInterrupt(regs);
+  BiosSetMode(textModeBefore);
 }
 
 int GraphResult() {

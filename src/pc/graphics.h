@@ -7,22 +7,37 @@
  * On top of it sits a small graphics library of the BGI kind: built-in
  * drivers and the small stroked font are registered (always with success),
  * InitGraph opens the VGA 640 x 480 16-colour mode with automatic detection
- * and CloseGraph returns to the text mode that was active before. Drawing
- * uses one colour (the largest, 15, on black), a line style (solid or
- * dotted, normal or 3-pixel thick), a current position for MoveTo/LineTo,
- * and a text style with justification; everything is clipped to the screen.
- * GraphResult reports the code of the last operation and clears it.
+ * and CloseGraph returns to the text mode that was active before.
+ * GraphResult reports the code of the last operation and clears it. Lines
+ * are drawn by graphics_draw.h, texts by graphics_text.h.
+ *
+ * Texts are also kept as data, for a host that shows them in its own
+ * letters: GraphicsTexts lists every OutTextXY since InitGraph, and
+ * GraphicsTextInk marks the pixels whose last drawing was a text's stroke.
  */
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 inline constexpr int kGraphicsWidth = 640;
 inline constexpr int kGraphicsHeight = 480;
 
 extern bool GraphicsMode;
 extern uint8_t GraphicsPixels[kGraphicsWidth * kGraphicsHeight];
+
+// A text written by OutTextXY: the characters as given (blanks included),
+// its box on the screen after justification (one character cell each,
+// left to right) and the justification it was placed with.
+struct GraphicsText {
+  std::string text;
+  int left = 0, top = 0, width = 0, height = 0;
+  int horizontal = 0, vertical = 0;
+  uint8_t colour = 15;
+};
+extern std::vector<GraphicsText> GraphicsTexts;
+extern uint8_t GraphicsTextInk[kGraphicsWidth * kGraphicsHeight];  // 1: text stroke
 
 // Red, green, blue of the 16 colours of the VGA's default palette.
 extern const uint8_t VgaPalette[16][3];
@@ -45,19 +60,9 @@ inline constexpr int CgaDriverProc = CGA;
 inline constexpr int EgaVgaDriverProc = VGA;
 inline constexpr int SmallFontProc = 2;
 
-// Line styles and widths.
-inline constexpr int SolidLn = 0;
-inline constexpr int DottedLn = 1;
-inline constexpr int NormWidth = 1;
-inline constexpr int ThickWidth = 3;
-
-// Fonts, directions and justification.
+// Fonts.
 inline constexpr int DefaultFont = 0;
 inline constexpr int SmallFont = 2;
-inline constexpr int HorizDir = 0;
-inline constexpr int LeftText = 0, CenterText = 1, RightText = 2;
-inline constexpr int BottomText = 0, TopText = 2;
-
 // The driver or font number (>= 0), or a negative result code.
 int RegisterBGIdriver(int driverProc);
 int RegisterBGIfont(int fontProc);
@@ -72,18 +77,3 @@ std::string GraphErrorMsg(int code);
 int GetMaxX();
 int GetMaxY();
 int GetMaxColor();
-
-void SetLineStyle(int style, uint16_t pattern, int thickness);
-void PutPixel(int x, int y, int colour);
-void Line(int x1, int y1, int x2, int y2);
-void Rectangle(int x1, int y1, int x2, int y2);
-void MoveTo(int x, int y);
-void LineTo(int x, int y);
-void FillEllipse(int x, int y, int xRadius, int yRadius);
-
-void SetTextStyle(int font, int direction, int charSize);
-void SetTextJustify(int horizontal, int vertical);
-void OutTextXY(int x, int y, const std::string& text);
-// Pixel extent of text in the current text style.
-int TextWidth(const std::string& text);
-int TextHeight(const std::string& text);

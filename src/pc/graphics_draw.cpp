@@ -4,6 +4,8 @@
  * parallel pixels across the line's main direction, rectangles, the current
  * position, and filled ellipses. Every pixel is clipped to the screen.
  */
+#include "pc/graphics_draw.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -19,6 +21,7 @@ constexpr uint16_t kDottedPattern = 0xCCCC;
 void PlotClipped(int x, int y, uint8_t colour) {
   if (x >= 0 && x < kGraphicsWidth && y >= 0 && y < kGraphicsHeight) {
     GraphicsPixels[y * kGraphicsWidth + x] = colour;
+    GraphicsTextInk[y * kGraphicsWidth + x] = GraphState.drawingText ? 1 : 0;
   }
 }
 

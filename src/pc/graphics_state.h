@@ -8,6 +8,8 @@
 #include <cstdint>
 
 #include "pc/graphics.h"
+#include "pc/graphics_draw.h"
+#include "pc/graphics_text.h"
 
 struct GraphicsState {
   uint8_t colour = 15;
@@ -18,6 +20,7 @@ struct GraphicsState {
   int charSize = 1;
   int horizontalJustify = LeftText;
   int verticalJustify = TopText;
+  bool drawingText = false;  // pixels set now are a text's strokes
 };
 
 extern GraphicsState GraphState;

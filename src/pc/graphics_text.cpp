@@ -3,10 +3,15 @@
  * character takes one cell of the font, scaled by charSize / 4, and its
  * strokes are drawn as solid one-pixel lines. Justification places the text
  * box relative to the given point; the direction is always horizontal.
+ * Each text is also recorded with its box (GraphicsTexts) and its strokes
+ * are marked in GraphicsTextInk.
  */
+#include "pc/graphics_text.h"
+
 #include <algorithm>
 
 #include "pc/graphics.h"
+#include "pc/graphics_draw.h"
 #include "pc/graphics_state.h"
 #include "pc/stroke_font.h"
 
@@ -64,9 +69,13 @@ void OutTextXY(int x, int y, const std::string& text) {
   int top = GraphState.verticalJustify == CenterText   ? y - height / 2
             : GraphState.verticalJustify == BottomText ? y - height + 1
                                                        : y;
+  GraphicsTexts.push_back({text, left, top, width, height, GraphState.horizontalJustify,
+                           GraphState.verticalJustify, GraphState.colour});
   int scale = Scale();
+  GraphState.drawingText = true;
   for (unsigned char c : text) {
     DrawGlyph(c, left, top, scale);
     left += kStrokeCellWidth * scale;
   }
+  GraphState.drawingText = false;
 }

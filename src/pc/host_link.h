@@ -12,6 +12,11 @@
 // to timeoutMs (a negative timeout waits until at least one key has arrived).
 void HostPollKeys(int timeoutMs);
 
+// While the system computes: gather the keys typed meanwhile into the
+// keyboard queue, without drawing or waiting, so that a break key reaches the
+// PC. A host may look at its input only every so often.
+void HostPollBreak();
+
 // Show the screen and let ms milliseconds pass.
 void HostSleep(unsigned ms);
 

@@ -14,6 +14,7 @@
 namespace {
 
 std::deque<PcKey> Queue;
+bool BreakFlag = false;
 
 // Rows of a US keyboard: characters in key order and the scan code of the
 // first key of the row; shifted characters have rows of their own.
@@ -50,6 +51,23 @@ uint8_t PrintableScan(uint8_t ch) {
 
 void KeyboardPush(PcKey key) {
   Queue.push_back(key);
+  if (IsBreakKey(key)) {
+    BreakFlag = true;
+  }
+}
+
+bool IsBreakKey(PcKey key) {
+  return key.ch == 3 || (key.ch == 0 && key.scan == 0);
+}
+
+bool KeyboardBreakCheck() {
+  HostPollBreak();
+  if (!BreakFlag) {
+    return false;
+  }
+  BreakFlag = false;
+  std::erase_if(Queue, IsBreakKey);
+  return true;
 }
 
 bool BiosKeyReady() {
@@ -65,6 +83,9 @@ PcKey BiosReadKey() {
   }
   PcKey key = Queue.front();
   Queue.pop_front();
+  if (IsBreakKey(key)) {
+    BreakFlag = false;
+  }
   return key;
 }
 
@@ -74,6 +95,7 @@ int KeyboardQueued() {
 
 void KeyboardClear() {
   Queue.clear();
+  BreakFlag = false;
 }
 
 uint8_t AltLetterScan(char letter) {

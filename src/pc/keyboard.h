@@ -6,6 +6,11 @@
  * through the BIOS service (both codes in one call) or through the console
  * layer (an extended key as 0, then its scan code). An empty queue hands
  * control to the host until a key arrives.
+ *
+ * Ctrl-Break and Ctrl-C also raise the break flag, as the BIOS and DOS do.
+ * A program busy computing asks KeyboardBreakCheck, DOS's break check, which
+ * takes the break keys out of the queue; a program reading keys gets them as
+ * keys, and reading one lowers the flag.
  */
 #pragma once
 
@@ -36,6 +41,14 @@ inline constexpr uint8_t AltM = 0x32, Alt1 = 0x78, AltMinus = 0x82, AltEquals = 
 
 // Host side: append a key to the queue.
 void KeyboardPush(PcKey key);
+
+// Ctrl-C (character 3) or Ctrl-Break (the BIOS's 0x0000).
+bool IsBreakKey(PcKey key);
+
+// DOS's break check, for a long computation: lets the host deliver the keys
+// typed meanwhile (HostPollBreak), then answers whether a break key came
+// since the last check or key read, taking the break keys out of the queue.
+bool KeyboardBreakCheck();
 
 // BIOS service 0x01: is a key waiting? Lets the host deliver pending input first.
 bool BiosKeyReady();

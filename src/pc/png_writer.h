@@ -6,5 +6,10 @@
 
 #include <string>
 
+// The PNG file's bytes in `bytes`; false (and `bytes` empty) when libpng
+// fails. libpng's errors and warnings are taken here: none is printed and
+// none ends the program.
+bool EncodeGraphicsPng(std::string& bytes);
+
 // False when the file cannot be written.
 bool WriteGraphicsPng(const std::string& path);

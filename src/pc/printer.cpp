@@ -1,7 +1,7 @@
 /*
- * LPT1 as the file LPT1.PRN in the start-up directory, opened for appending
- * at the first finished line and kept open. Each line is written with one
- * call, so nothing waits in a buffer of ours.
+ * LPT1 as the file LPT1.PRN in drive C:, opened for appending at the first
+ * finished line and kept open while it is the file of that name. Each line
+ * is written with one call, so nothing waits in a buffer of ours.
  */
 #include "pc/printer.h"
 
@@ -12,24 +12,32 @@
 #include <cerrno>
 #include <string>
 
-#include "pc/dos_file.h"
+#include "pc/dos_path.h"
 
 namespace {
 
 int printerHandle = -1;
 std::string pendingLine;
 
+// True while the open handle is the file named LPT1.PRN in C:.
+bool StillNamed() {
+  struct stat open;
+  struct stat named;
+  return fstat(printerHandle, &open) == 0 &&
+         fstatat(DosDriveC(), kPrinterFileName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 bool OpenPrinter() {
-  if (printerHandle >= 0) {
+  if (printerHandle >= 0 && StillNamed()) {
     return true;
   }
-  int directory = open(DosStartDirectory().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directory < 0) {
+  PrinterClose();
+  if (DosDriveC() < 0) {
     return false;
   }
-  printerHandle = openat(directory, kPrinterFileName,
+  printerHandle = openat(DosDriveC(), kPrinterFileName,
                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-  close(directory);
   struct stat info;
   if (printerHandle >= 0 && (fstat(printerHandle, &info) != 0 || !S_ISREG(info.st_mode))) {
     PrinterClose();
@@ -37,7 +45,7 @@ bool OpenPrinter() {
   return printerHandle >= 0;
 }
 
-bool WriteAll(const std::string& bytes) {
+bool WriteAll(std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = write(printerHandle, bytes.data() + done, bytes.size() - done);
@@ -63,7 +71,14 @@ bool PrinterWriteLine(std::string_view text) {
   line.append(text);
   line += "\r\n";
   pendingLine.clear();
-  if (OpenPrinter() && WriteAll(line)) {
+  return PrinterSend(line);
+}
+
+bool PrinterSend(std::string_view bytes) {
+  if (bytes.empty()) {
+    return true;
+  }
+  if (OpenPrinter() && WriteAll(bytes)) {
     return true;
   }
   PrinterClose();

@@ -1,9 +1,11 @@
 /*
- * The printer LPT1: a text stream appended to the file LPT1.PRN in the
- * start-up directory (see pc/dos_file.h), created at the first printed line.
- * Text is gathered until the line ends; each finished line goes out with
- * CR LF at once. The printer reports failure to its caller and keeps no
- * error of its own; the next line tries again.
+ * The printer LPT1: a text stream appended to the file LPT1.PRN in drive C:
+ * (see pc/dos_path.h), created at the first printed line. Text is gathered
+ * until the line ends; each finished line goes out with CR LF at once. The
+ * open file follows its name: when LPT1.PRN in C: is no longer the file
+ * open (deleted, moved, replaced), the next line opens it again. The
+ * printer reports failure to its caller and keeps no error of its own; the
+ * next line tries again.
  */
 #pragma once
 
@@ -16,5 +18,8 @@ void PrinterWrite(std::string_view text);
 // Adds text and ends the line; false when the line could not be written
 // (the line is then dropped).
 bool PrinterWriteLine(std::string_view text);
+// Sends bytes as they are (a file written to a printer name); false when
+// they could not be written.
+bool PrinterSend(std::string_view bytes);
 // Closes the device file (tests, or when the start directory changes).
 void PrinterClose();

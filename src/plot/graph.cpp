@@ -1,6 +1,9 @@
 /*
  * DrawPlot: frame, ranges, curves, grid spacing, axes, grid and labels on
- * the graphics screen; a key; then the range lines on the text screen.
+ * the graphics screen; while printing is on, the finished screen printed
+ * as a picture; a key; then the range lines on the text screen. A picture
+ * that could not be printed is reported once back on the text screen,
+ * before the range lines, which the error box would otherwise blank.
  *
  * Points whose x or y is not finite (a pole of the sampled function) take
  * no part in the ranges and are not drawn; a connected curve is broken
@@ -13,9 +16,14 @@
 
 #include "pc/console.h"
 #include "pc/graphics.h"
+#include "pc/graphics_draw.h"
+#include "pc/graphics_printer.h"
+#include "pc/graphics_text.h"
 #include "plot/graph_grid.h"
 #include "plot/plot_area.h"
-#include "tui/screen.h"
+#include "plot/start_graphics.h"
+#include "present/display.h"
+#include "tui/number_text.h"
 
 uint8_t XTickCount = 8;
 uint8_t YTickCount = 7;
@@ -33,8 +41,9 @@ bool IsDrawable(const PlotPoint& point) {
 }
 
 bool HasDrawablePoint(const PlotSeries* list) {
-  for (const PlotSeries* series = list; series != nullptr; series = series->next) {
-    for (const PlotPoint* point = series->first; point != nullptr; point = point->next) {
+  for (const PlotSeries* series = list; series != nullptr; series = series->next.get()) {
+    for (const PlotPoint* point = series->first.get(); point != nullptr;
+         point = point->next.get()) {
       if (IsDrawable(*point)) {
         return true;
       }
@@ -55,8 +64,9 @@ void WidenEmptyRange(long double& low, long double& high) {
 void FindRanges(const PlotSeries* list, PlotArea& area) {
   area.minX = area.minY = kStartMinimum;
   area.maxX = area.maxY = kStartMaximum;
-  for (const PlotSeries* series = list; series != nullptr; series = series->next) {
-    for (const PlotPoint* point = series->first; point != nullptr; point = point->next) {
+  for (const PlotSeries* series = list; series != nullptr; series = series->next.get()) {
+    for (const PlotPoint* point = series->first.get(); point != nullptr;
+         point = point->next.get()) {
       if (IsDrawable(*point)) {
         area.minX = std::fmin(area.minX, point->x);
         area.maxX = std::fmax(area.maxX, point->x);
@@ -82,7 +92,7 @@ void FindRanges(const PlotSeries* list, PlotArea& area) {
 void DrawSeries(const PlotSeries& series, const PlotArea& area, int maxColour) {
   SetLineStyle(SolidLn, 0, series.thick ? ThickWidth : NormWidth);
   bool joined = false;  // whether the next point is joined to the one before
-  for (const PlotPoint* point = series.first; point != nullptr; point = point->next) {
+  for (const PlotPoint* point = series.first.get(); point != nullptr; point = point->next.get()) {
     if (!IsDrawable(*point)) {
       joined = false;
       continue;
@@ -130,7 +140,7 @@ void DrawPlot(const PlotSeries* list) {
   SetLineStyle(SolidLn, 0, NormWidth);
   Rectangle(area.left - 1, area.top - 1, area.right, area.bottom + 1);
   FindRanges(list, area);
-  for (const PlotSeries* series = list; series != nullptr; series = series->next) {
+  for (const PlotSeries* series = list; series != nullptr; series = series->next.get()) {
     DrawSeries(*series, area, maxColour);
   }
   SetGridSpacing(area);
@@ -139,7 +149,11 @@ void DrawPlot(const PlotSeries* list) {
   SetTextStyle(SmallFont, HorizDir, 4);
   DrawHorizontalGrid(area);
   DrawVerticalGrid(area);
+  bool printed = !PrintingOn || PrintGraphicsScreen();
   WaitForKeyOrClick();
   CloseGraph();
+  if (!printed) {
+    PrinterFault();
+  }
   WriteRangeLines(area);
 }

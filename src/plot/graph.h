@@ -19,10 +19,7 @@ extern long double XTickStep;
 extern long double YTickStep;
 extern bool ExponentLabels;
 
-// Registers the built-in drivers and font and opens graphics; a failure ends
-// the program with exit code 1 after its message.
-void StartGraphics();
-
-// Draws the list, waits for a key, closes graphics and writes the ranges.
+// Draws the list, prints it as a picture while PrintingOn is set, waits for
+// a key, closes graphics and writes the ranges.
 // The list is neither changed nor released.
 void DrawPlot(const PlotSeries* list);

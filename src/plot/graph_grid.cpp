@@ -13,8 +13,10 @@
 #include <string>
 
 #include "pc/graphics.h"
+#include "pc/graphics_draw.h"
+#include "pc/graphics_text.h"
 #include "plot/graph.h"
-#include "tui/screen.h"
+#include "tui/number_text.h"
 
 namespace {
 

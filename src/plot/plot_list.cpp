@@ -1,11 +1,20 @@
 /*
- * Building and releasing plot lists: heap records, one owner, linked forward
- * only.
+ * Building and releasing plot lists. The chains are unlinked one record at
+ * a time, so that no release recurses along a chain of 501 points.
  */
 #include "plot/plot_list.h"
 
-PlotSeries* PlotSeriesCreate(bool markers, bool thick, bool connect) {
-  PlotSeries* series = new PlotSeries;
+PlotSeries::~PlotSeries() {
+  while (first) {
+    first = std::move(first->next);
+  }
+  while (next) {
+    next = std::move(next->next);
+  }
+}
+
+PlotList PlotSeriesCreate(bool markers, bool thick, bool connect) {
+  PlotList series = std::make_unique<PlotSeries>();
   series->markers = markers;
   series->thick = thick;
   series->connect = connect;
@@ -13,24 +22,13 @@ PlotSeries* PlotSeriesCreate(bool markers, bool thick, bool connect) {
 }
 
 PlotPoint* PlotSeriesAppend(PlotSeries& series, PlotPoint* last, long double x, long double y) {
-  PlotPoint* point = new PlotPoint{x, y, nullptr};
-  if (last == nullptr) {
-    series.first = point;
-  } else {
-    last->next = point;
-  }
-  return point;
+  std::unique_ptr<PlotPoint>& link = last == nullptr ? series.first : last->next;
+  link = std::make_unique<PlotPoint>(PlotPoint{x, y, nullptr});
+  return link.get();
 }
 
-void FreePlot(PlotSeries* list) {
-  while (list != nullptr) {
-    PlotSeries* nextSeries = list->next;
-    for (PlotPoint* point = list->first; point != nullptr;) {
-      PlotPoint* nextPoint = point->next;
-      delete point;
-      point = nextPoint;
-    }
-    delete list;
-    list = nextSeries;
+void FreePlot(PlotList list) {
+  while (list) {
+    list = std::move(list->next);
   }
 }

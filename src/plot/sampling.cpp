@@ -20,11 +20,6 @@ constexpr long double kSmall = 1e-15L;
 constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr long double kHalfPi = kPi / 2;
 
-// Releases the plot list also when a session ends inside the drawing.
-struct PlotListRelease {
-  void operator()(PlotSeries* list) const { FreePlot(list); }
-};
-
 struct PathStep {
   Complex step;
   long double q;
@@ -59,7 +54,11 @@ PathStep ZPlaneStep(Complex& z1, Complex& z2) {
   return {Complex{0, delta >= 0 ? s : -s}, s};
 }
 
-PlotPoint SamplePoint(int kind, Complex z, Complex w) {
+struct Sample {
+  long double x, y;
+};
+
+Sample SamplePoint(int kind, Complex z, Complex w) {
   switch (kind) {
     case MagnitudePlot:
       return {ComplexAbs(z), ComplexAbs(w)};
@@ -70,13 +69,13 @@ PlotPoint SamplePoint(int kind, Complex z, Complex w) {
   }
 }
 
-PlotSeries* SampleSeries(const Polynomial& p, Complex z, Complex step, int kind) {
-  PlotSeries* series = PlotSeriesCreate(false, false, true);
+PlotList SampleSeries(const Polynomial& p, Complex z, Complex step, int kind) {
+  PlotList series = PlotSeriesCreate(false, false, true);
   PlotPoint* last = nullptr;
   for (int k = 0; k <= kSteps; ++k) {
     Complex w{0, 0};
     PolyEvaluate(w, p, z);
-    PlotPoint point = SamplePoint(kind, z, w);
+    Sample point = SamplePoint(kind, z, w);
     last = PlotSeriesAppend(*series, last, point.x, point.y);
     z = ComplexAdd(z, step);
   }
@@ -97,7 +96,7 @@ long double PhaseAngle(Complex z) {
   return std::fabs(angle) < kSmall ? 0 : angle;
 }
 
-PlotSeries* PlotSamples(const Polynomial& p, Complex z1, Complex z2, int kind) {
+PlotList PlotSamples(const Polynomial& p, Complex z1, Complex z2, int kind) {
   PathStep path = kind == MagnitudePlot ? MagnitudeStep(z1, z2)
                   : kind == PhasePlot   ? PhaseStep(z1, z2)
                                         : ZPlaneStep(z1, z2);
@@ -108,7 +107,7 @@ PlotSeries* PlotSamples(const Polynomial& p, Complex z1, Complex z2, int kind) {
 }
 
 void PlotPolynomial(const Polynomial& p, Complex z1, Complex z2, int kind, bool fixedLabels) {
-  std::unique_ptr<PlotSeries, PlotListRelease> series(PlotSamples(p, z1, z2, kind));
+  PlotList series = PlotSamples(p, z1, z2, kind);
   if (!series) {
     ShowMessage("Too small an interval to plot.");
     return;
@@ -119,4 +118,5 @@ void PlotPolynomial(const Polynomial& p, Complex z1, Complex z2, int kind, bool 
   XTickStep = 0;
   YTickStep = 0;
   DrawPlot(series.get());
+  FreePlot(std::move(series));
 }

@@ -20,8 +20,8 @@ inline constexpr int PhasePlot = 2;
 inline constexpr int ZPlanePlot = 3;
 
 // The 501 points of the plot as one series (markers off, thick off, connect
-// on), or none when the path is too short to plot. The caller owns it.
-PlotSeries* PlotSamples(const Polynomial& p, Complex z1, Complex z2, int kind);
+// on), or none when the path is too short to plot.
+PlotList PlotSamples(const Polynomial& p, Complex z1, Complex z2, int kind);
 
 // fixedLabels: grid labels with decimals rather than in exponent form.
 void PlotPolynomial(const Polynomial& p, Complex z1, Complex z2, int kind, bool fixedLabels);

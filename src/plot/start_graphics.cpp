@@ -3,11 +3,12 @@
  * drivers and the small font are registered anew each time, then graphics
  * opens with automatic detection.
  */
+#include "plot/start_graphics.h"
+
 #include <string>
 
 #include "pc/graphics.h"
 #include "pc/host_link.h"
-#include "plot/graph.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ namespace {
 }  // namespace
 
 void StartGraphics() {
+  // The built-in drivers and font always register; the checks stay so that a driver set that
+  // could fail is reported as the start's own steps say.
   if (RegisterBGIdriver(CgaDriverProc) < 0) {
     FailWith("CGA");
   }

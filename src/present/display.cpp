@@ -10,7 +10,8 @@
 #include "pc/printer.h"
 #include "pc/timer.h"
 #include "tui/dos_errors.h"
-#include "tui/screen.h"
+#include "tui/number_text.h"
+#include "tui/screen_draw.h"
 
 long double SmallLimit = SmallThreshold(DecimalPlaces);
 bool PrintingOn = false;
@@ -19,12 +20,15 @@ void InitDisplay() {
   SmallLimit = SmallThreshold(DecimalPlaces);
 }
 
+// 10^decimals is exact in the extended real up to 10^27, so one rounding
+// gives the extended value nearest 10^-decimals (1e-8L for 8): a part of
+// exactly 0.00000001, typed, read or computed, is not below it.
 long double SmallThreshold(uint8_t decimals) {
-  long double threshold = 0.1L;
-  for (int i = 1; i < decimals; ++i) {
-    threshold *= 0.1L;
+  long double power = 1.0L;
+  for (int i = 0; i < decimals; ++i) {
+    power *= 10.0L;
   }
-  return threshold;
+  return 1.0L / power;
 }
 
 std::string NumberText(long double x, uint8_t width, uint8_t decimals, long double threshold) {
@@ -56,12 +60,16 @@ void ShowLine(const std::string& head, const std::string& tail) {
 }  // namespace
 
 void PrintLine(const std::string& text) {
-  constexpr uint16_t kDeviceWriteFault = 160;
   if (!PrinterWriteLine(text)) {
-    PrintingOn = false;
-    ConsoleBell();
-    ShowErrorBox(IoErrorText(kDeviceWriteFault));
+    PrinterFault();
   }
+}
+
+void PrinterFault() {
+  constexpr uint16_t kDeviceWriteFault = 160;
+  PrintingOn = false;
+  ConsoleBell();
+  ShowErrorBox(IoErrorText(kDeviceWriteFault));
 }
 
 void DisplayTerm(Complex coefficient, unsigned char letter, int16_t order) {

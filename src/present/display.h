@@ -27,7 +27,7 @@ extern bool PrintingOn;
 // Computes SmallLimit; run once at start-up.
 void InitDisplay();
 
-// 0.1 multiplied by itself until it has `decimals` factors, in extended precision.
+// The extended value nearest 10^-decimals (for decimals up to 27).
 long double SmallThreshold(uint8_t decimals);
 // x in the exponent form of width decimals + 9 when 0 < |x| < threshold,
 // otherwise in the fixed form (width, decimals); width 0 means the exponent
@@ -42,6 +42,9 @@ void DisplayRoots(RootSet* r);
 // "Polynomial of Order <PolyMaxAbsOrder> :" and a line holding one blank, screen only.
 void PolynomialHeader(const Polynomial& p);
 
-// One line to the printer; a failed write switches PrintingOn off and
-// shows "Device Write Fault" (code 160) in the DOS error box, with the bell.
+// One line to the printer; a failed write is a PrinterFault.
 void PrintLine(const std::string& text);
+// A failed printer write (a line, or a graph's picture): switches PrintingOn
+// off and shows "Device Write Fault" (code 160) in the DOS error box, with
+// the bell.
+void PrinterFault();

@@ -7,13 +7,14 @@
 
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "engine/arithmetic.h"
 #include "pc/console.h"
 #include "present/display.h"
 #include "present/fields.h"
+#include "tui/message.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ WindowCorner PlaceDialog(uint8_t x, uint8_t y, uint8_t height) {
   return PlaceWindow(x, y, kDialogWidth, height);
 }
 
-void OpenDialog(std::vector<uint8_t>& buffer, WindowCorner at, uint8_t height, const char* title) {
-  buffer.assign(kBlockBufferBytes, 0);
-  SaveAndClearBlock(buffer.data(), at.x, at.y, kDialogWidth, height, kDialogAttr);
+void OpenDialog(BlockBuffer& buffer, WindowCorner at, uint8_t height, const char* title) {
+  buffer = NewBlockBuffer();
+  SaveAndClearBlock(*buffer, at.x, at.y, kDialogWidth, height, kDialogAttr);
   DrawFrame('D', 'S', at.x, at.y, kDialogWidth, height, kDialogAttr);
   WriteCentred(title, at.x + 1, at.y + 1, kDialogWidth - 2, kDialogAttr, kLabelAttr);
 }
@@ -171,20 +172,20 @@ void PrintRootEntryResult(const Polynomial& target, RootSet* roots) {
 void EnterComplex(Complex& value, uint8_t x, uint8_t y) {
   constexpr uint8_t height = 9;
   WindowCorner at = PlaceDialog(x, y, height);
-  std::vector<uint8_t> buffer;
+  BlockBuffer buffer;
   OpenDialog(buffer, at, height, "Enter Complex Number");
   value = AskComplex(at);
-  RestoreBlock(buffer.data(), at.x, at.y, kDialogWidth, height);
+  RestoreBlock(*buffer, at.x, at.y, kDialogWidth, height);
 }
 
 void EnterTerm(Complex& coefficient, int16_t& order, uint8_t x, uint8_t y) {
   constexpr uint8_t height = 10;
   WindowCorner at = PlaceDialog(x, y, height);
-  std::vector<uint8_t> buffer;
+  BlockBuffer buffer;
   OpenDialog(buffer, at, height, "Enter Complex Coefficient & Order");
   coefficient = AskComplex(at);
   order = ComplexAbs(coefficient) > ZeroTolerance ? AskOrder(at) : 0;
-  RestoreBlock(buffer.data(), at.x, at.y, kDialogWidth, height);
+  RestoreBlock(*buffer, at.x, at.y, kDialogWidth, height);
 }
 
 void EnterPolynomial(Polynomial& p) {

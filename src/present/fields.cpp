@@ -18,20 +18,12 @@ constexpr uint8_t kEnter = 13;
 constexpr uint8_t kBackspace = 8;
 
 void PlaceCursor0(int column, int row) {
-  Registers regs;
-  regs.ax = MakeWord(0x02, 0);
-  regs.bx = 0;
-  regs.dx = MakeWord(static_cast<uint8_t>(row - 1), static_cast<uint8_t>(column - 1));
-  VideoInterrupt(regs);
+  BiosSetCursor(0, static_cast<uint8_t>(column - 1), static_cast<uint8_t>(row - 1));
 }
 
 void DrawCell(char c, int column, int row, uint8_t attr) {
   PlaceCursor0(column, row);
-  Registers regs;
-  regs.ax = MakeWord(0x09, static_cast<uint8_t>(c));
-  regs.bx = attr;
-  regs.cx = 1;
-  VideoInterrupt(regs);
+  BiosWriteRepeated(0, static_cast<uint8_t>(c), attr, 1);
 }
 
 bool IsDigit(uint8_t c) {

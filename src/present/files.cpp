@@ -10,11 +10,13 @@
 
 #include <string>
 
+#include "engine/stop_check.h"
+#include "engine/term_table.h"
 #include "pc/timer.h"
 #include "present/display.h"
 #include "tui/dos_errors.h"
 #include "tui/message.h"
-#include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 namespace {
 
@@ -58,9 +60,8 @@ void SaveRoots(RootSet* r, uint8_t width, uint8_t decimals, DosFile& file) {
 }
 
 void ReadPolynomial(Polynomial& p, DosFile& file) {
-  Polynomial read;
-  PolyInit(read);
-  read.letter = p.letter;
+  TermTable lines;  // the lines' terms summed as PolyAddTerm sums them, in any order
+  TermTableInit(lines);
   do {
     long double re = DosReadReal(file);
     long double im = DosReadReal(file);
@@ -70,12 +71,17 @@ void ReadPolynomial(Polynomial& p, DosFile& file) {
       code = kInvalidNumber;
     }
     if (code != 0) {
-      PolyFree(read);
       ReportUnreadLine(code);
       return;
     }
-    PolyAddTerm(read, MakeComplex(re, im), static_cast<int16_t>(order));
+    if (StopRequested()) {
+      return;  // stopped: the register stays as it was
+    }
+    TermTableAdd(lines, MakeComplex(re, im), static_cast<int16_t>(order));
   } while (!DosEof(file));
+  Polynomial read;
+  read.letter = p.letter;
+  TermTableToPolynomial(lines, read);
   PolyPrune(read);
   PolyFree(p);
   p = read;

@@ -1,17 +1,21 @@
 /*
  * The command loop. Each pass shows the main menu on page 0 over whatever
  * the last command left there, then runs the chosen item's command or the
- * hot key's. With a colour adapter, page 1 is cleared once before the first
- * pass so that the start-up screen on page 0 stays visible.
+ * hot key's, as the command table pairs them. With a colour adapter, page 1
+ * is cleared once before the first pass so that the start-up screen on
+ * page 0 stays visible. A command whose computation the break key stopped
+ * ends with "Operation Interrupted".
  */
 #include "shell/command_loop.h"
 
-#include "pc/keyboard.h"
+#include "engine/stop_check.h"
 #include "shell/colours.h"
+#include "shell/command_table.h"
 #include "shell/commands.h"
 #include "shell/poly_commands.h"
 #include "shell/registers.h"
 #include "tui/menu.h"
+#include "tui/message.h"
 #include "tui/screen.h"
 
 bool ExitRequested = false;
@@ -19,34 +23,6 @@ bool ExitRequested = false;
 namespace {
 
 constexpr uint8_t kMainMenuColumn = 60;
-
-struct MainMenuItem {
-  const char* text;
-  const char* marks;
-  const char* keys;
-};
-
-constexpr MainMenuItem kMainMenuItems[] = {
-    {"Add [A + B]", "A      +", "A+"},
-    {"Subtract [A - B]", "S           -", "S-"},
-    {"Multiply [A * B]", "M           *", "M*"},
-    {"Divide [A / B]", "D         /", "D/"},
-    {"Scalar   Multiply [c * C]", " c", "C"},
-    {"Variable Multiply [\xE0 * C]", "V                  \xE0", "V\xE0"},
-    {"Differentiate Polynomial", "  ff", "F"},
-    {"Integrate Polynomial", "I", "I"},
-    {"Roots to Polynomial", "R", "R"},
-    {"Polynomial to Roots", "P", "P"},
-    {"Enter Polynomial C", "E", "E"},
-    {"Enter Roots", "         t", "T"},
-    {"Look at Polynomial C", "L", "L"},
-    {"Q Look at Roots", "Q", "Q"},
-    {"Toggle Display Increasing", "  gg", "G"},
-    {"U Store Polynomial to Memory", "U", "U"},
-    {"W Store Roots to Memory", "W", "W"},
-    {"Z Clear Display Screen", "Z", "Z"},
-    {"Exit", " x", "X"},
-};
 
 void ShowPage(uint8_t page) {
   SelectPage(page);
@@ -83,10 +59,15 @@ void RunOnePass() {
   ShowCursor();
   MoveCursor(column, row);
   C.letter = ResultLetter;
+  ClearStop();
   if (Choice >= 1) {
     RunMenuItem(Choice);
   } else if (Key == 0) {
     RunHotKey(Scan);
+  }
+  if (OperationStopped()) {
+    ClearStop();
+    ShowMessage("Operation Interrupted");
   }
 }
 
@@ -94,115 +75,119 @@ void RunOnePass() {
 
 void BuildMainMenu() {
   Menus[MainMenu].Title = "Olvar Functions";
-  for (const MainMenuItem& item : kMainMenuItems) {
+  for (const MenuCommand& item : MainMenuCommands()) {
     AddMenuItem(MainMenu, item.text, item.marks, ItemColour, KeyColour, item.keys);
   }
 }
 
-void RunMenuItem(int choice) {
-  switch (choice) {
-    case 1:
+void RunCommand(Command command) {
+  switch (command) {
+    case Command::Add:
       AddCommand();
       break;
-    case 2:
+    case Command::Subtract:
       SubtractCommand();
       break;
-    case 3:
+    case Command::Multiply:
       MultiplyCommand();
       break;
-    case 4:
+    case Command::Divide:
       DivideCommand();
       break;
-    case 5:
+    case Command::ScalarMultiply:
       ScalarMultiplyCommand();
       break;
-    case 6:
+    case Command::VariableMultiply:
       VariableMultiplyCommand();
       break;
-    case 7:
+    case Command::Differentiate:
       DifferentiateCommand();
       break;
-    case 8:
+    case Command::Integrate:
       IntegrateCommand();
       break;
-    case 9:
+    case Command::RootsToPolynomial:
       RootsToPolynomialCommand();
       break;
-    case 10:
+    case Command::PolynomialToRoots:
       PolynomialToRootsCommand();
       break;
-    case 11:
+    case Command::EnterPolynomial:
       EnterPolynomialCommand();
       break;
-    case 12:
+    case Command::EnterRoots:
       EnterRootsCommand();
       break;
-    case 13:
+    case Command::LookAtPolynomial:
       LookAtPolynomialCommand();
       break;
-    case 14:
+    case Command::LookAtRoots:
       LookAtRootsCommand();
       break;
-    case 15:
+    case Command::ToggleDisplayOrder:
       ToggleDisplayOrderCommand();
       break;
-    case 16:
+    case Command::StorePolynomial:
       StorePolynomialCommand();
       break;
-    case 17:
+    case Command::StoreRoots:
       StoreRootsCommand();
       break;
-    case 18:
+    case Command::ClearDisplay:
       ClearDisplayCommand();
       break;
-    case 19:
+    case Command::Exit:
       ExitRequested = true;
       break;
-    default:
+    case Command::DeletePolynomial:
+      DeletePolynomialCommand();
+      break;
+    case Command::Graph:
+      GraphCommand();
+      break;
+    case Command::Help:
+      HelpCommand();
+      break;
+    case Command::TogglePrinting:
+      TogglePrintingCommand();
+      break;
+    case Command::ViewScreen:
+      ViewScreenCommand();
+      break;
+    case Command::DeleteAllPolynomials:
+      DeleteAllPolynomialsCommand();
+      break;
+    case Command::DeleteAllRoots:
+      DeleteAllRootsCommand();
+      break;
+    case Command::SavePolynomial:
+      SavePolynomialCommand();
+      break;
+    case Command::SaveRoots:
+      SaveRootsCommand();
+      break;
+    case Command::ReadPolynomial:
+      ReadPolynomialCommand();
+      break;
+    case Command::ReadRoots:
+      ReadRootsCommand();
       break;
   }
 }
 
+void RunMenuItem(int choice) {
+  std::span<const MenuCommand> items = MainMenuCommands();
+  if (choice >= 1 && choice <= static_cast<int>(items.size())) {
+    RunCommand(items[choice - 1].command);
+  }
+}
+
 void RunHotKey(uint8_t scanCode) {
-  switch (scanCode) {
-    case scan::AltD:
-      DeletePolynomialCommand();
-      break;
-    case scan::AltG:
-      GraphCommand();
-      break;
-    case scan::AltH:
-      HelpCommand();
-      break;
-    case scan::AltP:
-      TogglePrintingCommand();
-      break;
-    case scan::AltV:
-      ViewScreenCommand();
-      break;
-    case scan::AltX:
-      ExitRequested = true;
-      break;
-    case scan::F3:
-      DeleteAllPolynomialsCommand();
-      break;
-    case scan::F4:
-      DeleteAllRootsCommand();
-      break;
-    case scan::F5:
-      SavePolynomialCommand();
-      break;
-    case scan::F6:
-      SaveRootsCommand();
-      break;
-    case scan::F7:
-      ReadPolynomialCommand();
-      break;
-    case scan::F8:
-      ReadRootsCommand();
-      break;
-    default:
-      break;
+  for (const HotKeyCommand& key : HotKeyCommands()) {
+    if (key.scan == scanCode) {
+      RunCommand(key.command);
+      return;
+    }
   }
 }
 

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "shell/command_table.h"
+
 inline constexpr int MainMenu = 1;
 
 extern bool ExitRequested;
@@ -16,7 +18,10 @@ void CommandLoop();
 // Fills slot 1 with the title and the 19 items.
 void BuildMainMenu();
 
-// Runs the command of main-menu item 1..19.
+// Runs one command of the table.
+void RunCommand(Command command);
+
+// Runs the command of main-menu item 1..19; other numbers do nothing.
 void RunMenuItem(int choice);
 
 // Runs the command of a hot key's scan code; other codes do nothing.

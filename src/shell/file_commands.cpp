@@ -3,7 +3,9 @@
  * takes the path from the path dialog into DataPath, opens DataFile, lets
  * CheckIo name an opening error and stops on it. A save to the path of the
  * previous save appends after an empty line; any other save creates the
- * file anew. Reading forgets the last save, so the next save creates.
+ * file anew. Reading forgets the last save, so the next save creates. A
+ * save becomes the last save only once its file is closed without error,
+ * so a failed save is never appended to.
  */
 #include "shell/file_commands.h"
 
@@ -14,7 +16,9 @@
 #include "shell/shared_steps.h"
 #include "tui/dos_errors.h"
 #include "tui/path_dialog.h"
+#include "tui/path_text.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 std::string DataPath = "C:\\Olvar.Dat";
 std::string LastSavePath;
@@ -55,7 +59,6 @@ bool OpenForSave() {
     DosWriteLine(DataFile, "");
   } else {
     DosRewrite(DataFile, DataPath);
-    LastSavePath = DataPath;
   }
   CheckIo();
   return !IoFailed;
@@ -84,7 +87,9 @@ void SaveCommand(Save save) {
   // Write failures are pending until the file is closed; the error box then
   // blanks the listing, so nothing stands on the screen as saved.
   DosClose(DataFile);
-  CheckIo();
+  if (CheckIo() == 0) {
+    LastSavePath = DataPath;
+  }
 }
 
 bool OpenForRead() {

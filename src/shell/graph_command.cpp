@@ -9,7 +9,8 @@
 #include "shell/commands.h"
 #include "shell/registers.h"
 #include "shell/shared_steps.h"
-#include "tui/screen.h"
+#include "tui/message.h"
+#include "tui/screen_draw.h"
 
 void GraphCommand() {
   if (PolyIsEmpty(C)) {

@@ -10,7 +10,9 @@
 #include "shell/registers.h"
 #include "shell/shared_steps.h"
 #include "shell/source_menus.h"
-#include "tui/screen.h"
+#include "tui/message.h"
+#include "tui/number_text.h"
+#include "tui/screen_draw.h"
 
 namespace {
 

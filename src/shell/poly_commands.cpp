@@ -8,11 +8,13 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/arithmetic.h"
 #include "engine/polynomial.h"
 #include "engine/root_finder.h"
 #include "engine/root_set.h"
+#include "engine/stop_check.h"
 #include "present/display.h"
 #include "present/entry.h"
 #include "shell/colours.h"
@@ -20,7 +22,9 @@
 #include "shell/registers.h"
 #include "shell/shared_steps.h"
 #include "shell/source_menus.h"
+#include "tui/message.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 bool IncreasingOrder = false;
 Complex ScalarC = {0, 0};
@@ -36,6 +40,30 @@ void ShowRootC() {
 }
 
 namespace {
+
+// A and B as they were before a command selected new ones, for a stopped
+// computation to put back.
+struct HeldOperands {
+  Polynomial a;
+  Polynomial b;
+};
+
+HeldOperands HoldOperands() {
+  HeldOperands held{A, B};
+  A = Polynomial{nullptr, nullptr, held.a.letter};
+  B = Polynomial{nullptr, nullptr, held.b.letter};
+  return held;
+}
+
+// After the computation: a stop puts the held operands back, otherwise they go.
+void ReleaseOperands(HeldOperands& held) {
+  if (OperationStopped()) {
+    std::swap(A, held.a);
+    std::swap(B, held.b);
+  }
+  PolyFree(held.a);
+  PolyFree(held.b);
+}
 
 // The operands of Add, Subtract and Divide; a source menu left with Esc
 // leaves one empty, and the command then stops with C unchanged.
@@ -73,23 +101,34 @@ void SubtractCommand() {
   }
 }
 
-// An empty operand multiplies to the zero polynomial.
+// An empty operand multiplies to the zero polynomial. A stopped product
+// leaves every register as it was and shows nothing.
 void MultiplyCommand() {
+  HeldOperands held = HoldOperands();
   SelectOperands();
   PolyMul(C, A, B);
-  ShowC();
+  ReleaseOperands(held);
+  if (!OperationStopped()) {
+    ShowC();
+  }
 }
 
-// A refused order (invalid or 0) shows C as it was.
+// A refused order (invalid or 0) shows C as it was; a stopped division
+// leaves every register as it was and shows nothing.
 void DivideCommand() {
+  HeldOperands held = HoldOperands();
   if (!SelectBothOperands()) {
+    ReleaseOperands(held);
     return;
   }
   int16_t n = 0;
   if (AskOrder("Order of Division Result [+/-] = ", 3, 3, n) && n != 0) {
     PolyDiv(C, A, B, n);
   }
-  ShowC();
+  ReleaseOperands(held);
+  if (!OperationStopped()) {
+    ShowC();
+  }
 }
 
 void ScalarMultiplyCommand() {
@@ -147,14 +186,20 @@ void RootsToPolynomialCommand() {
   ShowC();
 }
 
-// The root finder may leave RootC none or empty, with a message of its own.
+// The root finder may leave RootC none or empty, with a message of its own;
+// a stopped search leaves RootC as it was and shows nothing.
 void PolynomialToRootsCommand() {
   if (PolyIsEmpty(C)) {
     ShowMessage("Can not take Roots of Empty PolynomialC.");
     return;
   }
+  RootSet* found = nullptr;
+  PolynomialToRoots(C, found);
+  if (OperationStopped()) {
+    return;
+  }
   RootSetFree(RootC);
-  PolynomialToRoots(C, RootC);
+  RootC = found;
   WriteLine("");
   ShowRootC();
 }

@@ -9,6 +9,7 @@
 #include "pc/console.h"
 #include "present/fields.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 char ReadAnswerKey() {
   char key = ReadConsoleKey();

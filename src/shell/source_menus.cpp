@@ -16,7 +16,9 @@
 #include "shell/colours.h"
 #include "shell/registers.h"
 #include "tui/menu.h"
+#include "tui/message.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 namespace {
 

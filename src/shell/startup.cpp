@@ -6,14 +6,18 @@
  */
 #include "shell/startup.h"
 
+#include "engine/stop_check.h"
 #include "pc/console.h"
+#include "pc/keyboard.h"
 #include "present/display.h"
 #include "present/fields.h"
 #include "shell/colours.h"
 #include "shell/command_loop.h"
+#include "shell/command_table.h"
 #include "shell/commands.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 uint8_t ItemColour = 0x1E;
 uint8_t KeyColour = 0x1F;
@@ -21,26 +25,10 @@ uint8_t ScreenColour = 0x5F;
 
 namespace {
 
-constexpr char kBanner[] = "Olvar Application Program Version 1.1";
+constexpr char kBanner[] = "Olvar Application Program Version " OLVAR_VERSION;
 constexpr char kCredit[] = "Polynomials with complex coefficients for the terminal";
 
-constexpr const char* kKeyList[] = {
-    "Alt-D Delete one Stored Polynomial",
-    "Alt-G Graph Complex Polynomial to Screen",
-    "Alt-H Display Help Screen",
-    "Alt-P Toggle Print Output",
-    "Alt-V View Screen",
-    "Alt-X Exit",
-    "",
-    "   F3 Delete All Stored Polynomials",
-    "   F4 Delete All Stored Roots",
-    "   F5 Save Polynomial to File",
-    "   F6 Save Roots to File",
-    "   F7 Read Polynomial from File",
-    "   F8 Read Roots from File",
-    "",
-    "Mouse support almost working!  Look for it in later versions!",
-};
+constexpr char kMouseNote[] = "Mouse support almost working!  Look for it in later versions!";
 
 void SetShellColours() {
   ItemColour = 0x1E;
@@ -67,15 +55,14 @@ void InitSubsystems() {
   InitScreen();
   InitScreen();
   // DOS error reporting keeps nothing to set up.
+  // Long operations stop at DOS's break check (Ctrl-Break, Ctrl-C).
+  SetStopCheck(KeyboardBreakCheck);
 }
 
 void WriteStartScreen() {
   WriteCentred(kBanner, 1, 1, 80, KeyColour, KeyColour);
   WriteCentred(kCredit, 1, 2, 80, KeyColour, KeyColour);
-  MoveCursor(1, 4);
-  for (const char* line : kKeyList) {
-    WriteLine(line);
-  }
+  WriteKeyList(1, kMouseNote);
 }
 
 int RunOlvar() {

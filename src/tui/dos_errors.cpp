@@ -7,7 +7,7 @@
 #include "pc/console.h"
 #include "pc/dos_file.h"
 #include "pc/timer.h"
-#include "tui/field_editor.h"
+#include "tui/timed_message.h"
 
 uint16_t IoCode = 0;
 bool IoFailed = false;

@@ -9,12 +9,14 @@
 #include "tui/field_editor.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "pc/console.h"
 #include "pc/keyboard.h"
 #include "pc/mouse.h"
+#include "tui/monitor_dialog.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
+#include "tui/timed_message.h"
 
 bool ExitPgUp = false;
 
@@ -35,8 +37,8 @@ struct Editor {
   bool singleField = false;
   bool done = false;
   uint8_t callerAttr = 0;
-  std::vector<uint8_t> indicatorCells;
-  std::vector<uint8_t> monitorCells;
+  BlockBuffer indicatorCells;
+  BlockBuffer monitorCells;
 };
 
 EditField& Field(Editor& e, int n) {
@@ -210,11 +212,11 @@ void HandleCtrlEnd(Editor& e) {
 void ToggleInsert(Editor& e) {
   e.insertMode = !e.insertMode;
   if (e.insertMode) {
-    SaveBlock(e.indicatorCells.data(), 75, 1, 6, 1);
+    SaveBlock(*e.indicatorCells, 75, 1, 6, 1);
     WriteAtCell("Insert", 75, 1);
     SetCursorInsert();
   } else {
-    RestoreBlock(e.indicatorCells.data(), 75, 1, 6, 1);
+    RestoreBlock(*e.indicatorCells, 75, 1, 6, 1);
     SetCursorNormal();
   }
 }
@@ -302,7 +304,7 @@ void HandleExtendedKey(Editor& e, uint8_t code) {
       e.done = true;
       return;
     case scan::AltEquals:
-      MonitorDialog(e.monitorCells.data());
+      MonitorDialog(*e.monitorCells);
       return;
     default:
       e.done = EndsEditor(code);
@@ -381,8 +383,8 @@ void EditFields(FieldForm*& form) {
   Editor e;
   e.form = form;
   e.callerAttr = CurrentAttr;
-  e.indicatorCells.resize(kBlockBufferBytes);
-  e.monitorCells.resize(kBlockBufferBytes);
+  e.indicatorCells = NewBlockBuffer();
+  e.monitorCells = NewBlockBuffer();
   SetCursorNormal();
   PrepareFields(e);
   ExitPgUp = false;

@@ -1,5 +1,5 @@
 /*
- * The form-of-fields editor, with the timed message box and the error tone.
+ * The form-of-fields editor.
  *
  * A FieldForm lists up to 50 EditField records (Fields[0] is field 1), each a
  * one-line text at screen columns FirstCol..LastCol of Row, with a caption,
@@ -53,15 +53,3 @@ CharSet DefaultAllowed();
 
 // A set holding each character of `chars`.
 CharSet CharSetOf(const std::string& chars);
-
-// The message box of ShowMessage in fg on bg, shown on a screen blanked by
-// setting the text mode again; closes after `delay` ms, or on a key when 0.
-void ShowTimedMessage(const std::string& message, uint8_t fg, uint8_t bg, uint16_t delay);
-
-// A 2000 Hz tone for 160 ms.
-void ErrorBeep();
-
-// The monitor dialog of Alt-=: sets VideoBase to colour or monochrome, asking
-// until the user confirms the rest of the window was restored. `buffer`
-// holds the 4000 bytes of rows 11 to 14 meanwhile.
-void MonitorDialog(uint8_t* buffer);

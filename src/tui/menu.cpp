@@ -10,12 +10,15 @@
 #include "tui/menu.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "pc/console.h"
+#include "pc/keyboard.h"
 #include "pc/mouse.h"
 #include "pc/timer.h"
+#include "tui/message.h"
+#include "tui/number_text.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 Menu Menus[kMenuSlots + 1];
 
@@ -23,7 +26,6 @@ namespace {
 
 constexpr char kBlank = ' ';
 constexpr uint8_t kEnter = 13, kEsc = 27;
-constexpr uint8_t kUp = 0x48, kDown = 0x50, kHome = 0x47, kEnd = 0x4F;
 
 struct MenuBox {
   uint8_t x, y, width, height;
@@ -33,7 +35,7 @@ struct MenuBox {
 MenuBox BoxFor(const Menu& menu, uint8_t x, uint8_t y) {
   int count = 0;
   size_t widest = menu.Title.size();
-  for (const MenuItem* item = menu.Items; item; item = item->NextItem) {
+  for (const MenuItem* item = menu.Items.get(); item; item = item->NextItem.get()) {
     ++count;
     widest = std::max(widest, item->Caption.size());
   }
@@ -44,9 +46,9 @@ MenuBox BoxFor(const Menu& menu, uint8_t x, uint8_t y) {
 }
 
 const MenuItem* ItemAt(const Menu& menu, int number) {
-  const MenuItem* item = menu.Items;
+  const MenuItem* item = menu.Items.get();
   for (int i = 1; i < number && item; ++i) {
-    item = item->NextItem;
+    item = item->NextItem.get();
   }
   return item;
 }
@@ -76,12 +78,12 @@ void RemoveBar(const Menu& menu, const MenuBox& box, int number) {
 }
 
 void DrawMenu(const Menu& menu, const MenuBox& box) {
-  SaveAndClearBlock(menu.SaveArea, box.x, box.y, box.width, box.height, menu.WindowColour);
+  SaveAndClearBlock(*menu.SaveArea, box.x, box.y, box.width, box.height, menu.WindowColour);
   DrawFrame('D', 'S', box.x, box.y, box.width, box.height, menu.WindowColour);
   WriteCentred(menu.Title, box.x + 2, box.y + 1, box.width - 4, menu.WindowColour,
                menu.WindowColour);
   int number = 1;
-  for (const MenuItem* item = menu.Items; item; item = item->NextItem) {
+  for (const MenuItem* item = menu.Items.get(); item; item = item->NextItem.get()) {
     DrawItem(*item, box, number++);
   }
   PaintBar(menu, box, 1);
@@ -94,7 +96,7 @@ bool MouseDriverInstalled() {
 // The number of the first item whose keys hold ch, or 0.
 int ItemWithKey(const Menu& menu, uint8_t ch) {
   int number = 1;
-  for (const MenuItem* item = menu.Items; item; item = item->NextItem, ++number) {
+  for (const MenuItem* item = menu.Items.get(); item; item = item->NextItem.get(), ++number) {
     if (item->Keys.test(ch)) {
       return number;
     }
@@ -104,11 +106,11 @@ int ItemWithKey(const Menu& menu, uint8_t ch) {
 
 int MovedItem(int current, uint8_t scan, int count) {
   switch (scan) {
-    case kUp:
+    case scan::Up:
       return current == 1 ? count : current - 1;
-    case kDown:
+    case scan::Down:
       return current == count ? 1 : current + 1;
-    case kHome:
+    case scan::Home:
       return 1;
     default:
       return count;
@@ -144,7 +146,7 @@ void MoveBar(MenuState& state, uint8_t scan) {
 
 bool TakeExtendedKey(MenuState& state, uint8_t& Scan) {
   Scan = static_cast<uint8_t>(ReadConsoleKey());
-  if (Scan != kUp && Scan != kDown && Scan != kHome && Scan != kEnd) {
+  if (Scan != scan::Up && Scan != scan::Down && Scan != scan::Home && Scan != scan::End) {
     return true;
   }
   MoveBar(state, Scan);
@@ -170,7 +172,7 @@ bool TakeMouseEvent(MenuState& state, char& Key, uint8_t& Scan, uint8_t& Choice)
   MouseEvent event = MouseReadEvent();
   if (event.action == MouseAction::WheelUp || event.action == MouseAction::WheelDown) {
     Key = 0;
-    Scan = event.action == MouseAction::WheelUp ? kUp : kDown;
+    Scan = event.action == MouseAction::WheelUp ? scan::Up : scan::Down;
     MoveBar(state, Scan);
     return false;
   }
@@ -217,33 +219,26 @@ void AddMenuItem(int menu,
                  const std::string& keys) {
   Menu& slot = Menus[menu];
   if (!slot.SaveArea) {
-    slot.SaveArea = new uint8_t[kBlockBufferBytes];
-    std::memset(slot.SaveArea, ' ', kBlockBufferBytes);
+    slot.SaveArea = NewBlockBuffer();
+    slot.SaveArea->fill(' ');
   }
-  auto* item =
-      new MenuItem{text.substr(0, 255), marks.substr(0, 255), textAttr, markAttr, {}, nullptr};
+  auto item = std::make_unique<MenuItem>(
+      MenuItem{text.substr(0, 255), marks.substr(0, 255), textAttr, markAttr, {}, nullptr});
   for (unsigned char ch : keys) {
     item->Keys.set(ch);
   }
-  MenuItem** tail = &slot.Items;
+  std::unique_ptr<MenuItem>* tail = &slot.Items;
   while (*tail) {
     tail = &(*tail)->NextItem;
   }
-  *tail = item;
+  *tail = std::move(item);
 }
 
 void FreeMenu(int menu) {
   Menu& slot = Menus[menu];
-  MenuItem* item = slot.Items;
-  while (item) {
-    MenuItem* next = item->NextItem;
-    delete item;
-    item = next;
-  }
-  slot.Items = nullptr;
+  slot.Items.reset();
   slot.Title.clear();
-  delete[] slot.SaveArea;
-  slot.SaveArea = nullptr;
+  slot.SaveArea.reset();
 }
 
 void PopUpMenu(int menu, uint8_t x, uint8_t y, char& Key, uint8_t& Scan, uint8_t& Choice) {
@@ -267,5 +262,5 @@ void PopUpMenu(int menu, uint8_t x, uint8_t y, char& Key, uint8_t& Scan, uint8_t
   MenuState state{slot, box, 1};
   while (!TakeKey(state, Key, Scan, Choice)) {
   }
-  RestoreBlock(slot.SaveArea, box.x, box.y, box.width, box.height);
+  RestoreBlock(*slot.SaveArea, box.x, box.y, box.width, box.height);
 }

@@ -1,14 +1,15 @@
 /*
  * The standard message box: a double-lined box of three rows at the bottom
  * of the screen, centred on the message, in a random foreground colour on
- * black. The cells under it are saved in a heap buffer of one screen and put
+ * black. The cells under it are saved in a save area of its own and put
  * back once a key has been read (or a mouse button clicked).
  */
-#include <memory>
+#include "tui/message.h"
 
 #include "pc/console.h"
 #include "pc/timer.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr uint8_t kBoxRow = 23;
 }  // namespace
 
 void ShowMessage(const std::string& message) {
-  auto buffer = std::make_unique<uint8_t[]>(kBlockBufferBytes);
+  BlockBuffer buffer = NewBlockBuffer();
   RandomizeFromClock();
   uint8_t savedAttr = CurrentAttr;
   TextWindow window = ReadWindow();
@@ -29,14 +30,14 @@ void ShowMessage(const std::string& message) {
   uint8_t n = static_cast<uint8_t>(text.size());
   uint8_t x = static_cast<uint8_t>(40 - n / 2);
   CurrentAttr = static_cast<uint8_t>(1 + RandomBelow(14));
-  SaveAndClearBlock(buffer.get(), x - 3, kBoxRow, n + 5, 3, CurrentAttr);
+  SaveAndClearBlock(*buffer, x - 3, kBoxRow, n + 5, 3, CurrentAttr);
   DrawFrame('D', 'D', x - 3, kBoxRow, n + 5, 3, CurrentAttr);
   PlaceCursor(x - 2, kBoxRow + 1);
   WriteCentred(text, x - 1, kBoxRow + 1, n + 2, CurrentAttr, CurrentAttr);
 
   WaitForKeyOrClick();
 
-  RestoreBlock(buffer.get(), x - 3, kBoxRow, n + 5, 3);
+  RestoreBlock(*buffer, x - 3, kBoxRow, n + 5, 3);
   MoveCursor(savedX, savedY);
   CurrentAttr = savedAttr;
 }

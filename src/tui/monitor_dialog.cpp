@@ -4,10 +4,12 @@
  * the screen layer writes stay where they are until the video segment is
  * computed again.
  */
+#include "tui/monitor_dialog.h"
+
 #include "pc/console.h"
 #include "pc/memory.h"
-#include "tui/field_editor.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ void AskMonitorKind() {
 
 }  // namespace
 
-void MonitorDialog(uint8_t* buffer) {
+void MonitorDialog(BlockCells& buffer) {
   const uint8_t fieldAttr = CurrentAttr;
   SaveBlock(buffer, 1, 11, 80, 4);
   char confirmed;

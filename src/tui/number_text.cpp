@@ -7,15 +7,15 @@
  * That string is rounded again, half away from zero, at the last digit
  * shown; digits beyond the 18th are zeros.
  */
+#include "tui/number_text.h"
+
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cfloat>
 #include <cstring>
 #include <string>
-
-#include "tui/screen.h"
 
 namespace {
 

@@ -6,10 +6,11 @@
 #include "tui/path_dialog.h"
 
 #include <memory>
-#include <vector>
 
 #include "pc/console.h"
-#include "tui/screen.h"
+#include "tui/path_text.h"
+#include "tui/screen_draw.h"
+#include "tui/timed_message.h"
 
 namespace {
 
@@ -135,19 +136,19 @@ void AskFilePath(std::string& path) {
   const uint8_t savedAttr = CurrentAttr;
   const TextWindow savedWindow = ReadWindow();
   auto dialog = std::make_unique<PathForm>();
-  std::vector<uint8_t> buffer(kBlockBufferBytes);
+  BlockBuffer buffer = NewBlockBuffer();
   SetWindow(1, 1, 80, 25);
   SetUpForm(*dialog, SplitPath(path));
 
   CurrentAttr = kBoxAttr;
-  SaveAndClearBlock(buffer.data(), kBoxX, kBoxY, kBoxWidth, kBoxHeight, kBoxAttr);
+  SaveAndClearBlock(*buffer, kBoxX, kBoxY, kBoxWidth, kBoxHeight, kBoxAttr);
   DrawFrame('D', 'S', kBoxX, kBoxY, kBoxWidth, kBoxHeight, kBoxAttr);
   FieldForm* form = &dialog->form;
   do {
     EditFields(form);
   } while (!ValidatePathForm(*form));
   CurrentAttr = savedAttr;
-  RestoreBlock(buffer.data(), kBoxX, kBoxY, kBoxWidth, kBoxHeight);
+  RestoreBlock(*buffer, kBoxX, kBoxY, kBoxWidth, kBoxHeight);
 
   EditField* fields = dialog->fields;
   for (PathField n : {kDrive, kName, kExtension}) {

@@ -1,5 +1,5 @@
 /*
- * The file path dialog and the letter case of paths.
+ * The file path dialog.
  *
  * A full path has the form drive letter, colon, directories each followed
  * by "\", name, ".", extension. The dialog shows it split into four fields
@@ -16,19 +16,6 @@
 // the check. The console window is the caller's again afterwards.
 void AskFilePath(std::string& path);
 
-// Upper-cases the first character and every character after a "." or "\".
-std::string FormatPath(const std::string& text);
-
-// Lower-cases capitals, upper-cases the first character and every character
-// after `separator`.
-std::string CapitaliseWords(const std::string& text, char separator);
-
 // Checks and repairs the drive and path fields of the dialog's form; false
 // (after a timed message) when the form must be edited again.
 bool ValidatePathForm(FieldForm& form);
-
-// The four field texts a path splits into, as the dialog fills them.
-struct PathParts {
-  std::string drive, path, name, extension;
-};
-PathParts SplitPath(const std::string& path);

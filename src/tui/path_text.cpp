@@ -3,8 +3,9 @@
  * four field texts. Only "a" to "z" and "A" to "Z" change case; every other
  * code page 437 character stays as it is.
  */
+#include "tui/path_text.h"
+
 #include "pc/console.h"
-#include "tui/path_dialog.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
  *
  * The state variables describe the text mode found by InitScreen and the
  * page the direct writes go to (VideoPage, whose cells start at
- * VideoSegment). Everything here talks to the video BIOS through
- * VideoInterrupt; the cells themselves are written in screen_draw.cpp.
+ * VideoSegment). Everything here talks to the video BIOS through its typed
+ * calls; the cells themselves are written in screen_draw.cpp.
  */
 #include "tui/screen.h"
 
@@ -35,42 +35,20 @@ constexpr uint8_t kHiddenShape[2] = {0x14, 0};
 // The console text mode in force when InitScreen began; SetManyLines adds the 8x8 font flag to it.
 int StartMode = 3;
 
-Registers CallVideo(uint8_t service,
-                    uint8_t al = 0,
-                    uint16_t bx = 0,
-                    uint16_t cx = 0,
-                    uint16_t dx = 0) {
-  Registers regs;
-  regs.ax = MakeWord(service, al);
-  regs.bx = bx;
-  regs.cx = cx;
-  regs.dx = dx;
-  VideoInterrupt(regs);
-  return regs;
-}
-
 int16_t BiosRowCount() {
   return static_cast<int16_t>(BiosData[kBiosRowsMinusOne] + 1);
 }
 
-void ApplyCursorShape(uint8_t start, uint8_t end) {
-  CallVideo(0x01, 0, 0, MakeWord(start, end));
-}
-
 void CopyCurrentShape() {
-  Registers regs = CallVideo(0x03, 0, MakeWord(VideoPage, 0));
-  CursorShape[0] = HighByte(regs.cx);
-  CursorShape[1] = LowByte(regs.cx);
+  BiosCursor cursor = BiosReadCursor(VideoPage);
+  CursorShape[0] = cursor.shapeStart;
+  CursorShape[1] = cursor.shapeEnd;
 }
 
 void SetRememberedShape(const uint8_t shape[2]) {
   CursorShape[0] = shape[0];
   CursorShape[1] = shape[1];
   ShowCursor();
-}
-
-void LoadRomFont(uint8_t subfunction) {
-  CallVideo(0x11, subfunction);
 }
 
 void UseWholeScreenWindow() {
@@ -85,8 +63,7 @@ void UseWholeScreenWindow() {
 }  // namespace
 
 void RefreshScreenSize() {
-  Registers regs = CallVideo(0x0F);
-  ScreenCols = HighByte(regs.ax);
+  ScreenCols = BiosModeQuery().width;
   ScreenRows = BiosRowCount();
 }
 
@@ -96,21 +73,22 @@ void RecomputeVideoSegment() {
 
 void InitScreen() {
   StartMode = ConsoleTextMode();
-  Registers mode = CallVideo(0x0F);
-  uint8_t modeNumber = LowByte(mode.ax);
-  ScreenCols = HighByte(mode.ax);
+  BiosModeInfo mode = BiosModeQuery();
+  uint8_t modeNumber = mode.mode;
+  ScreenCols = mode.width;
   ScreenRows = BiosRowCount();
   IsColour = modeNumber != kMonoMode;
-  VideoPage = HighByte(mode.bx);
+  VideoPage = mode.activePage;
   VideoBase = IsColour ? kColourSegment : kMonoSegment;
   RecomputeVideoSegment();
   CopyCurrentShape();
   EgaVga = DetectEgaVga();
+  // The emulated BIOS keeps 25 rows, so no 43- or 50-line mode is ever found in force.
   if (EgaVga && BiosData[kBiosRowsMinusOne] > 40) {
     ExtendedLines = true;
   }
   uint8_t newMode = modeNumber == 0 ? 2 : modeNumber == 1 ? 3 : modeNumber;
-  CallVideo(0x00, newMode);
+  BiosSetMode(newMode);
   ScreenRows = BiosRowCount();
   if (EgaVga) {
     if (ExtendedLines) {
@@ -122,22 +100,21 @@ void InitScreen() {
 }
 
 bool DetectEgaVga() {
-  Registers state = CallVideo(0x1C, 0x00, 0, 7);
-  if (LowByte(state.ax) == 0x1C) {
+  if (BiosStateSizeQuery(7) == 0x1C) {
     VgaPresent = true;
     return true;
   }
+  // The emulated adapter is a VGA: the MCGA and EGA tests stay as the steps of the adapter test.
   VgaPresent = false;
-  Registers access = CallVideo(0x12, 0x00, 0x32);
-  if (LowByte(access.ax) == 0x12) {
+  if (BiosVideoAccessSwitch() == 0x12) {
     return false;  // MCGA
   }
-  Registers info = CallVideo(0x12, 0x00, 0x10, 0xFFFF);
-  return info.cx != 0xFFFF;
+  return BiosEgaInformation() != 0xFFFF;
 }
 
+// Runs only for a 43- or 50-line mode found in force, which the emulated BIOS never has.
 void SetManyLines() {
-  LoadRomFont(0x12);
+  BiosLoadRomFont(0x12);
   if (VgaPresent) {
     SetTextMode(StartMode | kFont8x8);
   }
@@ -147,36 +124,35 @@ void SetManyLines() {
 }
 
 void SetNormalLines() {
-  LoadRomFont(VgaPresent ? 0x14 : 0x11);
+  BiosLoadRomFont(VgaPresent ? 0x14 : 0x11);
   ScreenRows = BiosRowCount();
   BiosData[kBiosVideoControl] &= static_cast<uint8_t>(~0x01);
   UseWholeScreenWindow();
 }
 
 void ReadCursor() {
-  Registers regs = CallVideo(0x03, 0, MakeWord(ActivePage(), 0));
-  CursorX = static_cast<uint8_t>(LowByte(regs.dx) + 1);
-  CursorY = static_cast<uint8_t>(HighByte(regs.dx) + 1);
-  CursorShape[0] = HighByte(regs.cx);
-  CursorShape[1] = LowByte(regs.cx);
+  BiosCursor cursor = BiosReadCursor(ActivePage());
+  CursorX = static_cast<uint8_t>(cursor.column + 1);
+  CursorY = static_cast<uint8_t>(cursor.row + 1);
+  CursorShape[0] = cursor.shapeStart;
+  CursorShape[1] = cursor.shapeEnd;
 }
 
 uint8_t ActivePage() {
-  return HighByte(CallVideo(0x0F).bx);
+  return BiosModeQuery().activePage;
 }
 
 void SelectPage(uint8_t page) {
-  CallVideo(0x05, page);
+  BiosSelectPage(page);
 }
 
 void ClearPage(uint8_t page, uint8_t attr) {
-  CallVideo(0x02, 0, MakeWord(page, 0), 0, 0);
-  CallVideo(0x09, ' ', MakeWord(page, attr), 2000);
+  BiosSetCursor(page, 0, 0);
+  BiosWriteRepeated(page, ' ', attr, 2000);
 }
 
 void MoveCursor(uint8_t x, uint8_t y) {
-  CallVideo(0x02, 0, MakeWord(VideoPage, 0), 0,
-            MakeWord(static_cast<uint8_t>(y - 1), static_cast<uint8_t>(x - 1)));
+  BiosSetCursor(VideoPage, static_cast<uint8_t>(x - 1), static_cast<uint8_t>(y - 1));
 }
 
 void SetCursorNormal() {
@@ -189,11 +165,11 @@ void SetCursorInsert() {
 
 void HideCursor() {
   CopyCurrentShape();
-  ApplyCursorShape(kHiddenShape[0], kHiddenShape[1]);
+  BiosSetCursorShape(kHiddenShape[0], kHiddenShape[1]);
 }
 
 void ShowCursor() {
-  ApplyCursorShape(CursorShape[0], CursorShape[1]);
+  BiosSetCursorShape(CursorShape[0], CursorShape[1]);
 }
 
 WindowCorner PlaceWindow(uint8_t x, uint8_t y, int width, int height) {

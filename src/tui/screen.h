@@ -4,16 +4,13 @@
  * Cells are addressed by column x (1..80) and row y (1..25), (1, 1) top
  * left; a page is 80 x 25 two-byte cells (character in code page 437, then
  * attribute = foreground + 16 * background, bit 7 blink), 160 bytes a row.
- * Direct writes go into the cells of VideoPage at VideoSegment; the video
- * BIOS is used only for mode, fonts, cursor, page and scrolling. Texts are
- * byte strings of code page 437 characters.
+ * Direct writes (screen_draw.h) go into the cells of VideoPage at
+ * VideoSegment; the video BIOS is used only for mode, fonts, cursor, page
+ * and scrolling, here.
  */
 #pragma once
 
 #include <cstdint>
-#include <string>
-
-#include "tui/message.h"
 
 extern int16_t ScreenCols;
 extern int16_t ScreenRows;
@@ -27,8 +24,6 @@ extern uint8_t CursorShape[2];  // start, end scan line
 extern bool ExtendedLines;
 extern bool EgaVga;
 extern bool VgaPresent;
-
-inline constexpr int kBlockBufferBytes = 4000;
 
 void InitScreen();
 void ReadCursor();
@@ -44,24 +39,6 @@ void SetCursorNormal();
 void SetCursorInsert();
 void HideCursor();
 void ShowCursor();
-
-void WriteText(const std::string& text);
-void WriteLine(const std::string& text);
-void WriteAt(const std::string& text, uint8_t x, uint8_t y, uint8_t attr);
-void WriteCentred(const std::string& text, uint8_t x, uint8_t y, uint8_t width, uint8_t padAttr,
-                  uint8_t textAttr);
-void PaintRow(uint8_t x, uint8_t y, uint8_t count, uint8_t attr);
-void PaintColumn(uint8_t x, uint8_t y, uint8_t count, uint8_t attr);
-void DrawFrame(char horizontalStyle, char verticalStyle, uint8_t x, uint8_t y, uint8_t width,
-               uint8_t height, uint8_t attr);
-
-void SaveBlock(uint8_t* buffer, uint8_t x, uint8_t y, uint8_t width, uint8_t height);
-void SaveAndClearBlock(uint8_t* buffer, uint8_t x, uint8_t y, uint8_t width, uint8_t height,
-                       uint8_t attr);
-void RestoreBlock(const uint8_t* buffer, uint8_t x, uint8_t y, uint8_t width, uint8_t height);
-
-std::string IntToText(int16_t value, int width);
-std::string RealToText(long double x, int width, int decimals);
 
 // VideoSegment for VideoPage: VideoBase + 0x100 * VideoPage in colour modes, 0xB000 in mode 7.
 void RecomputeVideoSegment();

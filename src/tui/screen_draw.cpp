@@ -7,6 +7,8 @@
  * run past the page's 4096 bytes are dropped, so no caller can reach the
  * memory of another page.
  */
+#include "tui/screen_draw.h"
+
 #include <algorithm>
 
 #include "pc/bios_video.h"
@@ -53,28 +55,18 @@ void PutText(const std::string& text, int index, uint8_t attr) {
 }
 
 int CursorCell() {
-  Registers regs;
-  regs.ax = MakeWord(0x03, 0);
-  regs.bx = MakeWord(VideoPage, 0);
-  VideoInterrupt(regs);
-  return HighByte(regs.dx) * kCols + LowByte(regs.dx);
+  BiosCursor cursor = BiosReadCursor(VideoPage);
+  return cursor.row * kCols + cursor.column;
 }
 
 void PlaceCursorAtCell(int index) {
-  Registers regs;
-  regs.ax = MakeWord(0x02, 0);
-  regs.bx = MakeWord(VideoPage, 0);
-  regs.dx = MakeWord(static_cast<uint8_t>(index / kCols), static_cast<uint8_t>(index % kCols));
-  VideoInterrupt(regs);
+  BiosSetCursor(VideoPage, static_cast<uint8_t>(index % kCols),
+                static_cast<uint8_t>(index / kCols));
 }
 
 void ScrollScreenUp(int rows) {
-  Registers regs;
-  regs.ax = MakeWord(0x06, static_cast<uint8_t>(std::min(rows, kRows)));
-  regs.bx = MakeWord(kScrollFill, 0);
-  regs.cx = 0;
-  regs.dx = MakeWord(kRows - 1, kCols - 1);
-  VideoInterrupt(regs);
+  BiosScrollUp(static_cast<uint8_t>(std::min(rows, kRows)), 0, 0, kRows - 1, kCols - 1,
+               kScrollFill);
 }
 
 // Scrolls the whole screen up until a text of n cells from cell p ends before cell limit;
@@ -205,17 +197,23 @@ void DrawFrame(char horizontalStyle,
   }
 }
 
-void SaveBlock(uint8_t* buffer, uint8_t x, uint8_t y, uint8_t width, uint8_t height) {
+BlockBuffer NewBlockBuffer() {
+  return std::make_unique<BlockCells>();
+}
+
+// Blocks larger than a page are cut at the save area's end.
+void SaveBlock(BlockCells& buffer, uint8_t x, uint8_t y, uint8_t width, uint8_t height) {
+  size_t i = 0;
   for (int row = 0; row < height; ++row) {
-    for (int column = 0; column < width; ++column) {
+    for (int column = 0; column < width && i < buffer.size(); ++column) {
       const uint8_t* cell = CellPointer(CellIndex(x + column, y + row));
-      *buffer++ = cell ? cell[0] : ' ';
-      *buffer++ = cell ? cell[1] : 0x07;
+      buffer[i++] = cell ? cell[0] : ' ';
+      buffer[i++] = cell ? cell[1] : 0x07;
     }
   }
 }
 
-void SaveAndClearBlock(uint8_t* buffer,
+void SaveAndClearBlock(BlockCells& buffer,
                        uint8_t x,
                        uint8_t y,
                        uint8_t width,
@@ -227,11 +225,12 @@ void SaveAndClearBlock(uint8_t* buffer,
   }
 }
 
-void RestoreBlock(const uint8_t* buffer, uint8_t x, uint8_t y, uint8_t width, uint8_t height) {
+void RestoreBlock(const BlockCells& buffer, uint8_t x, uint8_t y, uint8_t width, uint8_t height) {
+  size_t i = 0;
   for (int row = 0; row < height; ++row) {
-    for (int column = 0; column < width; ++column) {
-      PutCell(CellIndex(x + column, y + row), buffer[0], buffer[1]);
-      buffer += 2;
+    for (int column = 0; column < width && i < buffer.size(); ++column) {
+      PutCell(CellIndex(x + column, y + row), buffer[i], buffer[i + 1]);
+      i += 2;
     }
   }
 }

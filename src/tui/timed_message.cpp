@@ -3,15 +3,15 @@
  * of a screen that setting the text mode again has blanked; the cells under
  * it are restored afterwards, so the screen stays blank.
  */
-#include <vector>
+#include "tui/timed_message.h"
 
 #include "pc/console.h"
 #include "pc/timer.h"
-#include "tui/field_editor.h"
 #include "tui/screen.h"
+#include "tui/screen_draw.h"
 
 void ShowTimedMessage(const std::string& message, uint8_t fg, uint8_t bg, uint16_t delay) {
-  std::vector<uint8_t> buffer(kBlockBufferBytes);
+  BlockBuffer buffer = NewBlockBuffer();
   const uint8_t savedAttr = CurrentAttr;
   const uint8_t savedColumn = CursorColumn();
   const uint8_t savedRow = CursorRow();
@@ -22,7 +22,7 @@ void ShowTimedMessage(const std::string& message, uint8_t fg, uint8_t bg, uint16
   const uint8_t x = static_cast<uint8_t>(40 - n / 2);
   const uint8_t width = static_cast<uint8_t>(n + 5);
   CurrentAttr = static_cast<uint8_t>(fg + 16 * bg);
-  SaveAndClearBlock(buffer.data(), x - 3, 23, width, 3, CurrentAttr);
+  SaveAndClearBlock(*buffer, x - 3, 23, width, 3, CurrentAttr);
   DrawFrame('D', 'D', x - 3, 23, width, 3, CurrentAttr);
   PlaceCursor(x - 2, 24);
   WriteCentred(message, x - 1, 24, static_cast<uint8_t>(n + 2), CurrentAttr, CurrentAttr);
@@ -33,7 +33,7 @@ void ShowTimedMessage(const std::string& message, uint8_t fg, uint8_t bg, uint16
     WaitMs(delay);
   }
 
-  RestoreBlock(buffer.data(), x - 3, 23, width, 3);
+  RestoreBlock(*buffer, x - 3, 23, width, 3);
   PlaceCursor(savedColumn, savedRow);
   CurrentAttr = savedAttr;
   ShowCursor();

@@ -1,0 +1,43 @@
+/*
+ * Asking the terminal what it is, once at start: its version (XTVERSION,
+ * CSI > 0 q), kitty's graphics query (ESC _ G ... a=q) and the primary
+ * device attributes (CSI c), sent in that order (the attributes alone on
+ * the Linux console). Terminals answer in order
+ * and every terminal answers the device attributes, so their answer ends
+ * the wait; a terminal that stays silent is waited for kQueryTimeoutMs at
+ * most. Keys typed meanwhile are handed back to ncurses' input, in order.
+ */
+#pragma once
+
+#include <string>
+#include <string_view>
+
+inline constexpr int kQueryTimeoutMs = 100;
+
+struct TtyTerminalAnswer {
+  bool answered = false;       // the device attributes came back in time
+  bool sixels = false;         // ... and list 4 (sixel graphics)
+  bool kittyGraphics = false;  // kitty's graphics query was answered OK
+  std::string version;         // the XTVERSION text ("XTerm(379)"), "" when none
+  // xterm itself, by its version answer (for modes only xterm has, such as
+  // DECSET 1036).
+  bool IsXterm() const { return version.rfind("XTerm(", 0) == 0; }
+};
+
+// Sends the queries on outFd and reads the answers from inFd (ncurses must
+// have started on them: typed keys are given back with ungetch). Only the
+// first call asks; later calls do nothing.
+void TtyQueryTerminal(int inFd, int outFd);
+
+// What the terminal answered (all false before TtyQueryTerminal, or when it
+// stayed silent).
+const TtyTerminalAnswer& TtyTerminal();
+
+// The query bytes, as sent.
+std::string TtyQueryBytes();
+
+// Takes the answers out of bytes read from the terminal: complete answers
+// fill answer, everything else is appended to keys. Answers whether the
+// device attributes (the last answer) have come. An answer cut off at the
+// end of bytes is dropped, not taken for keys.
+bool TtyTakeAnswers(std::string_view bytes, TtyTerminalAnswer& answer, std::string& keys);

@@ -1,0 +1,31 @@
+/*
+ * Writing a file beside its final name and putting it in place only when
+ * it is complete, so that a failed or killed save leaves the old file (or
+ * no file) and nothing else. The new file is unnamed (O_TMPFILE) where the
+ * file system allows it and linked in at the end; elsewhere it is a hidden
+ * temporary ".NAME.olvar-PID-N" beside the final name. Temporaries of
+ * processes that no longer run are removed when the next file is begun in
+ * their directory.
+ */
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+struct DosReplacement {
+  int directory = -1;     // own handle of the directory holding `name`
+  int handle = -1;        // the new file, open for writing
+  std::string name;       // the final name
+  std::string temporary;  // the named temporary; empty for an unnamed file
+};
+
+// Begins a new file to take the place of name in directory (existing or
+// not) with permissions mode less the umask; 0 or a DOS code.
+int DosBeginReplacement(int directory, const std::string& name, mode_t mode,
+                        DosReplacement& replacement);
+// Syncs the new file and puts it in place of the final name; 0 or a DOS code.
+// On failure nothing of the new file remains. Closes the new file either way.
+int DosFinishReplacement(DosReplacement& replacement);
+// Forgets the new file; the final name keeps what it had.
+void DosDropReplacement(DosReplacement& replacement);

@@ -1,0 +1,57 @@
+# The run command, the install and the Debian package, on a Release build of
+# their own in a scratch directory (the checkout gains no build or data files):
+# - scripts/run.sh started from another directory builds the program and runs
+#   it there, so F5 saves Olvar.Dat in that directory;
+# - cmake --install puts the program, the manual page and the README under
+#   the prefix;
+# - cpack builds a .deb whose unpacked olvar answers --version, with its
+#   dependencies, section and description in the control data. The package is
+#   never installed.
+set -u
+. "$(dirname "$0")/e2e_lib.sh"
+root=$(cd "$(dirname "$0")/.." && pwd)
+e2e_setup "$root/scripts/run.sh"
+build="$E2E_DIR/build"
+version=$(sed -n 's/^project(olvar VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+[ -n "$version" ] || e2e_fail "no project version in CMakeLists.txt"
+[ -e "$root/Olvar.Dat" ] && had_data=1 || had_data=0
+
+# The run command builds first: the first screen may take a while.
+E2E_PRELUDE="export OLVAR_BUILD_DIR='$build';" e2e_start
+E2E_TIMEOUT=240 e2e_wait_text "Olvar Functions"
+e2e_enter_c_x2_minus_1
+e2e_keys F5
+e2e_wait_text "Decimal Places ? [Y]"
+e2e_keys Enter
+e2e_wait_text "Disk Drive [C:]"
+e2e_keys Enter Enter Enter Enter
+e2e_wait_text "Olvar Functions"
+e2e_keys M-x
+[ "$(e2e_wait_status)" = 0 ] || e2e_fail "exit code after Alt-X: $(cat "$E2E_DIR/status")"
+grep -q '1.00000000' "$E2E_DIR/Olvar.Dat" || e2e_fail "F5 did not save in the directory run.sh was started in"
+[ $had_data = 1 ] || [ ! -e "$root/Olvar.Dat" ] || e2e_fail "F5 saved in the checkout"
+e2e_tmux kill-server
+
+prefix="$E2E_DIR/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null || e2e_fail "cmake --install"
+for file in bin/olvar share/man/man1/olvar.1 share/doc/olvar/README.md; do
+  [ -s "$prefix/$file" ] || e2e_fail "cmake --install did not install $file"
+done
+[ "$("$prefix/bin/olvar" --version)" = "olvar $version" ] || e2e_fail "installed olvar --version"
+
+(cd "$build" && cpack -G DEB -B "$E2E_DIR/package") >"$E2E_DIR/cpack.log" 2>&1 ||
+  { cat "$E2E_DIR/cpack.log"; e2e_fail "cpack -G DEB"; }
+deb=$(ls "$E2E_DIR"/package/olvar_*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || e2e_fail "cpack made no olvar_*.deb"
+info=$(dpkg-deb --info "$deb")
+for field in "Package: olvar" "Version: $version" "Section: math" "Depends: .*libc6" \
+  "Depends: .*libncursesw6" "Depends: .*libchafa0" "Description: ."; do
+  echo "$info" | grep -q "^ $field" || e2e_fail "dpkg-deb --info lacks '$field': $info"
+done
+echo "$info" | grep -q "^ .*80-bit extended reals" || e2e_fail "the package has no long description: $info"
+dpkg-deb -x "$deb" "$E2E_DIR/unpacked" || e2e_fail "dpkg-deb -x"
+[ "$("$E2E_DIR/unpacked/usr/bin/olvar" --version)" = "olvar $version" ] || e2e_fail "packaged olvar --version"
+for file in usr/share/man/man1/olvar.1 usr/share/doc/olvar/README.md; do
+  [ -s "$E2E_DIR/unpacked/$file" ] || e2e_fail "the package lacks $file"
+done
+echo "PASS"

@@ -1,0 +1,146 @@
+// The fast paths against the plain steps on random term lists: insertion from
+// the nearer end or a cursor, pruning in place, the order table of the file
+// reader, products, and division subtracting in place. Coefficients are drawn
+// so that terms cancel, merge near integers (cleaned or, into a first term,
+// not), stay negligible, and lists keep their zero placeholders.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "engine/arithmetic.h"
+#include "engine/term_table.h"
+#include "engine_support/message_recorder.h"
+#include "engine_support/plain_steps.h"
+#include "engine_support/term_list.h"
+
+namespace {
+
+bool SameBits(long double a, long double b) {
+  return (a == b && std::signbit(a) == std::signbit(b)) || (std::isnan(a) && std::isnan(b));
+}
+
+::testing::AssertionResult SameList(const Polynomial& fast, const Polynomial& plain) {
+  const Term* f = fast.first;
+  const Term* p = plain.first;
+  for (; f != nullptr && p != nullptr; f = f->next, p = p->next) {
+    if (f->order != p->order || !SameBits(f->coef.re, p->coef.re) ||
+        !SameBits(f->coef.im, p->coef.im)) {
+      break;
+    }
+  }
+  if (f == nullptr && p == nullptr && fast.letter == plain.letter) {
+    return LinksAreSound(fast);
+  }
+  return ::testing::AssertionFailure()
+         << "fast  " << Describe(fast) << "\nplain " << Describe(plain);
+}
+
+// Parts that cancel, sum to near integers, round off, or are negligible.
+long double RandomPart(std::mt19937& random) {
+  static const long double kParts[] = {0,    0,     1,    -1,  0.1L,  0.2L, 0.7L,
+                                       -0.3L, 0.5L, 3,   -3,    1e-16L, -4e-16L,
+                                       2.0000000000000001L, 1e20L, 1.0L / 3};
+  return kParts[std::uniform_int_distribution<int>(0, std::size(kParts) - 1)(random)];
+}
+
+struct Arrival {
+  Complex c;
+  int16_t k;
+};
+
+std::vector<Arrival> RandomArrivals(std::mt19937& random, int count, int low, int high) {
+  std::vector<Arrival> arrivals;
+  std::uniform_int_distribution<int> order(low, high);
+  for (int i = 0; i < count; ++i) {
+    arrivals.push_back({{RandomPart(random), RandomPart(random)}, static_cast<int16_t>(order(random))});
+  }
+  return arrivals;
+}
+
+// A list built by the plain insertion, zero terms and placeholder kept.
+Polynomial PlainList(const std::vector<Arrival>& arrivals) {
+  Polynomial p;
+  PolyInit(p);
+  for (const Arrival& a : arrivals) {
+    PlainAddTerm(p, a.c, a.k);
+  }
+  return p;
+}
+
+TEST(FastPathsTest, InsertionTableAndPruneMatchThePlainSteps) {
+  std::mt19937 random(1234);
+  for (int sample = 0; sample < 3000; ++sample) {
+    int spread = sample % 3 == 0 ? 40 : 6;
+    std::vector<Arrival> arrivals = RandomArrivals(random, 1 + sample % 25, -spread, spread);
+    Polynomial plain = PlainList(arrivals);
+    Polynomial fast;
+    PolyInit(fast);
+    Polynomial near;
+    PolyInit(near);
+    Term* cursor = nullptr;
+    for (const Arrival& a : arrivals) {
+      PolyAddTerm(fast, a.c, a.k);
+      PolyAddTermNear(near, a.c, a.k, cursor);
+    }
+    FreeAtEnd release({&plain, &fast, &near});
+    ASSERT_TRUE(SameList(fast, plain));
+    ASSERT_TRUE(SameList(near, plain));
+    if (sample % 20 == 0) {  // the table spans every order: a sample in twenty
+      TermTable table;
+      TermTableInit(table);
+      for (const Arrival& a : arrivals) {
+        TermTableAdd(table, a.c, a.k);
+      }
+      Polynomial tabled;
+      TermTableToPolynomial(table, tabled);
+      FreeAtEnd releaseTabled({&tabled});
+      ASSERT_TRUE(SameList(tabled, plain));
+    }
+    PlainPrune(plain);
+    PolyPrune(fast);
+    ASSERT_TRUE(SameList(fast, plain));
+  }
+}
+
+TEST(FastPathsTest, ProductsMatchThePlainSteps) {
+  std::mt19937 random(99);
+  for (int sample = 0; sample < 500; ++sample) {
+    Polynomial a = PlainList(RandomArrivals(random, 1 + sample % 9, -8, 8));
+    Polynomial b = PlainList(RandomArrivals(random, 1 + sample % 7, -8, 8));
+    Polynomial fast;
+    Polynomial plain;
+    PolyInit(plain);
+    FreeAtEnd release({&a, &b, &fast, &plain});
+    PolyMul(fast, a, b);
+    PlainMul(plain, a, b);
+    ASSERT_TRUE(SameList(fast, plain)) << "a " << Describe(a) << "\nb " << Describe(b);
+  }
+}
+
+TEST(FastPathsTest, DivisionMatchesThePlainSteps) {
+  std::mt19937 random(4321);
+  std::uniform_int_distribution<int> order(1, 30);
+  for (int sample = 0; sample < 3000; ++sample) {
+    int spread = sample % 2 == 0 ? 12 : 4;
+    Polynomial a = PlainList(RandomArrivals(random, 1 + sample % 20, -spread, spread));
+    Polynomial b = PlainList(RandomArrivals(random, 1 + sample % 5, -3, 3));
+    int n = sample % 2 == 0 ? order(random) : -order(random);
+    Polynomial fast;
+    Polynomial plain;
+    PolyInit(fast);
+    PolyInit(plain);
+    FreeAtEnd release({&a, &b, &fast, &plain});
+    RecordedMessages().clear();
+    PolyDiv(fast, a, b, n);
+    std::vector<std::string> fastMessages = RecordedMessages();
+    RecordedMessages().clear();
+    PlainDiv(plain, a, b, n);
+    ASSERT_EQ(fastMessages, RecordedMessages());
+    ASSERT_TRUE(SameList(fast, plain))
+        << "a " << Describe(a) << "\nb " << Describe(b) << "\nn " << n;
+  }
+}
+
+}  // namespace

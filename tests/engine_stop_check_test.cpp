@@ -1,0 +1,98 @@
+// Long operations and the stop check: the check is asked once per
+// kStopCheckWork units of work; a yes abandons the operation, leaves its
+// result as it was and shows no message of the engine's own.
+#include <gtest/gtest.h>
+
+#include "engine/arithmetic.h"
+#include "engine/root_finder.h"
+#include "engine/stop_check.h"
+#include "engine_support/message_recorder.h"
+#include "engine_support/term_list.h"
+
+namespace {
+
+int Checks = 0;
+int StopAt = 0;  // the check that answers yes; 0: never
+
+bool CountingCheck() {
+  return ++Checks == StopAt;
+}
+
+class StopCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RecordedMessages().clear();
+    Checks = 0;
+    StopAt = 0;
+    ClearStop();
+    SetStopCheck(CountingCheck);
+  }
+  void TearDown() override {
+    SetStopCheck(nullptr);
+    ClearStop();
+  }
+};
+
+// terms terms of coefficient 1 at orders 0..terms-1.
+Polynomial Ones(int terms) {
+  std::vector<TermSpec> specs;
+  for (int k = 0; k < terms; ++k) {
+    specs.push_back({1, 0, k});
+  }
+  return MakePoly(specs);
+}
+
+TEST_F(StopCheckTest, ProductAndDivisionLeaveTheirResult) {
+  Polynomial a = Ones(100);
+  Polynomial divisor = MakePoly({{1, 0, 0}, {-1, 0, 1}});
+  Polynomial result = MakePoly({{7, 0, 3}});
+  FreeAtEnd release({&a, &divisor, &result});
+  const std::vector<TermSpec> before = Terms(result);
+
+  // 100 x 100 products: the check is asked twice; the second answers yes.
+  StopAt = 2;
+  PolyMul(result, a, a);
+  EXPECT_EQ(Checks, 2);
+  EXPECT_TRUE(OperationStopped());
+  EXPECT_EQ(Terms(result), before);
+
+  // Each division step is two units of work (a two-term divisor).
+  ClearStop();
+  Checks = 0;
+  StopAt = 1;
+  PolyDiv(result, a, divisor, 30000);
+  EXPECT_EQ(Checks, 1);
+  EXPECT_TRUE(OperationStopped());
+  EXPECT_EQ(Terms(result), before);
+  EXPECT_TRUE(RecordedMessages().empty());
+
+  // Unstopped, the same operations finish.
+  ClearStop();
+  StopAt = 0;
+  PolyMul(result, a, a);
+  EXPECT_FALSE(OperationStopped());
+  EXPECT_EQ(result.last->order, 198);
+}
+
+TEST_F(StopCheckTest, RootSearchStopsWithItsOwnCode) {
+  // A stop once taken holds until ClearStop: the search ends at its first
+  // iteration, and PolynomialToRoots makes no set.
+  StopAt = 1;
+  for (int i = 0; i < kStopCheckWork; ++i) {
+    StopRequested();
+  }
+  EXPECT_TRUE(OperationStopped());
+  Complex a[MaxCoefficients] = {{1, 0}, {0, 0}, {1, 0}};
+  Complex roots[MaxRoots];
+  int count = -1;
+  EXPECT_EQ(FindRoots(2, a, RootSearchStart, RootTolerance, RootMaxIterations, roots, count),
+            RootSearchStopped);
+  Polynomial p = MakePoly({{1, 0, 0}, {1, 0, 2}});
+  FreeAtEnd release({&p});
+  RootSet* set = nullptr;
+  PolynomialToRoots(p, set);
+  EXPECT_EQ(set, nullptr);
+  EXPECT_TRUE(RecordedMessages().empty());
+}
+
+}  // namespace

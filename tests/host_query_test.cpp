@@ -1,0 +1,122 @@
+// The start-up query of the terminal host: its answers told apart from
+// keys typed ahead, and the real program on pseudo-terminals that answer
+// at once, answer late, or stay silent.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "host/tty_query.h"
+#include "pty_terminal.h"
+
+namespace {
+
+struct AnswerCase {
+  const char* bytes;
+  bool attributes, sixels, kitty;
+  const char* version;
+  const char* keys;
+};
+
+TEST(HostQuery, AnswersAreTakenOutAndEverythingElseIsKeys) {
+  const AnswerCase cases[] = {
+      {"\x1b[?62;22c", true, false, false, "", ""},
+      {"\x1b[?63;1;2;4;6;9;15;22c", true, true, false, "", ""},
+      {"\x1b[?64;14c", true, false, false, "", ""},  // 14 is not 4
+      {"\x1bP>|XTerm(379)\x1b\\\x1b[?1;2c", true, false, false, "XTerm(379)", ""},
+      {"\x1b_Gi=31;OK\x1b\\\x1b[?62;c", true, false, true, "", ""},
+      {"\x1b_Gi=31;EINVAL:bad\x1b\\\x1b[?62;c", true, false, false, "", ""},
+      // Keys before, between and after the answers keep their order.
+      {"a\x1bOA\x1b[?6cb\x1bx", true, false, false, "", "a\x1bOAb\x1bx"},
+      {"\x1b[A\x1b\x1b_Gi=31;OK\x1b\\q\x1b[?62c", true, false, true, "", "\x1b[A\x1bq"},
+      // No device attributes yet: the keys so far; a cut-off answer is no key.
+      {"em\x1b[?6", false, false, false, "", "em"},
+      {"\xc3\xa8\x1b", false, false, false, "", "\xc3\xa8\x1b"},
+  };
+  for (const AnswerCase& c : cases) {
+    TtyTerminalAnswer answer;
+    std::string keys;
+    EXPECT_EQ(TtyTakeAnswers(c.bytes, answer, keys), c.attributes) << c.bytes;
+    EXPECT_EQ(answer.answered, c.attributes) << c.bytes;
+    EXPECT_EQ(answer.sixels, c.sixels) << c.bytes;
+    EXPECT_EQ(answer.kittyGraphics, c.kitty) << c.bytes;
+    EXPECT_EQ(answer.version, c.version) << c.bytes;
+    EXPECT_EQ(keys, c.keys) << c.bytes;
+  }
+  TtyTerminalAnswer xterm;
+  xterm.version = "XTerm(379)";
+  EXPECT_TRUE(xterm.IsXterm());
+  xterm.version = "tmux 3.3a";
+  EXPECT_FALSE(xterm.IsXterm());
+}
+
+TEST(HostQuery, TheLinuxConsoleIsAskedForItsAttributesAlone) {
+  const char* term = std::getenv("TERM");
+  std::string saved = term != nullptr ? term : "";
+  setenv("TERM", "linux", 1);
+  EXPECT_EQ(TtyQueryBytes(), "\x1b[c");
+  setenv("TERM", "xterm", 1);
+  std::string all = TtyQueryBytes();
+  EXPECT_EQ(all.find("\x1b[>0q"), 0u);
+  EXPECT_NE(all.find("\x1b_Gi=31,"), std::string::npos);
+  EXPECT_EQ(all.rfind("\x1b[c"), all.size() - 3);  // the attributes last: their answer ends the wait
+  setenv("TERM", saved.c_str(), 1);
+}
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+// The time from the query to the first screen, and whether Alt-H, typed
+// right after the query was sent, still opened the help screen.
+struct StartRun {
+  double queryToScreenMs = 0;
+  bool helpShown = false;
+  bool askedOnce = false;
+};
+
+StartRun StartAndTypeAhead(PtyAnswers answers) {
+  PtyTerminal terminal({}, answers);
+  terminal.Run(OLVAR_PROGRAM, "xterm-256color");
+  StartRun run;
+  size_t query = terminal.WaitFor("\x1b[c");
+  if (query == std::string::npos) {
+    return run;
+  }
+  terminal.Send("\x1bh");  // Alt-H, before any answer
+  size_t screen = terminal.WaitFor("Olvar Functions", query);
+  if (screen == std::string::npos) {
+    return run;
+  }
+  run.queryToScreenMs =
+      Milliseconds(terminal.ArrivalOf(screen - 1) - terminal.ArrivalOf(query - 1)).count();
+  run.helpShown = terminal.WaitFor("Olvar Help Screen", query) != std::string::npos;
+  std::string output = terminal.Output();
+  run.askedOnce = output.find("\x1b[c", query) == std::string::npos;
+  terminal.Send("\x1b");
+  terminal.WaitQuiet(100);
+  terminal.Send("\x1bx");
+  EXPECT_EQ(terminal.WaitExit(), 0);
+  return run;
+}
+
+TEST(HostQuery, ATerminalThatAnswersKeepsTheKeysTypedBeforeItsAnswer) {
+  PtyAnswers answers;
+  answers.delayMs = 40;
+  StartRun run = StartAndTypeAhead(answers);
+  EXPECT_TRUE(run.helpShown);
+  EXPECT_TRUE(run.askedOnce);
+}
+
+TEST(HostQuery, ASilentTerminalDelaysTheFirstScreenByTheTimeoutAtMost) {
+  PtyAnswers silent;
+  silent.silent = true;
+  StartRun run = StartAndTypeAhead(silent);
+  EXPECT_TRUE(run.helpShown);
+  EXPECT_TRUE(run.askedOnce);
+  // The timeout, with room for a loaded machine and a sanitized build, far
+  // below what waiting on would cost.
+  EXPECT_GT(run.queryToScreenMs, 0);
+  EXPECT_LT(run.queryToScreenMs, kQueryTimeoutMs + 400) << run.queryToScreenMs;
+}
+
+}  // namespace

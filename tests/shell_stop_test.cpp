@@ -1,0 +1,101 @@
+// The break key during long commands, as whole sessions on the scripted host:
+// Ctrl-C or Ctrl-Break typed while a product, a division or a file's reading
+// runs stops it at the next break check; the command ends with "Operation
+// Interrupted" and every register is as it was before the command.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/stop_check.h"
+#include "engine_support/term_list.h"
+#include "scratch_directory.h"
+#include "shell/commands.h"
+#include "shell/file_commands.h"
+#include "shell/registers.h"
+#include "shell_session.h"
+
+namespace {
+
+const std::string kXPlusOne = PolynomialKeys('x', {TermKeys("1", "", "1"), TermKeys("1", "", "0")});
+const std::vector<TermSpec> kXPlusOneTerms = {{1, 0, 0}, {1, 0, 1}};
+
+// A = B = x + 1 and C = (x + 1)^2, then C read from Olvar.Dat.
+const std::string kBefore = "em" + kXPlusOne + "muu";
+
+std::vector<TermSpec> TermsOf(const Polynomial& p) {
+  return Terms(p);
+}
+
+class StopTest : public ScratchDirectoryTest {
+ protected:
+  void SetUp() override {
+    ScratchDirectoryTest::SetUp();
+    SetDefaultDataPath();
+  }
+  void TearDown() override {
+    ClearRegisters();
+    ScratchDirectoryTest::TearDown();
+  }
+
+  // A file of `lines` terms 1 at orders 0, 1, ...
+  void WriteOnes(int lines) {
+    std::ostringstream text;
+    for (int k = 0; k < lines; ++k) {
+      text << "1 0 " << k << "\r\n";
+    }
+    WriteHostFile("Olvar.Dat", text.str());
+  }
+
+  // Runs the script; the session ends in the box, waiting for its key.
+  void ExpectInterrupted(const Script& script) {
+    RunProgram(script);
+    EXPECT_NE(ScreenRow(24).find("Operation Interrupted"), std::string::npos) << ScreenText();
+    EXPECT_GT(ScriptBreakPolls(), 0);
+    EXPECT_FALSE(OperationStopped());
+  }
+};
+
+TEST_F(StopTest, ProductStopsAndKeepsTheRegisters) {
+  WriteOnes(200);
+  for (PcKey stop : {kCtrlCKey, kCtrlBreakKey}) {
+    Script script;
+    script << kBefore << FunctionKey(7) << "\r\r\r\r" << "muu" << stop;
+    ExpectInterrupted(script);
+    EXPECT_EQ(TermsOf(A), kXPlusOneTerms);
+    EXPECT_EQ(TermsOf(B), kXPlusOneTerms);
+    ASSERT_FALSE(PolyIsEmpty(C));
+    EXPECT_EQ(C.last->order, 199);  // the file's polynomial, not its square
+  }
+}
+
+TEST_F(StopTest, DivisionStopsAndKeepsTheRegisters) {
+  // (6e3331 + 12j) x divided by itself: every quotient term is NaN, the
+  // remainder never vanishes and the steps run to their limit.
+  WriteHostFile("Olvar.Dat", "6e3331  12  1\r\n");
+  Script script;
+  script << kBefore << FunctionKey(7) << "\r\r\r\r" << "duu" << "31\r" << kCtrlCKey;
+  ExpectInterrupted(script);
+  EXPECT_EQ(TermsOf(A), kXPlusOneTerms);
+  EXPECT_EQ(TermsOf(C), (std::vector<TermSpec>{{6e3331L, 12, 1}}));
+}
+
+TEST_F(StopTest, ReadingStopsAndKeepsC) {
+  WriteOnes(10000);
+  Script script;
+  script << kBefore << FunctionKey(7) << "\r\r\r\r" << kCtrlCKey;
+  ExpectInterrupted(script);
+  EXPECT_EQ(TermsOf(C), (std::vector<TermSpec>{{1, 0, 0}, {2, 0, 1}, {1, 0, 2}}));
+}
+
+// A break key read at the menu is only a key there: the next command runs on.
+TEST_F(StopTest, WithoutTheKeyTheProductFinishes) {
+  WriteOnes(200);
+  Script script;
+  script << kCtrlCKey << kBefore << FunctionKey(7) << "\r\r\r\r" << kCtrlBreakKey << "muu";
+  RunProgram(script);
+  EXPECT_EQ(ScreenRow(24).find("Operation Interrupted"), std::string::npos);
+  EXPECT_GT(ScriptBreakPolls(), 0);
+  EXPECT_EQ(C.last->order, 398);
+}
+
+}  // namespace
