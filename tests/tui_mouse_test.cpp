@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pc/console.h"
+#include "pc/graphics.h"
 #include "pc/mouse.h"
 #include "pc/timer.h"
 #include "shell/command_loop.h"
@@ -185,6 +186,23 @@ TEST(MouseSession, ClicksReachCommandsAndPromptsIgnoreThem) {
   EXPECT_EQ(RunProgramSteps(steps).how, SessionEnd::How::Returned) << ScreenText();
   // Returned: the wait took one click and Exit the next; C was entered past the ignored click.
   EXPECT_NE(ScreenText().find("-1.00000000 + j"), std::string::npos) << ScreenText();
+}
+
+std::vector<Step> StepsOf(const Script& script) {
+  return {script.keys.begin(), script.keys.end()};
+}
+
+TEST(MouseSession, AClickClosesAPlotTheWheelDoesNot) {
+  Script script;
+  script << "em" << XSquaredMinusOne() << AltKey('G') << "zn" << "-2\r0\r" << "2\r0\r";
+  std::vector<Step> steps = StepsOf(script);
+  steps.push_back(kWheelUp);
+  EXPECT_EQ(RunProgramSteps(steps).how, SessionEnd::How::ScriptEnded);
+  EXPECT_TRUE(GraphicsMode) << "the wheel left the plot shown";
+  steps.push_back(Left(200, 60));
+  EXPECT_EQ(RunProgramSteps(steps).how, SessionEnd::How::ScriptEnded);
+  EXPECT_FALSE(GraphicsMode);
+  EXPECT_EQ(ScreenRow(1).substr(0, 5), "MaxX:") << ScreenText();
 }
 
 TEST(MouseSession, TheStartScreenKeepsItsText) {
