@@ -51,6 +51,7 @@ class PipeTerminal {
     close(fds_[1]);
   }
   bool ok() const { return screen_ != nullptr; }
+  FILE* out() const { return out_; }
 
   // Every key the bytes decode to (waiting out the escape delay).
   std::vector<PcKey> Decode(const std::string& bytes) {
@@ -173,7 +174,7 @@ TEST(HostKeys, EightBitMetaLettersAreAltKeys) {
 TEST(HostKeys, MousePressesAndTheWheelGoToThePcMouse) {
   PipeTerminal terminal("xterm-256color");
   ASSERT_TRUE(terminal.ok());
-  ASSERT_TRUE(TtyModesStart());
+  ASSERT_TRUE(TtyModesStart(terminal.out()));
   MouseInstall(true);
   std::vector<PcKey> keys = terminal.Decode(
       "\033[<0;5;3M\033[<0;5;3ma\033[<64;80;25Mb\033[<4;9;9Mc\033[<2;1;2Md");

@@ -112,7 +112,7 @@ bool TtyStart(FILE* in, FILE* out) {
   const char* enterAlternate = tigetstr("smcup");
   AlternateScreen = enterAlternate != nullptr && enterAlternate != reinterpret_cast<char*>(-1) &&
                     enterAlternate[0] != 0;
-  MouseInstall(TtyModesStart());
+  MouseInstall(TtyModesStart(out));
   TtyPrepareReset((TtyCursorStyleReset() + TtyModesReset()).c_str());
   VideoReset();
   Started = true;

@@ -8,6 +8,7 @@
  */
 #include "host/tty_modes.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -25,6 +26,13 @@ constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON3_PRESSED | BUTTON4_PRE
 
 bool MetaSet = false;
 bool MouseOn = false;
+FILE* Output = nullptr;
+
+// Straight to the terminal: ncurses' putp would go through stdout's buffer.
+void Send(const char* bytes) {
+  std::fputs(bytes, Output);
+  std::fflush(Output);
+}
 
 bool Capability(const char* value) {
   return value != nullptr && value != reinterpret_cast<char*>(-1) && value[0] != 0;
@@ -38,10 +46,11 @@ bool TtyXtermLike() {
          TtyTerminal().IsXterm();
 }
 
-bool TtyModesStart() {
+bool TtyModesStart(FILE* out) {
+  Output = out;
   MetaSet = TtyXtermLike();
   if (MetaSet) {
-    putp(kMetaSendsEscapeOn);
+    Send(kMetaSendsEscapeOn);
   }
   mouseinterval(0);  // a press is reported at once, not held back to make clicks
   MouseOn = mousemask(kMouseEvents, nullptr) != 0;
@@ -66,7 +75,7 @@ void TtyModesEnd() {
     MouseOn = false;
   }
   if (MetaSet) {
-    putp(kMetaSendsEscapeBack);
+    Send(kMetaSendsEscapeBack);
     MetaSet = false;
   }
 }

@@ -6,11 +6,12 @@
  */
 #pragma once
 
+#include <cstdio>
 #include <string>
 
-// Switches the modes on; call once ncurses has started on the terminal.
-// Answers whether mouse reports are on.
-bool TtyModesStart();
+// Switches the modes on; call once ncurses has started on the terminal
+// that writes to out. Answers whether mouse reports are on.
+bool TtyModesStart(FILE* out);
 
 // The bytes that switch the modes off again, for the restore on signals.
 std::string TtyModesReset();
