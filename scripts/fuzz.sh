@@ -4,6 +4,8 @@
 # time (FUZZ_SECONDS, default 20); any crash or sanitizer report fails.
 # fuzz_session plays its inputs as keys of whole sessions, seeded from
 # fuzz/corpus/session; the file readers are seeded from fuzz/corpus.
+# The program is built here too, so that clang's warnings, errors in this
+# build, cover every source of the product.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,10 +17,10 @@ if command -v ninja >/dev/null; then
 fi
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DOLVAR_FUZZ=ON -DBUILD_TESTING=OFF -DOLVAR_SANITIZE=OFF \
+  -DOLVAR_FUZZ=ON -DBUILD_TESTING=OFF -DOLVAR_SANITIZE=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
   >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"
+cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}" olvar
 
 # The targets make their scratch drives C: under TMPDIR and must remove them.
 scratch=$(mktemp -d)

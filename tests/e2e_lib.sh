@@ -33,8 +33,15 @@ e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }
 e2e_start() {
   printf '%s\n' "${E2E_PRELUDE:-}" 'echo $$ > pid' \
     "exec env TERM=${E2E_TERM:-xterm-256color} '$E2E_PROGRAM'" > "$E2E_DIR/run.sh"
-  e2e_tmux -f /dev/null new-session -d -x 80 -y 25 -s t -c "$E2E_DIR" \
-    'sh run.sh; echo $? > status; sleep 3' || e2e_fail "tmux did not start"
+  # A server killed just before may still hold the socket: try again a while.
+  local attempt
+  for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    e2e_tmux -f /dev/null new-session -d -x 80 -y 25 -s t -c "$E2E_DIR" \
+      'sh run.sh; echo $? > status; sleep 3' 2>/dev/null && break
+    e2e_tmux has-session -t t 2>/dev/null && break
+    [ "$attempt" = 10 ] && e2e_fail "tmux did not start"
+    sleep 0.2
+  done
   e2e_tmux set -g escape-time 0
   e2e_tmux set -g remain-on-exit on
 }

@@ -1,5 +1,6 @@
 # The run command, the install and the Debian package, on a Release build of
-# their own in a scratch directory (the checkout gains no build or data files):
+# their own in a scratch directory (the checkout gains no build or data files),
+# which must build without a warning:
 # - scripts/run.sh started from another directory builds the program and runs
 #   it there, so F5 saves Olvar.Dat in that directory;
 # - cmake --install puts the program, the manual page and the README under
@@ -16,9 +17,15 @@ version=$(sed -n 's/^project(olvar VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists
 [ -n "$version" ] || e2e_fail "no project version in CMakeLists.txt"
 [ -e "$root/Olvar.Dat" ] && had_data=1 || had_data=0
 
-# The run command builds first: the first screen may take a while.
+# The Release build the run command makes, here with warnings as errors (GCC
+# warns of some things only when it optimises fully); run.sh then finds it
+# built.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >"$E2E_DIR/build.log" 2>&1 &&
+  cmake --build "$build" --target olvar >>"$E2E_DIR/build.log" 2>&1 ||
+  { tail -n 60 "$E2E_DIR/build.log"; e2e_fail "the Release build failed"; }
 E2E_PRELUDE="export OLVAR_BUILD_DIR='$build';" e2e_start
-E2E_TIMEOUT=240 e2e_wait_text "Olvar Functions"
+e2e_wait_text "Olvar Functions"
 e2e_enter_c_x2_minus_1
 e2e_keys F5
 e2e_wait_text "Decimal Places ? [Y]"

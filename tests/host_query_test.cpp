@@ -26,6 +26,7 @@ TEST(HostQuery, AnswersAreTakenOutAndEverythingElseIsKeys) {
       {"\x1b[?64;14c", true, false, false, "", ""},  // 14 is not 4
       {"\x1bP>|XTerm(379)\x1b\\\x1b[?1;2c", true, false, false, "XTerm(379)", ""},
       {"\x1b_Gi=31;OK\x1b\\\x1b[?62;c", true, false, true, "", ""},
+      {"\x1b[?2;0;1000;1000S\x1b[?63;4c", true, true, false, "", ""},
       {"\x1b_Gi=31;EINVAL:bad\x1b\\\x1b[?62;c", true, false, false, "", ""},
       // Keys before, between and after the answers keep their order.
       {"a\x1bOA\x1b[?6cb\x1bx", true, false, false, "", "a\x1bOAb\x1bx"},
@@ -44,6 +45,14 @@ TEST(HostQuery, AnswersAreTakenOutAndEverythingElseIsKeys) {
     EXPECT_EQ(answer.version, c.version) << c.bytes;
     EXPECT_EQ(keys, c.keys) << c.bytes;
   }
+  TtyTerminalAnswer sixels;
+  std::string keys;
+  TtyTakeAnswers("\x1b[?2;0;1000;800S\x1b[?63;4c", sixels, keys);
+  EXPECT_EQ(sixels.sixelWidth, 1000);
+  EXPECT_EQ(sixels.sixelHeight, 800);
+  TtyTerminalAnswer failed;
+  TtyTakeAnswers("\x1b[?2;3;0S\x1b[?63;4c", failed, keys);
+  EXPECT_EQ(failed.sixelWidth, 0);
   TtyTerminalAnswer xterm;
   xterm.version = "XTerm(379)";
   EXPECT_TRUE(xterm.IsXterm());
@@ -60,7 +69,9 @@ TEST(HostQuery, TheLinuxConsoleIsAskedForItsAttributesAlone) {
   std::string all = TtyQueryBytes();
   EXPECT_EQ(all.find("\x1b[>0q"), 0u);
   EXPECT_NE(all.find("\x1b_Gi=31,"), std::string::npos);
-  EXPECT_EQ(all.rfind("\x1b[c"), all.size() - 3);  // the attributes last: their answer ends the wait
+  EXPECT_NE(all.find("\x1b[?2;1S"), std::string::npos);
+  EXPECT_EQ(all.rfind("\x1b[c"),
+            all.size() - 3);  // the attributes last: their answer ends the wait
   setenv("TERM", saved.c_str(), 1);
 }
 

@@ -106,7 +106,7 @@ TEST_F(ConsoleTest, TextModeWithTheSmallFontKeeps25RowsAndResetsTheWindow) {
 TEST_F(ConsoleTest, WaitsAndTonesUseTheVirtualClock) {
   WaitMs(1200);
   ToneOn(440);
-  EXPECT_TRUE(ToneSounding());
+  EXPECT_TRUE(ScriptToneSounding());
   ToneOff();
   EXPECT_EQ(ClockMs(), 1200u);
   EXPECT_EQ(ScriptToneCount(), 1);

@@ -122,9 +122,9 @@ TEST(RealFieldTest, LimitsBeep) {
   EXPECT_EQ(ScriptBellCount(), 2);
   EXPECT_EQ(Cells(20, 10, 5), std::string(10, '9'));
 
-  StartSession(Typed("-" + std::string(10, '9') + "\r"));
+  StartSession(Typed("-9999999999\r"));
   RealField(text, 30, 5, 0x5F, 10, 20);
-  EXPECT_EQ(text, "-" + std::string(10, '9'));
+  EXPECT_EQ(text, "-9999999999");
   EXPECT_EQ(ScriptBellCount(), 0);
 
   StartSession(Typed("1." + std::string(19, '0') + "E+\r"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/arithmetic.h"
+#include "param_name.h"
 #include "shell/registers.h"
 #include "shell_session.h"
 
@@ -106,7 +107,7 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Shell, Commands, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+                         ParamName());
 
 // The messages stay on the screen while they wait for their key.
 struct Refusal {
@@ -133,9 +134,7 @@ const Refusal kRefusals[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Shell, Refusals, testing::ValuesIn(kRefusals),
-                         [](const testing::TestParamInfo<Refusal>& info) {
-                           return info.param.name;
-                         });
+                         ParamName());
 
 TEST(Refusals, LeaveCUnchanged) {
   Script script;

@@ -7,6 +7,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "param_name.h"
 #include "shell/registers.h"
 #include "shell_session.h"
 
@@ -95,9 +96,7 @@ const Prompt kPrompts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Shell, MemoryPrompts, testing::ValuesIn(kPrompts),
-                         [](const testing::TestParamInfo<Prompt>& info) {
-                           return info.param.name;
-                         });
+                         ParamName());
 
 TEST(StorePolynomial, AcceptsOneAndNine) {
   Script script;
@@ -139,9 +138,7 @@ const Overwrite kOverwrites[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Shell, OverwritePolynomial, testing::ValuesIn(kOverwrites),
-                         [](const testing::TestParamInfo<Overwrite>& info) {
-                           return info.param.name;
-                         });
+                         ParamName());
 
 // An extended key is no answer, even when its scan code reads like Y or N.
 TEST(StorePolynomial, ExtendedKeysAreNoAnswer) {
@@ -311,8 +308,6 @@ const Message kMessages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Shell, Messages, testing::ValuesIn(kMessages),
-                         [](const testing::TestParamInfo<Message>& info) {
-                           return info.param.name;
-                         });
+                         ParamName());
 
 }  // namespace

@@ -31,7 +31,7 @@ std::unique_ptr<TestForm> MakeForm(const std::vector<std::pair<std::string, int>
   int n = 0;
   for (const auto& [text, width] : textsAndWidths) {
     EditField& f = t->fields[n];
-    f.Label = "F" + std::to_string(n + 1);
+    f.Label = 'F' + std::to_string(n + 1);
     f.Brackets = "[]";
     f.FirstCol = 20;
     f.LastCol = static_cast<uint8_t>(20 + width - 1);

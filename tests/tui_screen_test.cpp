@@ -393,7 +393,7 @@ class MessageTest : public ScreenTest {
 };
 
 TEST_F(MessageTest, BoxSitsOnRows23To25AroundTheMessage) {
-  std::string message = "<" + Repeat('m', 52) + ">";  // 54 characters: columns 10 to 68
+  std::string message = '<' + Repeat('m', 52) + '>';  // 54 characters: columns 10 to 68
   // No key in the script: the session ends while the box waits, so the box stays visible.
   SessionEnd end = RunSession([&] { ShowMessage(message); });
   ASSERT_EQ(end.how, SessionEnd::How::ScriptEnded);
@@ -430,7 +430,7 @@ TEST_F(MessageTest, AnOverlongMessageIsCutToTheWidestBox) {
   end = RunSession([&] { ShowMessage(message); });
   ASSERT_EQ(end.how, SessionEnd::How::ScriptEnded);
   // 73 characters: X = 4, the box spans columns 1 to 78.
-  EXPECT_EQ(ScreenRow(23), "\xC9" + Repeat('\xCD', 76) + "\xBB" + Repeat('a' + 23, 2));
+  EXPECT_EQ(ScreenRow(23), '\xC9' + Repeat('\xCD', 76) + '\xBB' + Repeat('a' + 23, 2));
   EXPECT_EQ(ScreenRow(24), "\xBA  " + Repeat('m', 72) + "< \xBA" + Repeat('a' + 24, 2));
   EXPECT_EQ(ScreenRow(22), before[21]);
 }

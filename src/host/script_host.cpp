@@ -32,6 +32,7 @@ uint64_t Slept = 0;
 int Bells = 0;
 int Tones = 0;
 unsigned LastToneHz = 0;
+bool Sounding = false;
 int IdlePolls = 0;
 int BreakPolls = 0;
 bool (*KeyCheck)() = nullptr;
@@ -41,6 +42,7 @@ std::string GraphicsUnavailableReason;
 }  // namespace
 
 void ScriptReset() {
+  ScriptLinkHost();
   VideoReset();
   ConsoleReset();
   KeyboardClear();
@@ -50,6 +52,7 @@ void ScriptReset() {
   Clock = Slept = 0;
   Bells = Tones = IdlePolls = BreakPolls = 0;
   LastToneHz = 0;
+  Sounding = false;
   KeyCheck = nullptr;
   GraphicsUnavailable = false;
   GraphicsUnavailableReason.clear();
@@ -114,11 +117,16 @@ int ScriptToneCount() {
 unsigned ScriptLastToneHz() {
   return LastToneHz;
 }
+bool ScriptToneSounding() {
+  return Sounding;
+}
 uint64_t ScriptSleptMs() {
   return Slept;
 }
 
-void HostPollKeys(int timeoutMs) {
+namespace {
+
+void PollKeys(int timeoutMs) {
   if (KeyboardQueued() > 0) {
     return;
   }
@@ -144,7 +152,7 @@ void HostPollKeys(int timeoutMs) {
   Clock += timeoutMs > 0 ? static_cast<unsigned>(timeoutMs) : 1u;
 }
 
-void HostPollBreak() {
+void PollBreak() {
   ++BreakPolls;
   if (!Script.empty() && !Script.front().mouse && IsBreakKey(Script.front().key)) {
     KeyboardPush(Script.front().key);
@@ -152,31 +160,38 @@ void HostPollBreak() {
   }
 }
 
-void HostSleep(unsigned ms) {
+void Sleep(unsigned ms) {
   Clock += ms;
   Slept += ms;
 }
 
-uint64_t HostClockMs() {
+uint64_t ClockMs() {
   return Clock;
 }
 
-void HostBell() {
+void Bell() {
   ++Bells;
 }
 
-void HostTone(unsigned hz) {
+void Tone(unsigned hz) {
+  Sounding = hz > 0;
   if (hz > 0) {
     ++Tones;
     LastToneHz = hz;
   }
 }
 
-bool HostGraphicsAvailable(std::string& reason) {
+bool GraphicsAvailable(std::string& reason) {
   reason = GraphicsUnavailable ? GraphicsUnavailableReason : "";
   return !GraphicsUnavailable;
 }
 
-void HostExit(int code, const std::string& message) {
+void Exit(int code, const std::string& message) {
   throw ScriptExit{code, message};
+}
+
+}  // namespace
+
+void ScriptLinkHost() {
+  SetHostLink({PollKeys, PollBreak, Sleep, ClockMs, Bell, Tone, GraphicsAvailable, Exit});
 }

@@ -53,6 +53,7 @@ namespace {
 
 constexpr int kDefaultCellWidth = 10;  // pixels, when the terminal does not say
 constexpr int kDefaultCellHeight = 20;
+constexpr int kSixelLimit = 1000;     // pixels across and down, when the terminal does not say
 constexpr uint8_t kGraphColour = 15;  // the graph's drawing colour, on black
 constexpr uint8_t kGraphBackground = 0;
 
@@ -174,7 +175,10 @@ Picture SymbolPicture(const winsize& size) {
 }
 
 // Pixels at full size, scaled up by a whole factor or down with the aspect
-// kept, to fit above the last row (so that the terminal does not scroll).
+// kept, to fit above the last row (so that the terminal does not scroll)
+// and, for sixels, in the largest picture the terminal said it shows, or
+// else in xterm's default limit of 1000 x 1000 (xterm shows nothing of a
+// larger picture, and does not say its limit before patch 402).
 Picture PixelPicture(const winsize& size, PictureKind kind) {
   Picture picture;
   picture.kind = kind;
@@ -182,6 +186,13 @@ Picture PixelPicture(const winsize& size, PictureKind kind) {
   picture.cellHeight = size.ws_ypixel > 0 ? size.ws_ypixel / size.ws_row : kDefaultCellHeight;
   int roomWidth = size.ws_col * picture.cellWidth;
   int roomHeight = std::max(1, size.ws_row - 1) * picture.cellHeight;
+  const TtyTerminalAnswer& answer = TtyTerminal();
+  if (kind == PictureKind::Sixels) {
+    int largestWidth = answer.sixelWidth > 0 ? answer.sixelWidth : kSixelLimit;
+    int largestHeight = answer.sixelHeight > 0 ? answer.sixelHeight : kSixelLimit;
+    roomWidth = std::min(roomWidth, largestWidth / picture.cellWidth * picture.cellWidth);
+    roomHeight = std::min(roomHeight, largestHeight / picture.cellHeight * picture.cellHeight);
+  }
   double room = std::min(static_cast<double>(roomWidth) / kGraphicsWidth,
                          static_cast<double>(roomHeight) / kGraphicsHeight);
   double scale = room >= 1 ? static_cast<int>(room) : room;
@@ -386,7 +397,7 @@ void TtyLeaveGraphics() {
   Shown = false;
 }
 
-bool HostGraphicsAvailable(std::string& reason) {
+bool TtyGraphicsAvailable(std::string& reason) {
   winsize size{};
   if (!ReadTerminalSize(size)) {
     reason = "terminal size unknown";

@@ -114,6 +114,7 @@ bool TtyStart(FILE* in, FILE* out) {
                     enterAlternate[0] != 0;
   MouseInstall(TtyModesStart(out));
   TtyPrepareReset((TtyCursorStyleReset() + TtyModesReset()).c_str());
+  TtyLinkHost();
   VideoReset();
   Started = true;
   std::atexit(RestoreAtExit);
@@ -148,7 +149,9 @@ void TtyFinish() {
   }
 }
 
-void HostPollKeys(int timeoutMs) {
+namespace {
+
+void PollKeys(int timeoutMs) {
   TtyPresent();
   if (timeoutMs == 0 && ++EmptyPolls > kBusyPolls) {
     timeoutMs = kBusySleepMs;
@@ -158,7 +161,7 @@ void HostPollKeys(int timeoutMs) {
   }
 }
 
-void HostPollBreak() {
+void PollBreak() {
   static auto lastPoll = std::chrono::steady_clock::time_point{};
   auto now = std::chrono::steady_clock::now();
   if (now - lastPoll < kBreakPollMs) {
@@ -168,7 +171,7 @@ void HostPollBreak() {
   GatherKeys(0);
 }
 
-void HostSleep(unsigned ms) {
+void Sleep(unsigned ms) {
   TtyPresent();
   EmptyPolls = 0;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -183,24 +186,24 @@ void HostSleep(unsigned ms) {
   }
 }
 
-uint64_t HostClockMs() {
+uint64_t ClockMs() {
   return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                    std::chrono::steady_clock::now() - StartTime)
                                    .count());
 }
 
-void HostBell() {
+void Bell() {
   beep();
 }
 
 // A terminal has no speaker: a tone is heard as the bell when it starts.
-void HostTone(unsigned hz) {
+void Tone(unsigned hz) {
   if (hz > 0) {
     beep();
   }
 }
 
-void HostExit(int code, const std::string& message) {
+[[noreturn]] void Exit(int code, const std::string& message) {
   TtyRestore();
   if (!message.empty()) {
     std::string text = Cp437ToUtf8(message) + "\n";
@@ -208,4 +211,10 @@ void HostExit(int code, const std::string& message) {
   }
   fflush(stdout);
   std::exit(code);
+}
+
+}  // namespace
+
+void TtyLinkHost() {
+  SetHostLink({PollKeys, PollBreak, Sleep, ClockMs, Bell, Tone, TtyGraphicsAvailable, Exit});
 }

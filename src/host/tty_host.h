@@ -19,3 +19,6 @@ void TtyRestore();
 // text, so that it stays in the scrollback (a terminal without one keeps the
 // page as shown).
 void TtyFinish();
+
+// Makes this host the one the emulated PC calls (TtyStart does it).
+void TtyLinkHost();

@@ -13,7 +13,6 @@ namespace {
 
 constexpr uint32_t kMouseDriverAddress = 0xC800'0000;  // a far address in the adapter ROM area
 uint32_t RandomSeed = 0;
-bool Sounding = false;
 }  // namespace
 
 void WaitMs(unsigned ms) {
@@ -25,17 +24,11 @@ uint64_t ClockMs() {
 }
 
 void ToneOn(unsigned hz) {
-  Sounding = true;
   HostTone(hz);
 }
 
 void ToneOff() {
-  Sounding = false;
   HostTone(0);
-}
-
-bool ToneSounding() {
-  return Sounding;
 }
 
 void ConsoleBell() {

@@ -13,8 +13,6 @@ uint64_t ClockMs();
 
 void ToneOn(unsigned hz);
 void ToneOff();
-// Whether the speaker is sounding (for tests).
-bool ToneSounding();
 
 void ConsoleBell();
 

@@ -47,6 +47,13 @@ std::string DisplayNumber(long double x) {
   return NumberText(x, NumberWidth, DecimalPlaces, SmallLimit);
 }
 
+// " + j" and the imaginary part, the sign inside the number's text.
+std::string ImaginaryText(long double im) {
+  std::string text = " + j";
+  text += DisplayNumber(im);
+  return text;
+}
+
 // One screen line in two pieces, copied to the printer while printing is on.
 void ShowLine(const std::string& head, const std::string& tail) {
   WriteText(head);
@@ -75,9 +82,11 @@ void PrinterFault() {
 void DisplayTerm(Complex coefficient, unsigned char letter, int16_t order) {
   Complex shown = coefficient;
   CleanComplex(shown);
-  std::string tail = " + j" + DisplayNumber(shown.im) + " ";
+  std::string tail = ImaginaryText(shown.im);
+  tail += ' ';
   tail += static_cast<char>(letter);
-  tail += "^" + IntToText(order, 0);
+  tail += '^';
+  tail += IntToText(order, 0);
   ShowLine(DisplayNumber(shown.re), tail);
 }
 
@@ -94,7 +103,7 @@ void DisplayRoots(RootSet* r) {
   }
   for (int i = 0; i < r->count; ++i) {
     CleanComplex(r->roots[i]);
-    ShowLine(DisplayNumber(r->roots[i].re), " + j" + DisplayNumber(r->roots[i].im));
+    ShowLine(DisplayNumber(r->roots[i].re), ImaginaryText(r->roots[i].im));
   }
 }
 

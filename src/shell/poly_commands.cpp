@@ -41,28 +41,31 @@ void ShowRootC() {
 
 namespace {
 
-// A and B as they were before a command selected new ones, for a stopped
-// computation to put back.
-struct HeldOperands {
-  Polynomial a;
-  Polynomial b;
-};
+// A, B and RootC as they were before a command replaced them, for a stopped
+// computation to put back. They are the module's own, so a session that
+// ends inside a command (a scripted one) leaves nothing unreachable; each
+// hold releases what an unfinished command left.
+Polynomial HeldA;
+Polynomial HeldB;
+RootSet* HeldRootC = nullptr;
 
-HeldOperands HoldOperands() {
-  HeldOperands held{A, B};
-  A = Polynomial{nullptr, nullptr, held.a.letter};
-  B = Polynomial{nullptr, nullptr, held.b.letter};
-  return held;
+void HoldOperands() {
+  PolyFree(HeldA);
+  PolyFree(HeldB);
+  HeldA = A;
+  HeldB = B;
+  A = Polynomial{nullptr, nullptr, HeldA.letter};
+  B = Polynomial{nullptr, nullptr, HeldB.letter};
 }
 
 // After the computation: a stop puts the held operands back, otherwise they go.
-void ReleaseOperands(HeldOperands& held) {
+void ReleaseOperands() {
   if (OperationStopped()) {
-    std::swap(A, held.a);
-    std::swap(B, held.b);
+    std::swap(A, HeldA);
+    std::swap(B, HeldB);
   }
-  PolyFree(held.a);
-  PolyFree(held.b);
+  PolyFree(HeldA);
+  PolyFree(HeldB);
 }
 
 // The operands of Add, Subtract and Divide; a source menu left with Esc
@@ -104,10 +107,10 @@ void SubtractCommand() {
 // An empty operand multiplies to the zero polynomial. A stopped product
 // leaves every register as it was and shows nothing.
 void MultiplyCommand() {
-  HeldOperands held = HoldOperands();
+  HoldOperands();
   SelectOperands();
   PolyMul(C, A, B);
-  ReleaseOperands(held);
+  ReleaseOperands();
   if (!OperationStopped()) {
     ShowC();
   }
@@ -116,16 +119,16 @@ void MultiplyCommand() {
 // A refused order (invalid or 0) shows C as it was; a stopped division
 // leaves every register as it was and shows nothing.
 void DivideCommand() {
-  HeldOperands held = HoldOperands();
+  HoldOperands();
   if (!SelectBothOperands()) {
-    ReleaseOperands(held);
+    ReleaseOperands();
     return;
   }
   int16_t n = 0;
   if (AskOrder("Order of Division Result [+/-] = ", 3, 3, n) && n != 0) {
     PolyDiv(C, A, B, n);
   }
-  ReleaseOperands(held);
+  ReleaseOperands();
   if (!OperationStopped()) {
     ShowC();
   }
@@ -156,13 +159,17 @@ void DifferentiateCommand() {
   if (AskPositiveOrder("Order of Differentiation [n > 0] = ", "Invalid Order of Differentiation",
                        n)) {
     PolyDifferentiate(C, n);
+    if (OperationStopped()) {
+      return;
+    }
     WriteLine("");
     C.letter = ResultLetter;
     DisplayPolynomial(C, IncreasingOrder);
   }
 }
 
-// PolyIntegrate may refuse with a message of its own; C is shown either way.
+// PolyIntegrate may refuse with a message of its own; C is shown either way,
+// unless the break key stopped it.
 void IntegrateCommand() {
   if (PolyIsEmpty(C)) {
     return;
@@ -170,6 +177,9 @@ void IntegrateCommand() {
   int16_t n = 0;
   if (AskPositiveOrder("Order of Integration [n > 0] = ", "Invalid Order of Integration", n)) {
     PolyIntegrate(C, n);
+    if (OperationStopped()) {
+      return;
+    }
     WriteLine("");
     C.letter = ResultLetter;
     DisplayPolynomial(C, IncreasingOrder);
@@ -193,13 +203,17 @@ void PolynomialToRootsCommand() {
     ShowMessage("Can not take Roots of Empty PolynomialC.");
     return;
   }
-  RootSet* found = nullptr;
-  PolynomialToRoots(C, found);
+  RootSetFree(HeldRootC);
+  HeldRootC = RootC;
+  RootC = nullptr;
+  PolynomialToRoots(C, RootC);
+  if (OperationStopped()) {
+    std::swap(RootC, HeldRootC);
+  }
+  RootSetFree(HeldRootC);
   if (OperationStopped()) {
     return;
   }
-  RootSetFree(RootC);
-  RootC = found;
   WriteLine("");
   ShowRootC();
 }

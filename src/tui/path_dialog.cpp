@@ -98,7 +98,7 @@ bool ShortenDirectoryNames(std::string& path) {
 
 void NormalisePath(std::string& path) {
   if (path.empty()) {
-    path = "\\";
+    path = '\\';
   }
   if (path.front() != '\\') {
     path.insert(path.begin(), '\\');

@@ -60,7 +60,7 @@ PathParts SplitPath(const std::string& path) {
   const size_t lastSlash = path.rfind('\\');
   size_t nameStart = start;
   if (lastSlash == std::string::npos || lastSlash < start) {
-    parts.path = "\\";
+    parts.path = '\\';
   } else {
     parts.path = path.substr(start, lastSlash - start + 1);
     nameStart = lastSlash + 1;
