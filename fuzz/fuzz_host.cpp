@@ -28,21 +28,31 @@ void RemoveScratchDirectory() {
   std::filesystem::remove_all(scratchDirectory, ignored);
 }
 
-}  // namespace
-
-void HostPollKeys(int) { KeyboardPush(PcKey{13, scan::Enter}); }
-void HostPollBreak() {}
-void HostSleep(unsigned ms) { clockMs += ms; }
-uint64_t HostClockMs() { return clockMs; }
-void HostBell() {}
-void HostTone(unsigned) {}
-bool HostGraphicsAvailable(std::string& reason) {
+void PollKeys(int) {
+  KeyboardPush(PcKey{13, scan::Enter});
+}
+void PollBreak() {}
+void Sleep(unsigned ms) {
+  clockMs += ms;
+}
+uint64_t ClockMs() {
+  return clockMs;
+}
+void Bell() {}
+void Tone(unsigned) {}
+bool GraphicsAvailable(std::string& reason) {
   reason = "no graphics while fuzzing";
   return false;
 }
-void HostExit(int, const std::string&) { std::abort(); }
+void Exit(int, const std::string&) {
+  std::abort();
+}
 
-const char* FuzzFilePath() { return "C:\\Fuzz.Dat"; }
+}  // namespace
+
+const char* FuzzFilePath() {
+  return "C:\\Fuzz.Dat";
+}
 
 void FuzzSetUp() {
   if (!scratchFile.empty()) {
@@ -54,6 +64,7 @@ void FuzzSetUp() {
   if (directory == nullptr) {
     std::abort();
   }
+  SetHostLink({PollKeys, PollBreak, Sleep, ClockMs, Bell, Tone, GraphicsAvailable, Exit});
   DosSetStartDirectory(directory);
   scratchDirectory = directory;
   scratchFile = scratchDirectory + "/Fuzz.Dat";

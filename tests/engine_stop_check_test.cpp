@@ -74,6 +74,23 @@ TEST_F(StopCheckTest, ProductAndDivisionLeaveTheirResult) {
   EXPECT_EQ(result.last->order, 198);
 }
 
+TEST_F(StopCheckTest, CalculusLeavesTheList) {
+  // 100 terms, 41 passes each: the check is asked at the hundredth term.
+  Polynomial p = Ones(100);
+  FreeAtEnd release({&p});
+  const std::vector<TermSpec> before = Terms(p);
+  StopAt = 1;
+  PolyDifferentiate(p, 41);
+  EXPECT_TRUE(OperationStopped());
+  EXPECT_EQ(Terms(p), before);
+  ClearStop();
+  Checks = 0;
+  PolyIntegrate(p, 41);
+  EXPECT_TRUE(OperationStopped());
+  EXPECT_EQ(Terms(p), before);
+  EXPECT_TRUE(RecordedMessages().empty());
+}
+
 TEST_F(StopCheckTest, RootSearchStopsWithItsOwnCode) {
   // A stop once taken holds until ClearStop: the search ends at its first
   // iteration, and PolynomialToRoots makes no set.

@@ -181,6 +181,11 @@ TEST_F(HostPictures, SixelsWhereTheEnvironmentNamesATerminalWithThem) {
   EXPECT_EQ(width, 640);
   EXPECT_EQ(height, 480);
   EXPECT_EQ(bytes.find("\x1b_G"), std::string::npos);
+  // Room for twice the picture, but a terminal that does not say how large a
+  // sixel picture it shows gets none above xterm's 1000 x 1000.
+  ASSERT_TRUE(SixelSize(Shown("mlterm", {200, 60, 10, 20}), 0, width, height));
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(height, 480);
 }
 
 TEST_F(HostPictures, SymbolsShowTheTextsAsTerminalTextWithoutTheirStrokes) {

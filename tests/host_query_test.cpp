@@ -1,6 +1,6 @@
 // The start-up query of the terminal host: its answers told apart from
 // keys typed ahead, and the real program on pseudo-terminals that answer
-// at once, answer late, or stay silent.
+// late or stay silent, and whose answer chooses kitty pictures or sixels.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,7 +8,9 @@
 #include <string>
 
 #include "host/tty_query.h"
+#include "plot_session.h"
 #include "pty_terminal.h"
+#include "terminal_output.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ TEST(HostQuery, AnswersAreTakenOutAndEverythingElseIsKeys) {
       {"\x1b[?64;14c", true, false, false, "", ""},  // 14 is not 4
       {"\x1bP>|XTerm(379)\x1b\\\x1b[?1;2c", true, false, false, "XTerm(379)", ""},
       {"\x1b_Gi=31;OK\x1b\\\x1b[?62;c", true, false, true, "", ""},
+      {"\x1b[?2;0;1000;1000S\x1b[?63;4c", true, true, false, "", ""},
       {"\x1b_Gi=31;EINVAL:bad\x1b\\\x1b[?62;c", true, false, false, "", ""},
       // Keys before, between and after the answers keep their order.
       {"a\x1bOA\x1b[?6cb\x1bx", true, false, false, "", "a\x1bOAb\x1bx"},
@@ -44,6 +47,14 @@ TEST(HostQuery, AnswersAreTakenOutAndEverythingElseIsKeys) {
     EXPECT_EQ(answer.version, c.version) << c.bytes;
     EXPECT_EQ(keys, c.keys) << c.bytes;
   }
+  TtyTerminalAnswer sixels;
+  std::string keys;
+  TtyTakeAnswers("\x1b[?2;0;1000;800S\x1b[?63;4c", sixels, keys);
+  EXPECT_EQ(sixels.sixelWidth, 1000);
+  EXPECT_EQ(sixels.sixelHeight, 800);
+  TtyTerminalAnswer failed;
+  TtyTakeAnswers("\x1b[?2;3;0S\x1b[?63;4c", failed, keys);
+  EXPECT_EQ(failed.sixelWidth, 0);
   TtyTerminalAnswer xterm;
   xterm.version = "XTerm(379)";
   EXPECT_TRUE(xterm.IsXterm());
@@ -60,7 +71,9 @@ TEST(HostQuery, TheLinuxConsoleIsAskedForItsAttributesAlone) {
   std::string all = TtyQueryBytes();
   EXPECT_EQ(all.find("\x1b[>0q"), 0u);
   EXPECT_NE(all.find("\x1b_Gi=31,"), std::string::npos);
-  EXPECT_EQ(all.rfind("\x1b[c"), all.size() - 3);  // the attributes last: their answer ends the wait
+  EXPECT_NE(all.find("\x1b[?2;1S"), std::string::npos);
+  EXPECT_EQ(all.rfind("\x1b[c"),
+            all.size() - 3);  // the attributes last: their answer ends the wait
   setenv("TERM", saved.c_str(), 1);
 }
 
@@ -117,6 +130,41 @@ TEST(HostQuery, ASilentTerminalDelaysTheFirstScreenByTheTimeoutAtMost) {
   // below what waiting on would cost.
   EXPECT_GT(run.queryToScreenMs, 0);
   EXPECT_LT(run.queryToScreenMs, kQueryTimeoutMs + 400) << run.queryToScreenMs;
+}
+
+// The answer decides: TERM=xterm-256color names neither kind of picture.
+TEST(HostQuery, TheTerminalsAnswerChoosesThePicture) {
+  struct Case {
+    bool kitty;
+    const char* attributes;
+    const char* start;  // how the picture begins
+  };
+  for (Case c : {Case{true, "\x1b[?62;22c", "\x1b_Ga=T,f=24,o=z,"},
+                 Case{false, "\x1b[?63;1;2;4;22c", "\x1bP"}}) {
+    PtyAnswers answers;
+    answers.kitty = c.kitty;
+    answers.attributes = c.attributes;
+    PtyTerminal terminal({100, 40, 10, 20}, answers);
+    terminal.Run(OLVAR_PROGRAM, "xterm-256color");
+    ASSERT_NE(terminal.WaitFor("Olvar Functions"), std::string::npos);
+    PlotStart start = TypePlotOfXSquaredMinusOne(terminal);
+    EXPECT_NE(terminal.WaitFor(c.start, start.outputBefore), std::string::npos) << c.start;
+    terminal.WaitQuiet(100);
+    if (c.kitty) {
+      KittyPicture picture = DecodeKitty(terminal.Output(), start.outputBefore);
+      EXPECT_EQ(picture.width, 640);
+      EXPECT_EQ(picture.pixels.size(), 640u * 480 * 3);
+    }
+    terminal.Send(" ");
+    EXPECT_NE(terminal.WaitFor("MaxX:", start.outputBefore), std::string::npos);
+    if (c.kitty) {  // the picture is removed with the graphics screen
+      EXPECT_NE(terminal.WaitFor("\x1b_Ga=d,d=I,q=2,i=1\x1b\\", start.outputBefore),
+                std::string::npos);
+    }
+    terminal.WaitQuiet(100);
+    terminal.Send("\x1bx");
+    EXPECT_EQ(terminal.WaitExit(), 0);
+  }
 }
 
 }  // namespace

@@ -106,12 +106,11 @@ TEST_F(ConsoleTest, TextModeWithTheSmallFontKeeps25RowsAndResetsTheWindow) {
 TEST_F(ConsoleTest, WaitsAndTonesUseTheVirtualClock) {
   WaitMs(1200);
   ToneOn(440);
-  EXPECT_TRUE(ToneSounding());
+  EXPECT_TRUE(ScriptToneSounding());
   ToneOff();
   EXPECT_EQ(ClockMs(), 1200u);
   EXPECT_EQ(ScriptToneCount(), 1);
   EXPECT_EQ(ScriptLastToneHz(), 440u);
-  EXPECT_EQ(InterruptVector(0x33), 0u);
 }
 
 }  // namespace

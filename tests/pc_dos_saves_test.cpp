@@ -201,13 +201,15 @@ TEST_F(DosSavesTest, AFileHeldTooLongIsRefusedWithoutWriting) {
 
 TEST_F(DosSavesTest, AKilledSaveLeavesNothing) {
   WriteHostFile("Old.Dat", "1\r\n");
-  for (const char* path : {"C:\\New.Dat", "C:\\Old.Dat"}) {
+  // A new file, a re-created one, an append.
+  for (const char* path : {"C:\\New.Dat", "C:\\Old.Dat", "C:\\OLD.DAT"}) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     pid_t child = fork();
     if (child == 0) {
       DosFile file;
-      DosRewrite(file, path);
+      std::string_view name = path;
+      name == "C:\\OLD.DAT" ? DosAppend(file, path) : DosRewrite(file, path);
       for (int block = 0; block < 64; ++block) {
         DosWrite(file, std::string(4096, '9'));
       }

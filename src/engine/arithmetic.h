@@ -31,7 +31,8 @@ void PolyDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, int n
 void PolyScale(Polynomial& result, const Polynomial& source, Complex c);
 // source * x^k, not pruned.
 void PolyShift(Polynomial& result, const Polynomial& source, int k);
-// n-th derivative, n >= 1; terms of order 0..n-1 vanish; no pruning.
+// n-th derivative, n >= 1; terms of order 0..n-1 vanish; no pruning. A stop
+// (stop_check.h) leaves p as it was, as it does PolyIntegrate's.
 void PolyDifferentiate(Polynomial& p, int n);
 // n-fold integral without constant, n >= 1, pruned; refused when a term's
 // order lies in -n..-1.

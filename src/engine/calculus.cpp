@@ -1,8 +1,13 @@
 /*
  * Differentiation and integration of a term list in place. Every surviving
  * order moves by the same n, so the list stays sorted without relinking.
+ * The new coefficients and orders are worked out beside the list first, so
+ * that a stop (n passes per term) leaves it as it was.
  */
+#include <vector>
+
 #include "engine/arithmetic.h"
+#include "engine/stop_check.h"
 #include "tui/message.h"
 
 namespace {
@@ -20,6 +25,25 @@ void IntegrateTerm(Term& t, int n) {
     t.coef = {t.coef.re / divisor, t.coef.im / divisor};
     t.order = static_cast<int16_t>(t.order + 1);
   }
+}
+
+struct Moved {
+  Complex coef;
+  int16_t order;
+};
+
+// Each term of p after pass(term, n), in list order; false when stopped.
+template <typename Pass>
+bool MoveTerms(const Polynomial& p, int n, Pass pass, std::vector<Moved>& moved) {
+  for (const Term* t = p.first; t != nullptr; t = t->next) {
+    if (StopRequested(n)) {
+      return false;
+    }
+    Term copy = *t;
+    pass(copy, n);
+    moved.push_back({copy.coef, copy.order});
+  }
+  return true;
 }
 
 // A pass would reach order -1 and divide by zero.
@@ -42,13 +66,18 @@ void PolyDifferentiate(Polynomial& p, int n) {
     ShowMessage("Order out of range");
     return;
   }
+  std::vector<Moved> moved;
+  if (!MoveTerms(p, n, DifferentiateTerm, moved)) {
+    return;
+  }
   Term* t = p.first;
-  while (t != nullptr) {
+  for (const Moved& m : moved) {
     Term* next = t->next;
     if (t->order >= 0 && t->order <= n - 1) {
       PolyUnlinkTerm(p, t);
     } else {
-      DifferentiateTerm(*t, n);
+      t->coef = m.coef;
+      t->order = m.order;
     }
     t = next;
   }
@@ -66,8 +95,15 @@ void PolyIntegrate(Polynomial& p, int n) {
     ShowMessage("Order out of range");
     return;
   }
-  for (Term* t = p.first; t != nullptr; t = t->next) {
-    IntegrateTerm(*t, n);
+  std::vector<Moved> moved;
+  if (!MoveTerms(p, n, IntegrateTerm, moved)) {
+    return;
+  }
+  Term* t = p.first;
+  for (const Moved& m : moved) {
+    t->coef = m.coef;
+    t->order = m.order;
+    t = t->next;
   }
   PolyPrune(p);
 }

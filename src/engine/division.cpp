@@ -281,7 +281,7 @@ void PolyDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, int n
   if (PolyIsEmpty(a) || PolyIsEmpty(b)) {
     return;
   }
-  Division d{b, FindPivot(b, n > 0), TermCount(b), n > 0, n, {}, {}};
+  Division d{b, FindPivot(b, n > 0), TermCount(b), n > 0, n, {}, {}, nullptr, false, {}};
   if (d.pivot == nullptr) {
     ShowMessage("Division by Zero Polynomial");
     return;

@@ -19,12 +19,20 @@ namespace {
 
 constexpr int kIdlePollLimit = 100000;
 
-std::deque<PcKey> Script;
+// One step of the script: a key, or a mouse event.
+struct ScriptStep {
+  PcKey key;
+  bool mouse = false;
+  MouseEvent event;
+};
+
+std::deque<ScriptStep> Script;
 uint64_t Clock = 0;
 uint64_t Slept = 0;
 int Bells = 0;
 int Tones = 0;
 unsigned LastToneHz = 0;
+bool Sounding = false;
 int IdlePolls = 0;
 int BreakPolls = 0;
 bool (*KeyCheck)() = nullptr;
@@ -34,14 +42,17 @@ std::string GraphicsUnavailableReason;
 }  // namespace
 
 void ScriptReset() {
+  ScriptLinkHost();
   VideoReset();
   ConsoleReset();
   KeyboardClear();
+  MouseInstall(true);
   GraphicsMode = false;
   Script.clear();
   Clock = Slept = 0;
   Bells = Tones = IdlePolls = BreakPolls = 0;
   LastToneHz = 0;
+  Sounding = false;
   KeyCheck = nullptr;
   GraphicsUnavailable = false;
   GraphicsUnavailableReason.clear();
@@ -53,13 +64,17 @@ void ScriptSetGraphicsUnavailable(const std::string& reason) {
 }
 
 void ScriptPushKey(PcKey key) {
-  Script.push_back(key);
+  Script.push_back({key, false, {}});
 }
 
 void ScriptPushKeys(const std::vector<PcKey>& keys) {
   for (PcKey key : keys) {
-    Script.push_back(key);
+    Script.push_back({key, false, {}});
   }
+}
+
+void ScriptPushMouse(MouseEvent event) {
+  Script.push_back({PcKey{}, true, event});
 }
 
 int ScriptKeysLeft() {
@@ -102,11 +117,16 @@ int ScriptToneCount() {
 unsigned ScriptLastToneHz() {
   return LastToneHz;
 }
+bool ScriptToneSounding() {
+  return Sounding;
+}
 uint64_t ScriptSleptMs() {
   return Slept;
 }
 
-void HostPollKeys(int timeoutMs) {
+namespace {
+
+void PollKeys(int timeoutMs) {
   if (KeyboardQueued() > 0) {
     return;
   }
@@ -115,8 +135,13 @@ void HostPollKeys(int timeoutMs) {
   }
   if (!Script.empty()) {
     IdlePolls = 0;
-    KeyboardPush(Script.front());
+    const ScriptStep step = Script.front();
     Script.pop_front();
+    if (step.mouse) {
+      MousePush(step.event);
+    } else {
+      KeyboardPush(step.key);
+    }
     return;
   }
   if (timeoutMs < 0 || ++IdlePolls > kIdlePollLimit) {
@@ -127,39 +152,46 @@ void HostPollKeys(int timeoutMs) {
   Clock += timeoutMs > 0 ? static_cast<unsigned>(timeoutMs) : 1u;
 }
 
-void HostPollBreak() {
+void PollBreak() {
   ++BreakPolls;
-  if (!Script.empty() && IsBreakKey(Script.front())) {
-    KeyboardPush(Script.front());
+  if (!Script.empty() && !Script.front().mouse && IsBreakKey(Script.front().key)) {
+    KeyboardPush(Script.front().key);
     Script.pop_front();
   }
 }
 
-void HostSleep(unsigned ms) {
+void Sleep(unsigned ms) {
   Clock += ms;
   Slept += ms;
 }
 
-uint64_t HostClockMs() {
+uint64_t ClockMs() {
   return Clock;
 }
 
-void HostBell() {
+void Bell() {
   ++Bells;
 }
 
-void HostTone(unsigned hz) {
+void Tone(unsigned hz) {
+  Sounding = hz > 0;
   if (hz > 0) {
     ++Tones;
     LastToneHz = hz;
   }
 }
 
-bool HostGraphicsAvailable(std::string& reason) {
+bool GraphicsAvailable(std::string& reason) {
   reason = GraphicsUnavailable ? GraphicsUnavailableReason : "";
   return !GraphicsUnavailable;
 }
 
-void HostExit(int code, const std::string& message) {
+void Exit(int code, const std::string& message) {
   throw ScriptExit{code, message};
+}
+
+}  // namespace
+
+void ScriptLinkHost() {
+  SetHostLink({PollKeys, PollBreak, Sleep, ClockMs, Bell, Tone, GraphicsAvailable, Exit});
 }

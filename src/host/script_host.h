@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "pc/keyboard.h"
+#include "pc/mouse.h"
 
 struct ScriptEnded {};
 
@@ -25,15 +26,21 @@ struct ScriptExit {
   std::string message;
 };
 
-// Power-on state: video reset, console reset, keyboard and script empty,
-// clock at 0, counters at 0, graphics off and available.
+// Power-on state: this host linked to the PC, video reset, console reset,
+// keyboard and script empty, clock at 0, counters at 0, graphics off and
+// available, a mouse installed.
 void ScriptReset();
+
+// Makes this host the one the emulated PC calls (ScriptReset does it).
+void ScriptLinkHost();
 
 // From now on HostGraphicsAvailable answers no, giving reason.
 void ScriptSetGraphicsUnavailable(const std::string& reason);
 
 void ScriptPushKey(PcKey key);
 void ScriptPushKeys(const std::vector<PcKey>& keys);
+// A mouse event, handed to the mouse driver in its turn among the keys.
+void ScriptPushMouse(MouseEvent event);
 
 // Keys not yet handed to the keyboard.
 int ScriptKeysLeft();
@@ -47,11 +54,11 @@ int ScriptBreakPolls();
 void ScriptSetKeyCheck(bool (*check)());
 
 // Named keys for scripts.
-PcKey AltKey(char letter);          // Alt+'A'..'Z'
-PcKey FunctionKey(int n);           // F1..F10
-PcKey ShiftFunctionKey(int n);      // Shift+F1..F10
-PcKey CtrlFunctionKey(int n);       // Ctrl+F1..F10
-PcKey AltFunctionKey(int n);        // Alt+F1..F10
+PcKey AltKey(char letter);      // Alt+'A'..'Z'
+PcKey FunctionKey(int n);       // F1..F10
+PcKey ShiftFunctionKey(int n);  // Shift+F1..F10
+PcKey CtrlFunctionKey(int n);   // Ctrl+F1..F10
+PcKey AltFunctionKey(int n);    // Alt+F1..F10
 inline constexpr PcKey kEnterKey{13, scan::Enter};
 inline constexpr PcKey kCtrlCKey{3, 0x2E};
 inline constexpr PcKey kCtrlBreakKey{0, 0};
@@ -81,4 +88,5 @@ uint64_t ScriptClockMs();
 int ScriptBellCount();
 int ScriptToneCount();        // tones started (HostTone with hz > 0)
 unsigned ScriptLastToneHz();  // frequency of the last tone started
+bool ScriptToneSounding();    // a tone started and not yet stopped
 uint64_t ScriptSleptMs();     // total of all waits

@@ -53,6 +53,7 @@ namespace {
 
 constexpr int kDefaultCellWidth = 10;  // pixels, when the terminal does not say
 constexpr int kDefaultCellHeight = 20;
+constexpr int kSixelLimit = 1000;     // pixels across and down, when the terminal does not say
 constexpr uint8_t kGraphColour = 15;  // the graph's drawing colour, on black
 constexpr uint8_t kGraphBackground = 0;
 
@@ -174,7 +175,10 @@ Picture SymbolPicture(const winsize& size) {
 }
 
 // Pixels at full size, scaled up by a whole factor or down with the aspect
-// kept, to fit above the last row (so that the terminal does not scroll).
+// kept, to fit above the last row (so that the terminal does not scroll)
+// and, for sixels, in the largest picture the terminal said it shows, or
+// else in xterm's default limit of 1000 x 1000 (xterm shows nothing of a
+// larger picture, and does not say its limit before patch 402).
 Picture PixelPicture(const winsize& size, PictureKind kind) {
   Picture picture;
   picture.kind = kind;
@@ -182,6 +186,13 @@ Picture PixelPicture(const winsize& size, PictureKind kind) {
   picture.cellHeight = size.ws_ypixel > 0 ? size.ws_ypixel / size.ws_row : kDefaultCellHeight;
   int roomWidth = size.ws_col * picture.cellWidth;
   int roomHeight = std::max(1, size.ws_row - 1) * picture.cellHeight;
+  const TtyTerminalAnswer& answer = TtyTerminal();
+  if (kind == PictureKind::Sixels) {
+    int largestWidth = answer.sixelWidth > 0 ? answer.sixelWidth : kSixelLimit;
+    int largestHeight = answer.sixelHeight > 0 ? answer.sixelHeight : kSixelLimit;
+    roomWidth = std::min(roomWidth, largestWidth / picture.cellWidth * picture.cellWidth);
+    roomHeight = std::min(roomHeight, largestHeight / picture.cellHeight * picture.cellHeight);
+  }
   double room = std::min(static_cast<double>(roomWidth) / kGraphicsWidth,
                          static_cast<double>(roomHeight) / kGraphicsHeight);
   double scale = room >= 1 ? static_cast<int>(room) : room;
@@ -271,10 +282,10 @@ std::string ColourSequence(uint8_t foreground, uint8_t background) {
   if (colours == 256) {
     return "\x1b[0;38;5;" + std::to_string(fg) + ";48;5;" + std::to_string(bg) + "m";
   }
-  std::string bold = fg >= 8 && colours == 8 ? ";1" : "";
+  // Eight colours show a bright foreground in bold, as the text page does.
+  std::string bold = colours == 8 && foreground >= 8 ? ";1" : "";
   int fgCode = fg >= 8 ? 90 + fg - 8 : 30 + fg;
-  return "\x1b[0;" + std::to_string(colours == 8 ? 30 + (fg & 7) : fgCode) + ";" +
-         std::to_string(40 + (bg & 7)) + bold + "m";
+  return "\x1b[0;" + std::to_string(fgCode) + ";" + std::to_string(40 + (bg & 7)) + bold + "m";
 }
 
 std::string PlaceCursor(int row, int column) {
@@ -386,7 +397,7 @@ void TtyLeaveGraphics() {
   Shown = false;
 }
 
-bool HostGraphicsAvailable(std::string& reason) {
+bool TtyGraphicsAvailable(std::string& reason) {
   winsize size{};
   if (!ReadTerminalSize(size)) {
     reason = "terminal size unknown";

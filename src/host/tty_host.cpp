@@ -23,6 +23,7 @@
 
 #include "host/tty_graphics.h"
 #include "host/tty_keys.h"
+#include "host/tty_modes.h"
 #include "host/tty_query.h"
 #include "host/tty_restore.h"
 #include "host/tty_screen.h"
@@ -30,6 +31,7 @@
 #include "pc/code_page_437.h"
 #include "pc/host_link.h"
 #include "pc/keyboard.h"
+#include "pc/mouse.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ constexpr int kBusySleepMs = 20;
 constexpr auto kBreakPollMs = std::chrono::milliseconds(20);
 
 SCREEN* Screen = nullptr;
+FILE* Output = nullptr;
+bool AlternateScreen = false;
 bool Started = false;
 int EmptyPolls = 0;
 const auto StartTime = std::chrono::steady_clock::now();
@@ -89,6 +93,7 @@ bool TtyStart(FILE* in, FILE* out) {
     return false;
   }
   set_term(Screen);
+  Output = out;
   const char* placeCursor = tigetstr("cup");
   if (placeCursor == nullptr || placeCursor == reinterpret_cast<char*>(-1)) {
     endwin();  // a terminal that cannot place its cursor cannot show the PC screen
@@ -104,7 +109,12 @@ bool TtyStart(FILE* in, FILE* out) {
   TtyQueryTerminal(fileno(in), fileno(out));  // keys typed meanwhile go back to ncurses
   TtyGraphicsAttach(fileno(out));
   TtyScreenInit();
-  TtyPrepareReset(TtyCursorStyleReset());
+  const char* enterAlternate = tigetstr("smcup");
+  AlternateScreen = enterAlternate != nullptr && enterAlternate != reinterpret_cast<char*>(-1) &&
+                    enterAlternate[0] != 0;
+  MouseInstall(TtyModesStart(out));
+  TtyPrepareReset((TtyCursorStyleReset() + TtyModesReset()).c_str());
+  TtyLinkHost();
   VideoReset();
   Started = true;
   std::atexit(RestoreAtExit);
@@ -120,11 +130,28 @@ void TtyRestore() {
   if (styleReset[0] != 0) {
     putp(styleReset);
   }
+  TtyModesEnd();
   curs_set(1);
   endwin();
 }
 
-void HostPollKeys(int timeoutMs) {
+void TtyFinish() {
+  bool running = Started && !TtyRestored();
+  if (running && !AlternateScreen) {
+    TtyPresent();  // the terminal's one screen keeps the last page as shown
+  }
+  TtyRestore();
+  bool showPage = running && AlternateScreen;
+  if (showPage) {
+    std::string page = TtyPageText();
+    fwrite(page.data(), 1, page.size(), Output);
+    fflush(Output);
+  }
+}
+
+namespace {
+
+void PollKeys(int timeoutMs) {
   TtyPresent();
   if (timeoutMs == 0 && ++EmptyPolls > kBusyPolls) {
     timeoutMs = kBusySleepMs;
@@ -134,7 +161,7 @@ void HostPollKeys(int timeoutMs) {
   }
 }
 
-void HostPollBreak() {
+void PollBreak() {
   static auto lastPoll = std::chrono::steady_clock::time_point{};
   auto now = std::chrono::steady_clock::now();
   if (now - lastPoll < kBreakPollMs) {
@@ -144,7 +171,7 @@ void HostPollBreak() {
   GatherKeys(0);
 }
 
-void HostSleep(unsigned ms) {
+void Sleep(unsigned ms) {
   TtyPresent();
   EmptyPolls = 0;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -159,24 +186,24 @@ void HostSleep(unsigned ms) {
   }
 }
 
-uint64_t HostClockMs() {
+uint64_t ClockMs() {
   return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                    std::chrono::steady_clock::now() - StartTime)
                                    .count());
 }
 
-void HostBell() {
+void Bell() {
   beep();
 }
 
 // A terminal has no speaker: a tone is heard as the bell when it starts.
-void HostTone(unsigned hz) {
+void Tone(unsigned hz) {
   if (hz > 0) {
     beep();
   }
 }
 
-void HostExit(int code, const std::string& message) {
+[[noreturn]] void Exit(int code, const std::string& message) {
   TtyRestore();
   if (!message.empty()) {
     std::string text = Cp437ToUtf8(message) + "\n";
@@ -184,4 +211,10 @@ void HostExit(int code, const std::string& message) {
   }
   fflush(stdout);
   std::exit(code);
+}
+
+}  // namespace
+
+void TtyLinkHost() {
+  SetHostLink({PollKeys, PollBreak, Sleep, ClockMs, Bell, Tone, TtyGraphicsAvailable, Exit});
 }

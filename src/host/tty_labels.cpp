@@ -4,6 +4,7 @@
  * its line, or dropped.
  */
 #include "host/tty_labels.h"
+#include "pc/graphics_text.h"
 
 #include <algorithm>
 #include <cmath>

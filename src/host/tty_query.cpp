@@ -1,6 +1,6 @@
 /*
  * The terminal query. Answers are recognised by how they start: ESC [ ?
- * (device attributes, or another private report), ESC _ G (kitty's
+ * (device attributes, the sixel geometry, or another private report), ESC _ G (kitty's
  * graphics answer) and ESC P > | (the version); each runs to its final
  * byte or its string terminator ESC \. No key sends these starts, so every
  * other byte is a key typed ahead. Only the 7-bit forms count: in UTF-8
@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,6 +24,7 @@ namespace {
 
 constexpr const char* kVersionQuery = "\x1b[>0q";
 constexpr const char* kKittyQuery = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
+constexpr const char* kSixelSizeQuery = "\x1b[?2;1S";  // XTSMGRAPHICS: read the sixel geometry
 constexpr const char* kAttributesQuery = "\x1b[c";
 
 TtyTerminalAnswer Answer;
@@ -45,6 +47,17 @@ void TakeAttributes(std::string_view parameters, TtyTerminalAnswer& answer) {
       answer.sixels = true;
     }
     start = end + 1;
+  }
+}
+
+// The sixel geometry's answer: 2 (sixels), 0 (success), width, height.
+void TakeSixelSize(std::string_view parameters, TtyTerminalAnswer& answer) {
+  int item = 0, status = -1, width = 0, height = 0;
+  std::string text(parameters);
+  if (std::sscanf(text.c_str(), "%d;%d;%d;%d", &item, &status, &width, &height) == 4 && item == 2 &&
+      status == 0 && width > 0 && height > 0) {
+    answer.sixelWidth = width;
+    answer.sixelHeight = height;
   }
 }
 
@@ -79,6 +92,9 @@ size_t TakeOneAnswer(std::string_view bytes,
     }
     if (i == bytes.size()) {
       return std::string_view::npos;
+    }
+    if (bytes[i] == 'S') {
+      TakeSixelSize(bytes.substr(at + 3, i - at - 3), answer);
     }
     if (bytes[i] == 'c') {
       TakeAttributes(bytes.substr(at + 3, i - at - 3), answer);
@@ -180,7 +196,7 @@ std::string TtyQueryBytes() {
   if (TermIsLinuxConsole()) {
     return kAttributesQuery;
   }
-  return std::string(kVersionQuery) + kKittyQuery + kAttributesQuery;
+  return std::string(kVersionQuery) + kSixelSizeQuery + kKittyQuery + kAttributesQuery;
 }
 
 void TtyQueryTerminal(int inFd, int outFd) {

@@ -1,6 +1,7 @@
 /*
  * Asking the terminal what it is, once at start: its version (XTVERSION,
- * CSI > 0 q), kitty's graphics query (ESC _ G ... a=q) and the primary
+ * CSI > 0 q), the largest sixel picture it shows (XTSMGRAPHICS, CSI ? 2 ;
+ * 1 S), kitty's graphics query (ESC _ G ... a=q) and the primary
  * device attributes (CSI c), sent in that order (the attributes alone on
  * the Linux console). Terminals answer in order
  * and every terminal answers the device attributes, so their answer ends
@@ -15,10 +16,11 @@
 inline constexpr int kQueryTimeoutMs = 100;
 
 struct TtyTerminalAnswer {
-  bool answered = false;       // the device attributes came back in time
-  bool sixels = false;         // ... and list 4 (sixel graphics)
-  bool kittyGraphics = false;  // kitty's graphics query was answered OK
-  std::string version;         // the XTVERSION text ("XTerm(379)"), "" when none
+  bool answered = false;                // the device attributes came back in time
+  bool sixels = false;                  // ... and list 4 (sixel graphics)
+  bool kittyGraphics = false;           // kitty's graphics query was answered OK
+  int sixelWidth = 0, sixelHeight = 0;  // the largest sixel picture, 0 when not told
+  std::string version;                  // the XTVERSION text ("XTerm(379)"), "" when none
   // xterm itself, by its version answer (for modes only xterm has, such as
   // DECSET 1036).
   bool IsXterm() const { return version.rfind("XTerm(", 0) == 0; }

@@ -6,7 +6,8 @@
  * the name, put in place at a clean close, so a full disk, a write error or
  * a kill never costs the file that was there; where no file can be made
  * beside it (a directory we may not write) a writable file is re-created
- * in place. Appending remembers the length and cuts back to it on failure.
+ * in place. Appending gathers the whole text and writes it at the close,
+ * and cuts the file back to its old length when that fails.
  */
 #include "pc/dos_file.h"
 
@@ -378,10 +379,14 @@ int DosIoResult() {
 
 void DosWrite(DosFile& file, std::string_view text) {
   if (!ReadyFor(file, DosFileMode::Output)) {
+    // Text refused while another result is pending: the file is not whole.
+    file.failed = file.failed || file.mode == DosFileMode::Output;
     return;
   }
   file.buffer.append(text);
-  if (file.buffer.size() >= kBlockBytes) {
+  // An append goes out whole at the close, so that a kill while it is
+  // being written leaves the file as it was.
+  if (file.buffer.size() >= kBlockBytes && file.appendStart < 0) {
     Flush(file);
   }
 }

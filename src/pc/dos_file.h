@@ -54,6 +54,7 @@ struct DosFile {
   bool droppedCtrlZ = false;
   bool failed = false;  // a write of this file failed
   std::string buffer;   // input: bytes read ahead; output: bytes not yet written
+                        // (an append's whole text)
   size_t position = 0;  // input: next byte of buffer
   bool physicalEnd = false;
 };

@@ -171,11 +171,14 @@ bool DosForEachEntry(int directory, const std::function<void(const char* name)>&
     }
     return false;
   }
-  while (dirent* entry = readdir(listing)) {
+  errno = 0;
+  while (const dirent* entry = readdir(listing)) {
     visit(entry->d_name);
+    errno = 0;
   }
+  const bool complete = errno == 0;
   closedir(listing);
-  return true;
+  return complete;
 }
 
 int DosCodeOfErrno(int error, int notFound) {

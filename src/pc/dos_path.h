@@ -38,5 +38,5 @@ int DosResolve(const std::string& path, DosLocation& location);
 int DosCodeOfErrno(int error, int notFound);
 
 // Calls visit with the name of each entry of directory ("." and ".."
-// included); false when the directory cannot be listed.
+// included); false when the directory cannot be listed to its end.
 bool DosForEachEntry(int directory, const std::function<void(const char* name)>& visit);

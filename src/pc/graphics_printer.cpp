@@ -6,11 +6,10 @@
  */
 #include "pc/graphics_printer.h"
 
-#include <unistd.h>
+#include <strings.h>
 
 #include <bitset>
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -38,7 +37,8 @@ int PictureNumberOf(const char* name) {
   return number;
 }
 
-// The numbers whose names an entry of drive C: holds, whatever its kind.
+// The numbers whose names an entry of drive C: holds, whatever its kind;
+// false unless the listing ran to its end.
 bool ListTakenNumbers(TakenNumbers& taken) {
   return DosDriveC() >= 0 && DosForEachEntry(DosDriveC(), [&taken](const char* name) {
            if (int number = PictureNumberOf(name); number != 0) {

@@ -1,12 +1,29 @@
 /*
- * What the emulated PC asks of its host. A host (the terminal driver or the
- * scripted test host) defines these; the PC calls them when it waits, so the
- * host draws only then and only what changed.
+ * What the emulated PC asks of its host. A host (the terminal driver, the
+ * scripted test host, a fuzz target's host) hands the PC its HostLink once
+ * at start; the PC's own calls below go through it. The PC calls them when
+ * it waits, so the host draws only then and only what changed.
  */
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+// A host's answers to the calls below, one function each.
+struct HostLink {
+  void (*pollKeys)(int timeoutMs);
+  void (*pollBreak)();
+  void (*sleepFor)(unsigned ms);
+  uint64_t (*clockMs)();
+  void (*ringBell)();
+  void (*setTone)(unsigned hz);
+  bool (*graphicsAvailable)(std::string& reason);
+  // Must not return (it exits, or a test host throws).
+  void (*leave)(int code, const std::string& message);
+};
+
+// From now on the PC calls this host.
+void SetHostLink(const HostLink& link);
 
 // Show the screen, then gather terminal input into the keyboard queue for up
 // to timeoutMs (a negative timeout waits until at least one key has arrived).

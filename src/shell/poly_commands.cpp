@@ -18,7 +18,6 @@
 #include "present/display.h"
 #include "present/entry.h"
 #include "shell/colours.h"
-#include "shell/commands.h"
 #include "shell/registers.h"
 #include "shell/shared_steps.h"
 #include "shell/source_menus.h"
@@ -41,32 +40,31 @@ void ShowRootC() {
 
 namespace {
 
-// A and B as they were before a command selected new ones, taken out of the
-// registers for a stopped computation to put back. What it still holds is
-// released when the command ends, however it ends.
-struct HeldOperands {
-  Polynomial a = A;
-  Polynomial b = B;
-  HeldOperands() {
-    A = Polynomial{nullptr, nullptr, a.letter};
-    B = Polynomial{nullptr, nullptr, b.letter};
-  }
-  HeldOperands(const HeldOperands&) = delete;
-  HeldOperands& operator=(const HeldOperands&) = delete;
-  ~HeldOperands() {
-    PolyFree(a);
-    PolyFree(b);
-  }
-};
+// A, B and RootC as they were before a command replaced them, for a stopped
+// computation to put back. They are the module's own, so a session that
+// ends inside a command (a scripted one) leaves nothing unreachable; each
+// hold releases what an unfinished command left.
+Polynomial HeldA;
+Polynomial HeldB;
+RootSet* HeldRootC = nullptr;
+
+void HoldOperands() {
+  PolyFree(HeldA);
+  PolyFree(HeldB);
+  HeldA = A;
+  HeldB = B;
+  A = Polynomial{nullptr, nullptr, HeldA.letter};
+  B = Polynomial{nullptr, nullptr, HeldB.letter};
+}
 
 // After the computation: a stop puts the held operands back, otherwise they go.
-void ReleaseOperands(HeldOperands& held) {
+void ReleaseOperands() {
   if (OperationStopped()) {
-    std::swap(A, held.a);
-    std::swap(B, held.b);
+    std::swap(A, HeldA);
+    std::swap(B, HeldB);
   }
-  PolyFree(held.a);
-  PolyFree(held.b);
+  PolyFree(HeldA);
+  PolyFree(HeldB);
 }
 
 // The operands of Add, Subtract and Divide; a source menu left with Esc
@@ -108,10 +106,10 @@ void SubtractCommand() {
 // An empty operand multiplies to the zero polynomial. A stopped product
 // leaves every register as it was and shows nothing.
 void MultiplyCommand() {
-  HeldOperands held;
+  HoldOperands();
   SelectOperands();
   PolyMul(C, A, B);
-  ReleaseOperands(held);
+  ReleaseOperands();
   if (!OperationStopped()) {
     ShowC();
   }
@@ -120,16 +118,16 @@ void MultiplyCommand() {
 // A refused order (invalid or 0) shows C as it was; a stopped division
 // leaves every register as it was and shows nothing.
 void DivideCommand() {
-  HeldOperands held;
+  HoldOperands();
   if (!SelectBothOperands()) {
-    ReleaseOperands(held);
+    ReleaseOperands();
     return;
   }
   int16_t n = 0;
   if (AskOrder("Order of Division Result [+/-] = ", 3, 3, n) && n != 0) {
     PolyDiv(C, A, B, n);
   }
-  ReleaseOperands(held);
+  ReleaseOperands();
   if (!OperationStopped()) {
     ShowC();
   }
@@ -160,13 +158,17 @@ void DifferentiateCommand() {
   if (AskPositiveOrder("Order of Differentiation [n > 0] = ", "Invalid Order of Differentiation",
                        n)) {
     PolyDifferentiate(C, n);
+    if (OperationStopped()) {
+      return;
+    }
     WriteLine("");
     C.letter = ResultLetter;
     DisplayPolynomial(C, IncreasingOrder);
   }
 }
 
-// PolyIntegrate may refuse with a message of its own; C is shown either way.
+// PolyIntegrate may refuse with a message of its own; C is shown either way,
+// unless the break key stopped it.
 void IntegrateCommand() {
   if (PolyIsEmpty(C)) {
     return;
@@ -174,6 +176,9 @@ void IntegrateCommand() {
   int16_t n = 0;
   if (AskPositiveOrder("Order of Integration [n > 0] = ", "Invalid Order of Integration", n)) {
     PolyIntegrate(C, n);
+    if (OperationStopped()) {
+      return;
+    }
     WriteLine("");
     C.letter = ResultLetter;
     DisplayPolynomial(C, IncreasingOrder);
@@ -197,13 +202,17 @@ void PolynomialToRootsCommand() {
     ShowMessage("Can not take Roots of Empty PolynomialC.");
     return;
   }
-  RootSet* found = nullptr;
-  PolynomialToRoots(C, found);
+  RootSetFree(HeldRootC);
+  HeldRootC = RootC;
+  RootC = nullptr;
+  PolynomialToRoots(C, RootC);
+  if (OperationStopped()) {
+    std::swap(RootC, HeldRootC);
+  }
+  RootSetFree(HeldRootC);
   if (OperationStopped()) {
     return;
   }
-  RootSetFree(RootC);
-  RootC = found;
   WriteLine("");
   ShowRootC();
 }

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Checks the C++ files changed since a base commit: clang-format must leave
+# each one as it is, and clang-tidy (the checks of .clang-tidy) must find
+# nothing in the changed sources that the build's compilation database holds.
+# The base is $OLVAR_LINT_BASE, else where HEAD left main (or origin/main),
+# else the commit before HEAD; without git history every source is checked.
+# Usage: scripts/lint.sh BUILD_DIR
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:?usage: scripts/lint.sh BUILD_DIR}
+
+base_commit() {
+  if [ -n "${OLVAR_LINT_BASE:-}" ]; then
+    git rev-parse --verify -q "$OLVAR_LINT_BASE^{commit}"
+    return
+  fi
+  local head ref
+  head=$(git rev-parse HEAD)
+  for ref in main origin/main; do
+    if git rev-parse --verify -q "$ref^{commit}" >/dev/null; then
+      local fork
+      fork=$(git merge-base HEAD "$ref")
+      if [ "$fork" != "$head" ]; then
+        echo "$fork"
+        return
+      fi
+    fi
+  done
+  git rev-parse --verify -q HEAD~1
+}
+
+changed_files() {
+  local base
+  if git rev-parse --git-dir >/dev/null 2>&1 && base=$(base_commit); then
+    {
+      git diff --name-only --diff-filter=d "$base" --
+      git ls-files --others --exclude-standard
+    } | sort -u
+  else
+    find src tests fuzz bench -type f
+  fi | grep -E '^(src|tests|fuzz|bench)/.*\.(cpp|h)$' || true
+}
+
+mapfile -t files < <(changed_files)
+if [ ${#files[@]} -eq 0 ]; then
+  echo "lint: no changed C++ files"
+  exit 0
+fi
+
+status=0
+for file in "${files[@]}"; do
+  if ! clang-format --dry-run -Werror "$file" 2>/dev/null; then
+    echo "lint: $file is not formatted (clang-format -i $file)"
+    status=1
+  fi
+done
+
+# clang-tidy needs the file's compile command; headers are checked through
+# the sources that include them (HeaderFilterRegex).
+mapfile -t sources < <(printf '%s\n' "${files[@]}" | grep '\.cpp$' |
+  while read -r source; do
+    if grep -qF "\"file\": \"$PWD/$source\"" "$build/compile_commands.json"; then
+      echo "$source"
+    fi
+  done)
+if [ ${#sources[@]} -gt 0 ]; then
+  if ! printf '%s\n' "${sources[@]}" |
+    xargs -P "$(nproc)" -n 2 clang-tidy -p "$build" --quiet >"$build/clang-tidy.log" 2>&1; then
+    grep -E 'warning:|error:' "$build/clang-tidy.log" | sort -u
+    echo "lint: clang-tidy found the above (whole report: $build/clang-tidy.log)"
+    status=1
+  fi
+fi
+echo "lint: ${#files[@]} changed files, ${#sources[@]} of them through clang-tidy"
+exit $status

@@ -1,0 +1,59 @@
+/*
+ * The PC's side of its host: every call goes to the link the host set. A
+ * call before any host is set is a fault of the program and stops it.
+ */
+#include "pc/host_link.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+HostLink Link{};
+
+const HostLink& Host() {
+  if (Link.pollKeys == nullptr) {
+    std::fputs("olvar: the emulated PC has no host\n", stderr);
+    std::abort();
+  }
+  return Link;
+}
+
+}  // namespace
+
+void SetHostLink(const HostLink& link) {
+  Link = link;
+}
+
+void HostPollKeys(int timeoutMs) {
+  Host().pollKeys(timeoutMs);
+}
+
+void HostPollBreak() {
+  Host().pollBreak();
+}
+
+void HostSleep(unsigned ms) {
+  Host().sleepFor(ms);
+}
+
+uint64_t HostClockMs() {
+  return Host().clockMs();
+}
+
+void HostBell() {
+  Host().ringBell();
+}
+
+void HostTone(unsigned hz) {
+  Host().setTone(hz);
+}
+
+bool HostGraphicsAvailable(std::string& reason) {
+  return Host().graphicsAvailable(reason);
+}
+
+void HostExit(int code, const std::string& message) {
+  Host().leave(code, message);
+  std::abort();
+}
