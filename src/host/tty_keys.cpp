@@ -339,9 +339,7 @@ TtyInput DrainKeys(std::vector<PcKey>& keys, int& taken, int& mouseEvents) {
       continue;
     }
     PcKey key;
-    if (!alt && RawMetaByte(code, key)) {
-      keys.push_back(key);
-    } else if (TtyTranslateKey(code, alt, key)) {
+    if ((!alt && RawMetaByte(code, key)) || TtyTranslateKey(code, alt, key)) {
       keys.push_back(key);
     }
   }

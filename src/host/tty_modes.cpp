@@ -21,8 +21,8 @@ namespace {
 
 constexpr const char* kMetaSendsEscapeOn = "\033[?1036s\033[?1036h";
 constexpr const char* kMetaSendsEscapeBack = "\033[?1036r";
-constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON3_PRESSED | BUTTON4_PRESSED |
-                                 BUTTON5_PRESSED;
+constexpr mmask_t kMouseEvents =
+    BUTTON1_PRESSED | BUTTON3_PRESSED | BUTTON4_PRESSED | BUTTON5_PRESSED;
 
 bool MetaSet = false;
 bool MouseOn = false;
