@@ -46,6 +46,10 @@ bool TtyXtermLike() {
          TtyTerminal().IsXterm();
 }
 
+bool TtyAltSendsEscape() {
+  return MetaSet;
+}
+
 bool TtyModesStart(FILE* out) {
   Output = out;
   MetaSet = TtyXtermLike();
