@@ -46,7 +46,7 @@ struct Division {
   Polynomial quotient;
   Term* quotientCursor = nullptr;  // the last quotient term added
   bool inPlace = false;            // the first step is PolySub itself
-  std::vector<Term*> unclean;      // remainder terms a merge left uncleaned
+  std::vector<Term*> unclean{};    // remainder terms a merge left uncleaned
 };
 
 // The divisor's end term for the direction, skipping zero coefficients.
