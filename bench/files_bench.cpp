@@ -14,7 +14,6 @@
 #include "engine/polynomial.h"
 #include "host/script_host.h"
 #include "pc/dos_file.h"
-#include "shell/commands.h"
 #include "shell/file_commands.h"
 #include "shell/registers.h"
 #include "tui/screen.h"

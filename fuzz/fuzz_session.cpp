@@ -26,7 +26,6 @@
 #include "pc/memory.h"
 #include "pc/printer.h"
 #include "present/display.h"
-#include "shell/commands.h"
 #include "shell/file_commands.h"
 #include "shell/registers.h"
 #include "shell/startup.h"

@@ -7,7 +7,7 @@
 
 #include "pc/graphics.h"
 #include "plot/graph.h"
-#include "shell/commands.h"
+#include "shell/graph_command.h"
 #include "shell/registers.h"
 #include "shell_session.h"
 #include "tui/screen.h"
@@ -81,7 +81,7 @@ TEST_F(GraphCommandTest, TheAnswersChooseThePlotKindAndTheLabelForm) {
     std::string answers, shown, lastKeys;
     bool exponentLabelsAfter;
   } cases[] = {
-      {"my", "MinX:  1.4142", " ", false},  // the key that closes the graph
+      {"my", "MinX:  1.4142", " ", false},                 // the key that closes the graph
       {"pn", "Too small an interval to plot.", "", true},  // the box stays
   };
   for (const Case& c : cases) {

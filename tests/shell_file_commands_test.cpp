@@ -12,7 +12,6 @@
 #include "engine/root_set.h"
 #include "pc/dos_file.h"
 #include "scratch_directory.h"
-#include "shell/commands.h"
 #include "shell/file_commands.h"
 #include "shell/registers.h"
 #include "support/session.h"

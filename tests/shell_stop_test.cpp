@@ -9,7 +9,6 @@
 #include "engine/stop_check.h"
 #include "engine_support/term_list.h"
 #include "scratch_directory.h"
-#include "shell/commands.h"
 #include "shell/file_commands.h"
 #include "shell/registers.h"
 #include "shell_session.h"
@@ -59,7 +58,8 @@ TEST_F(StopTest, ProductStopsAndKeepsTheRegisters) {
   WriteOnes(200);
   for (PcKey stop : {kCtrlCKey, kCtrlBreakKey}) {
     Script script;
-    script << kBefore << FunctionKey(7) << "\r\r\r\r" << "muu" << stop;
+    script << kBefore << FunctionKey(7) << "\r\r\r\r"
+           << "muu" << stop;
     ExpectInterrupted(script);
     EXPECT_EQ(TermsOf(A), kXPlusOneTerms);
     EXPECT_EQ(TermsOf(B), kXPlusOneTerms);
@@ -73,7 +73,9 @@ TEST_F(StopTest, DivisionStopsAndKeepsTheRegisters) {
   // remainder never vanishes and the steps run to their limit.
   WriteHostFile("Olvar.Dat", "6e3331  12  1\r\n");
   Script script;
-  script << kBefore << FunctionKey(7) << "\r\r\r\r" << "duu" << "31\r" << kCtrlCKey;
+  script << kBefore << FunctionKey(7) << "\r\r\r\r"
+         << "duu"
+         << "31\r" << kCtrlCKey;
   ExpectInterrupted(script);
   EXPECT_EQ(TermsOf(A), kXPlusOneTerms);
   EXPECT_EQ(TermsOf(C), (std::vector<TermSpec>{{6e3331L, 12, 1}}));

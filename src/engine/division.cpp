@@ -46,7 +46,7 @@ struct Division {
   Polynomial quotient;
   Term* quotientCursor = nullptr;  // the last quotient term added
   bool inPlace = false;            // the first step is PolySub itself
-  std::vector<Term*> unclean;      // remainder terms a merge left uncleaned
+  std::vector<Term*> unclean{};    // remainder terms a merge left uncleaned
 };
 
 // The divisor's end term for the direction, skipping zero coefficients.
@@ -281,7 +281,7 @@ void PolyDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, int n
   if (PolyIsEmpty(a) || PolyIsEmpty(b)) {
     return;
   }
-  Division d{b, FindPivot(b, n > 0), TermCount(b), n > 0, n, {}, {}};
+  Division d{b, FindPivot(b, n > 0), TermCount(b), n > 0, n, {}, {}, nullptr, false, {}};
   if (d.pivot == nullptr) {
     ShowMessage("Division by Zero Polynomial");
     return;

@@ -11,7 +11,6 @@
 
 #include "present/display.h"
 #include "present/files.h"
-#include "shell/commands.h"
 #include "shell/registers.h"
 #include "shell/shared_steps.h"
 #include "tui/dos_errors.h"

@@ -1,7 +1,7 @@
 /*
- * The file commands' shared state: the path the path dialog offers, the
- * path of the last save (a save to it again appends), and the one file
- * handle F5 to F8 use, open only inside one command.
+ * The file commands (F5 to F8) and their shared state: the path the path
+ * dialog offers, the path of the last save (a save to it again appends),
+ * and the one file handle they use, open only inside one command.
  */
 #pragma once
 
@@ -14,3 +14,10 @@ extern std::string LastSavePath;
 extern DosFile DataFile;
 
 inline constexpr char kDataFileName[] = "Olvar.Dat";
+
+// DataPath to Olvar.Dat in the current directory of C:, and no last save.
+void SetDefaultDataPath();
+void SavePolynomialCommand();
+void SaveRootsCommand();
+void ReadPolynomialCommand();
+void ReadRootsCommand();

@@ -3,10 +3,11 @@
  * decimal places, takes the two complex points of the interval and hands C
  * to plot sampling. An empty C is refused before the questions.
  */
+#include "shell/graph_command.h"
+
 #include "engine/polynomial.h"
 #include "plot/sampling.h"
 #include "present/entry.h"
-#include "shell/commands.h"
 #include "shell/registers.h"
 #include "shell/shared_steps.h"
 #include "tui/message.h"

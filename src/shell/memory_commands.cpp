@@ -4,9 +4,10 @@
  * the memory and leaves RootC none. A full memory is replaced only after the
  * user answers Y to the overwrite question.
  */
+#include "shell/memory_commands.h"
+
 #include "engine/polynomial.h"
 #include "engine/root_set.h"
-#include "shell/commands.h"
 #include "shell/registers.h"
 #include "shell/shared_steps.h"
 #include "shell/source_menus.h"

@@ -18,7 +18,6 @@
 #include "present/display.h"
 #include "present/entry.h"
 #include "shell/colours.h"
-#include "shell/commands.h"
 #include "shell/registers.h"
 #include "shell/shared_steps.h"
 #include "shell/source_menus.h"

@@ -4,7 +4,6 @@
  */
 #include "shell/registers.h"
 
-#include "shell/commands.h"
 
 Polynomial A;
 Polynomial B;

@@ -25,3 +25,7 @@ extern RootSet* R[MemoryCount + 1];
 
 // The letter C is shown in: Γ in code page 437.
 inline constexpr unsigned char ResultLetter = 226;
+
+// Empties every register and memory, releasing what an earlier run in the
+// same process left.
+void ClearRegisters();

@@ -14,7 +14,7 @@
 #include "shell/colours.h"
 #include "shell/command_loop.h"
 #include "shell/command_table.h"
-#include "shell/commands.h"
+#include "shell/file_commands.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
 #include "tui/screen_draw.h"

@@ -4,11 +4,12 @@
  * clearing the screen. The help screen saves the whole 80 x 25 screen in a
  * save area of its own while it is shown.
  */
+#include "shell/view_commands.h"
+
 #include "pc/console.h"
 #include "present/display.h"
 #include "shell/colours.h"
 #include "shell/command_table.h"
-#include "shell/commands.h"
 #include "shell/poly_commands.h"
 #include "shell/shared_steps.h"
 #include "tui/screen.h"
@@ -32,9 +33,9 @@ void HelpCommand() {
   RestoreBlock(*HelpSaveArea, 1, 1, 80, 25);
 }
 
-// The key that ends the view and everything typed ahead of it are consumed.
+// The key (or click) that ends the view and everything typed ahead of it are consumed.
 void ViewScreenCommand() {
-  ReadConsoleKey();
+  WaitForKey();
   while (KeyWaiting()) {
     ReadConsoleKey();
   }

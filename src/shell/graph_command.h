@@ -1,0 +1,6 @@
+/*
+ * The graph command (Alt-G).
+ */
+#pragma once
+
+void GraphCommand();
