@@ -65,8 +65,11 @@ for signal in QUIT USR1 ALRM PIPE TRAP STKFLT IO RTMIN RTMIN+5 RTMAX; do
 done
 
 # Too small a terminal asks to be enlarged; growing it shows the screen.
+# The resize waits for the first screen: one that came before the program
+# watched for resizes would be missed.
 rm -f "$E2E_DIR/status" "$E2E_DIR/pid"
 e2e_start
+e2e_wait_text "Olvar Functions"
 e2e_tmux resize-window -t t -x 70 -y 20
 e2e_wait_text "enlarge the terminal"
 # At 20 x 10 the request is wrapped to the width, every word of it shown.

@@ -176,8 +176,8 @@ TEST(HostKeys, MousePressesAndTheWheelGoToThePcMouse) {
   ASSERT_TRUE(terminal.ok());
   ASSERT_TRUE(TtyModesStart(terminal.out()));
   MouseInstall(true);
-  std::vector<PcKey> keys = terminal.Decode(
-      "\033[<0;5;3M\033[<0;5;3ma\033[<64;80;25Mb\033[<4;9;9Mc\033[<2;1;2Md");
+  std::vector<PcKey> keys =
+      terminal.Decode("\033[<0;5;3M\033[<0;5;3ma\033[<64;80;25Mb\033[<4;9;9Mc\033[<2;1;2Md");
   ASSERT_EQ(keys.size(), 4u);
   EXPECT_EQ(keys[3].ch, 'd');
   const struct {
@@ -318,7 +318,7 @@ TEST(HostPalette, WithoutColoursTheScreensDistinctionsStay) {
       {0x1F, false, true},   // a marked letter, the dialog's box
       {0x5F, false, true},   // the window, the screen
       {0x4B, true, true},    // a file dialog field
-      {0x07, false, false},  {0x0A, false, true},
+      {0x07, false, false}, {0x0A, false, true},
   };
   for (const Case& c : cases) {
     MonoLook look = MonoLookOf(c.attr);

@@ -50,6 +50,7 @@ TEST(HostLabels, TextsAreKeptInsideTheGrid) {
 TEST(HostLabels, CrowdedTextsMoveApartAlongTheirLineOrAreDropped) {
   // Ticks 24 pixels apart: three cells, where each label needs five.
   std::vector<GraphicsText> texts;
+  texts.reserve(8);
   for (int k = 0; k < 8; ++k) {
     texts.push_back(Text("-1.5", 100 + 24 * k, 469, RightText, TopText));
   }

@@ -87,7 +87,7 @@ struct StartRun {
   bool askedOnce = false;
 };
 
-StartRun StartAndTypeAhead(PtyAnswers answers) {
+StartRun StartAndTypeAhead(const PtyAnswers& answers) {
   PtyTerminal terminal({}, answers);
   terminal.Run(OLVAR_PROGRAM, "xterm-256color");
   StartRun run;

@@ -136,9 +136,11 @@ TEST(MousePathDialog, AClickOnAFieldMovesTheEditorThere) {
     std::vector<Step> steps;
     std::string path;
   } cases[] = {
-      {"click on the name, type over it", {Left(30, 13), PcKey{'p', 0}, kPgDnKey},
+      {"click on the name, type over it",
+       {Left(30, 13), PcKey{'p', 0}, kPgDnKey},
        "C:\\Work\\Plvar.Dat"},
-      {"click into the extension at its second cell", {Left(43, 13), PcKey{'o', 0}, kPgDnKey},
+      {"click into the extension at its second cell",
+       {Left(43, 13), PcKey{'o', 0}, kPgDnKey},
        "C:\\Work\\Olvar.Dot"},
       {"labels, brackets and the box do nothing; the wheel neither",
        {Left(20, 13), Left(29, 13), Left(16, 12), kWheelDown, PcKey{'d', 0}, kPgDnKey},
@@ -194,7 +196,9 @@ std::vector<Step> StepsOf(const Script& script) {
 
 TEST(MouseSession, AClickClosesAPlotTheWheelDoesNot) {
   Script script;
-  script << "em" << XSquaredMinusOne() << AltKey('G') << "zn" << "-2\r0\r" << "2\r0\r";
+  script << "em" << XSquaredMinusOne() << AltKey('G') << "zn"
+         << "-2\r0\r"
+         << "2\r0\r";
   std::vector<Step> steps = StepsOf(script);
   steps.push_back(kWheelUp);
   EXPECT_EQ(RunProgramSteps(steps).how, SessionEnd::How::ScriptEnded);

@@ -18,6 +18,7 @@
 #include <ncurses.h>
 #include <term.h>
 
+#include "host/tty_modes.h"
 #include "pc/code_page_437.h"
 #include "pc/mouse.h"
 
@@ -156,9 +157,10 @@ bool AltCharacterKey(int code, PcKey& key) {
 
 // A terminal that sets the eighth bit for Alt sends Alt + letter as 0x80 +
 // the letter, as a byte or as the UTF-8 form of U+00C1..U+00DA and
-// U+00E1..U+00FA.
+// U+00E1..U+00FA. A terminal asked to send Alt as ESC sends those as the
+// letters they are (é in a file name).
 bool MetaLetterKey(char32_t code, PcKey& key) {
-  if (code < 0x80 || code > 0xFF) {
+  if (code < 0x80 || code > 0xFF || TtyAltSendsEscape()) {
     return false;
   }
   char letter = static_cast<char>(code - 0x80);
@@ -339,9 +341,7 @@ TtyInput DrainKeys(std::vector<PcKey>& keys, int& taken, int& mouseEvents) {
       continue;
     }
     PcKey key;
-    if (!alt && RawMetaByte(code, key)) {
-      keys.push_back(key);
-    } else if (TtyTranslateKey(code, alt, key)) {
+    if ((!alt && RawMetaByte(code, key)) || TtyTranslateKey(code, alt, key)) {
       keys.push_back(key);
     }
   }

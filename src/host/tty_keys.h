@@ -26,6 +26,7 @@ void TtyKeysInit(int inputFd);
 bool TtyTranslateKey(int code, bool alt, PcKey& key);
 
 // Waits up to timeoutMs (negative: until input arrives) and appends the
-// keys that came (mouse events count as input and go to the PC's mouse). Resized reports a changed terminal size (keys may have
-// come too); HangUp the end of the terminal.
+// keys that came; mouse events count as input and go to the PC's mouse.
+// Resized reports a changed terminal size (keys may have come too); HangUp
+// the end of the terminal.
 TtyInput TtyReadKeys(int timeoutMs, std::vector<PcKey>& keys);

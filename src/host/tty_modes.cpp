@@ -21,8 +21,8 @@ namespace {
 
 constexpr const char* kMetaSendsEscapeOn = "\033[?1036s\033[?1036h";
 constexpr const char* kMetaSendsEscapeBack = "\033[?1036r";
-constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON3_PRESSED | BUTTON4_PRESSED |
-                                 BUTTON5_PRESSED;
+constexpr mmask_t kMouseEvents =
+    BUTTON1_PRESSED | BUTTON3_PRESSED | BUTTON4_PRESSED | BUTTON5_PRESSED;
 
 bool MetaSet = false;
 bool MouseOn = false;
@@ -44,6 +44,10 @@ bool TtyXtermLike() {
   const char* term = std::getenv("TERM");
   return (term != nullptr && std::strncmp(term, "xterm", 5) == 0) || tigetflag("XT") > 0 ||
          TtyTerminal().IsXterm();
+}
+
+bool TtyAltSendsEscape() {
+  return MetaSet;
 }
 
 bool TtyModesStart(FILE* out) {

@@ -19,6 +19,10 @@ std::string TtyModesReset();
 // Switches the modes off through ncurses (before endwin).
 void TtyModesEnd();
 
+// Whether the terminal was asked to send Alt as ESC + key (DECSET 1036):
+// characters with the eighth bit set are then text, not Alt.
+bool TtyAltSendsEscape();
+
 // Whether the terminal speaks xterm's control sequences (TERM, terminfo, or
 // the terminal's own answer to the start-up query).
 bool TtyXtermLike();

@@ -45,7 +45,8 @@ bool WaitForKeyOrMouse();
 void WaitForKeyOrClick();
 char UpperCase(char c);
 
-// Sets a text mode (optionally | kFont8x8) and takes over its row count; the window becomes the whole screen.
+// Sets a text mode (optionally | kFont8x8) and takes over its row count; the window becomes the
+// whole screen.
 void SetTextMode(int mode);
 // The mode last set through SetTextMode.
 int ConsoleTextMode();

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <deque>
 
-
 namespace {
 
 constexpr size_t kQueueLength = 16;

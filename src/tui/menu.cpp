@@ -161,8 +161,7 @@ int ItemAtCell(const MenuBox& box, uint8_t column, uint8_t row) {
 }
 
 bool InsideBox(const MenuBox& box, uint8_t column, uint8_t row) {
-  return column >= box.x && column < box.x + box.width && row >= box.y &&
-         row < box.y + box.height;
+  return column >= box.x && column < box.x + box.width && row >= box.y && row < box.y + box.height;
 }
 
 // A mouse event, as the key it stands for: a click on an item is Enter on it, the wheel Up or
