@@ -13,6 +13,7 @@
 
 #include "engine/complex.h"
 #include "engine/polynomial.h"
+#include "engine/refusal.h"
 
 inline constexpr int MaxRoots = 11;
 
@@ -28,5 +29,6 @@ void RootSetAdd(RootSet* handle, Complex z);
 // Releases the set, if any; handle becomes nullptr.
 void RootSetFree(RootSet*& handle);
 // result (empty) := the product of (x - r) over the set's roots, pruned after
-// every multiplication; a set of count 0 leaves result as it was.
-void RootsToPolynomial(const RootSet* set, Polynomial& result);
+// every multiplication; a set of count 0 leaves result as it was. The
+// refusal of a product, if one refused.
+[[nodiscard]] Refusal RootsToPolynomial(const RootSet* set, Polynomial& result);

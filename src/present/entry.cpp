@@ -12,6 +12,7 @@
 #include "pc/console.h"
 #include "present/display.h"
 #include "present/fields.h"
+#include "present/refusal_message.h"
 #include "tui/message.h"
 #include "tui/screen.h"
 #include "tui/screen_draw.h"
@@ -131,7 +132,7 @@ void MultiplyByFactor(Polynomial& w, Complex r, unsigned char letter, bool first
     return;
   }
   Polynomial product;
-  PolyMul(product, w, factor);
+  ShowRefusal(PolyMul(product, w, factor));
   product.letter = letter;
   PolyFree(w);
   PolyFree(factor);
