@@ -11,6 +11,7 @@
 #include <chrono>
 #include <string>
 
+#include "plot_session.h"
 #include "pty_terminal.h"
 #include "terminal_output.h"
 
@@ -30,11 +31,6 @@ struct PlotRun {
   size_t bytes = 0;
   int cells = 0;
 };
-
-void Type(PtyTerminal& terminal, const std::string& keys) {
-  terminal.Send(keys);
-  terminal.WaitQuiet(40);
-}
 
 int CellsOf(Kind kind, const std::string& picture, PtySize size) {
   if (kind == Kind::Kitty) {
@@ -57,27 +53,15 @@ PlotRun PlotOnce(Kind kind, PtySize size) {
   PtyTerminal terminal(size, AnswersFor(kind));
   terminal.Run(OLVAR_PROGRAM, "xterm-256color");
   terminal.WaitQuiet(300);
-  Type(terminal, "em");
-  Type(terminal, "x");
-  for (const char* part : {"1", "", "2", "-1", "", "0", "", ""}) {
-    Type(terminal, std::string(part) + "\r");
-  }
-  Type(terminal, "\x1bg");
-  Type(terminal, "z");
-  Type(terminal, "n");
-  for (const char* part : {"-2\r", "0\r", "2\r"}) {
-    Type(terminal, part);
-  }
-  size_t before = terminal.OutputSize();
-  auto lastEnter = PtyClock::now();
-  terminal.Send("0\r");
+  PlotStart start = TypePlotOfXSquaredMinusOne(terminal);
   terminal.WaitQuiet(250);
   std::string output = terminal.Output();
   PlotRun run;
   run.seconds =
-      std::chrono::duration<double>(terminal.ArrivalOf(output.size() - 1) - lastEnter).count();
-  run.bytes = output.size() - before;
-  run.cells = CellsOf(kind, output.substr(before), size);
+      std::chrono::duration<double>(terminal.ArrivalOf(output.size() - 1) - start.lastEnter)
+          .count();
+  run.bytes = output.size() - start.outputBefore;
+  run.cells = CellsOf(kind, output.substr(start.outputBefore), size);
   terminal.Send(" ");
   terminal.WaitQuiet(100);
   terminal.Send("\x1bx");

@@ -1,9 +1,9 @@
 # A plot on a real terminal: C = x^2 - 1 entered from the menu, Alt-G as a
-# Z-plane plot from -2 to 2, the graphics shown in braille symbols, shown
-# again after the terminal was too small for a while, a key, then the two
-# range lines on the text screen; symbols also where the environment names a
-# terminal with sixels, since tmux does not pass them on; half blocks on the
-# Linux console.
+# Z-plane plot from -2 to 2, the graphics shown in braille symbols with the
+# labels as text, shown again after the terminal was too small for a while,
+# a key, then the two range lines on the text screen; symbols also where the
+# environment names a terminal with sixels, since tmux does not pass them on;
+# half blocks on the Linux console.
 set -u
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1"
@@ -22,6 +22,10 @@ wait_braille() {
 }
 wait_braille
 e2e_screen | grep -q "Olvar Functions" && e2e_fail "the text page shows through the graph"
+# The labels are terminal text over the symbols: a y label at the left edge,
+# x labels along the bottom row, one blank cell at least between them.
+e2e_screen | grep -q "^-8.6E-0001" || e2e_fail "no y label as text"
+e2e_screen | tail -1 | grep -q -- "-5.0E-0001.1.7E-0003.5.0E-0001" || e2e_fail "no x labels as text"
 # Too small a terminal asks to be enlarged; back at 80 x 25 the graph returns.
 e2e_tmux resize-window -t t -x 60 -y 20
 e2e_wait_text "enlarge the terminal"

@@ -12,8 +12,10 @@
 
 #include "host/script_host.h"
 #include "host/tty_keys.h"
+#include "host/tty_modes.h"
 #include "host/tty_palette.h"
 #include "pc/keyboard.h"
+#include "pc/mouse.h"
 
 namespace {
 
@@ -49,6 +51,7 @@ class PipeTerminal {
     close(fds_[1]);
   }
   bool ok() const { return screen_ != nullptr; }
+  FILE* out() const { return out_; }
 
   // Every key the bytes decode to (waiting out the escape delay).
   std::vector<PcKey> Decode(const std::string& bytes) {
@@ -109,7 +112,7 @@ TEST(HostKeys, XtermSequencesAndCharacters) {
                            {"\x08", 8, scan::Backspace},
                            {"\033", 27, scan::Esc},
                            {"\xce\xb1", 0xE0, 0},  // α
-                           {"\xc3\xa9", 0x82, 0},  // é
+                           {"\xc3\xbc", 0x81, 0},  // ü, no letter with the eighth bit
                            {"\033x", 0, scan::AltX},
                            {"\033D", 0, scan::AltD},
                            {"\0331", 0, scan::Alt1},
@@ -144,6 +147,54 @@ TEST(HostKeys, XtermSequencesAndCharacters) {
                            {"\033[15;3~", 0, scan::AltF1 + 4},
                            {"\033\033[15~", 0, scan::AltF1 + 4},
                        });
+}
+
+// xterm with metaSendsEscape off sets the eighth bit for Alt: Alt-H comes as
+// U+00E8 in UTF-8, or as the byte e8 alone where the terminal has no UTF-8.
+TEST(HostKeys, EightBitMetaLettersAreAltKeys) {
+  PipeTerminal terminal("xterm-256color");
+  ASSERT_TRUE(terminal.ok());
+  ExpectKeys(terminal, {
+                           {"\xc3\xa8", 0, scan::AltH},
+                           {"\xc3\xb8", 0, scan::AltX},
+                           {"\xc3\x84", 0, scan::AltD},  // Alt-Shift-D
+                           {"\xe8", 0, scan::AltH},
+                           {"\xf8", 0, scan::AltX},
+                       });
+  std::vector<PcKey> keys = terminal.Decode("\xe7g");  // Alt-G, then g
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0].scan, scan::AltG);
+  EXPECT_EQ(keys[1].ch, 'g');
+}
+
+// SGR (1006) reports: button 0 press and its release (ignored), wheel up
+// (64), a Shift click (the terminal's selection, ignored) and a button 2
+// press. Keys part them: ncurses hands over only the last of reports that
+// arrive in one burst.
+TEST(HostKeys, MousePressesAndTheWheelGoToThePcMouse) {
+  PipeTerminal terminal("xterm-256color");
+  ASSERT_TRUE(terminal.ok());
+  ASSERT_TRUE(TtyModesStart(terminal.out()));
+  MouseInstall(true);
+  std::vector<PcKey> keys = terminal.Decode(
+      "\033[<0;5;3M\033[<0;5;3ma\033[<64;80;25Mb\033[<4;9;9Mc\033[<2;1;2Md");
+  ASSERT_EQ(keys.size(), 4u);
+  EXPECT_EQ(keys[3].ch, 'd');
+  const struct {
+    MouseAction action;
+    uint8_t column, row;
+  } expected[] = {{MouseAction::LeftPress, 5, 3},
+                  {MouseAction::WheelUp, 80, 25},
+                  {MouseAction::RightPress, 1, 2}};
+  for (const auto& e : expected) {
+    ASSERT_TRUE(MouseEventWaiting());
+    MouseEvent event = MouseReadEvent();
+    EXPECT_EQ(event.action, e.action);
+    EXPECT_EQ(event.column, e.column);
+    EXPECT_EQ(event.row, e.row);
+  }
+  EXPECT_FALSE(MouseEventWaiting());
+  TtyModesEnd();
 }
 
 TEST(HostKeys, TwoQuickEscapesAreTwoEscKeys) {
@@ -252,6 +303,27 @@ TEST(HostPalette, PcColoursOnTerminalColours) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TerminalColour(c.pc, c.colours), c.expected) << int(c.pc) << " of " << c.colours;
+  }
+}
+
+// Without colours the menu's bar, item text, marked letters and window, and
+// the file dialog's fields and box, still look different from each other.
+TEST(HostPalette, WithoutColoursTheScreensDistinctionsStay) {
+  struct Case {
+    uint8_t attr;
+    bool reverse, bold;
+  } cases[] = {
+      {0x1C, true, true},    // the menu bar
+      {0x1E, false, false},  // an item's text
+      {0x1F, false, true},   // a marked letter, the dialog's box
+      {0x5F, false, true},   // the window, the screen
+      {0x4B, true, true},    // a file dialog field
+      {0x07, false, false},  {0x0A, false, true},
+  };
+  for (const Case& c : cases) {
+    MonoLook look = MonoLookOf(c.attr);
+    EXPECT_EQ(look.reverse, c.reverse) << std::hex << int(c.attr);
+    EXPECT_EQ(look.bold, c.bold) << std::hex << int(c.attr);
   }
 }
 

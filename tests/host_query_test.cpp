@@ -1,6 +1,6 @@
 // The start-up query of the terminal host: its answers told apart from
 // keys typed ahead, and the real program on pseudo-terminals that answer
-// at once, answer late, or stay silent.
+// late or stay silent, and whose answer chooses kitty pictures or sixels.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,7 +8,9 @@
 #include <string>
 
 #include "host/tty_query.h"
+#include "plot_session.h"
 #include "pty_terminal.h"
+#include "terminal_output.h"
 
 namespace {
 
@@ -128,6 +130,41 @@ TEST(HostQuery, ASilentTerminalDelaysTheFirstScreenByTheTimeoutAtMost) {
   // below what waiting on would cost.
   EXPECT_GT(run.queryToScreenMs, 0);
   EXPECT_LT(run.queryToScreenMs, kQueryTimeoutMs + 400) << run.queryToScreenMs;
+}
+
+// The answer decides: TERM=xterm-256color names neither kind of picture.
+TEST(HostQuery, TheTerminalsAnswerChoosesThePicture) {
+  struct Case {
+    bool kitty;
+    const char* attributes;
+    const char* start;  // how the picture begins
+  };
+  for (Case c : {Case{true, "\x1b[?62;22c", "\x1b_Ga=T,f=24,o=z,"},
+                 Case{false, "\x1b[?63;1;2;4;22c", "\x1bP"}}) {
+    PtyAnswers answers;
+    answers.kitty = c.kitty;
+    answers.attributes = c.attributes;
+    PtyTerminal terminal({100, 40, 10, 20}, answers);
+    terminal.Run(OLVAR_PROGRAM, "xterm-256color");
+    ASSERT_NE(terminal.WaitFor("Olvar Functions"), std::string::npos);
+    PlotStart start = TypePlotOfXSquaredMinusOne(terminal);
+    EXPECT_NE(terminal.WaitFor(c.start, start.outputBefore), std::string::npos) << c.start;
+    terminal.WaitQuiet(100);
+    if (c.kitty) {
+      KittyPicture picture = DecodeKitty(terminal.Output(), start.outputBefore);
+      EXPECT_EQ(picture.width, 640);
+      EXPECT_EQ(picture.pixels.size(), 640u * 480 * 3);
+    }
+    terminal.Send(" ");
+    EXPECT_NE(terminal.WaitFor("MaxX:", start.outputBefore), std::string::npos);
+    if (c.kitty) {  // the picture is removed with the graphics screen
+      EXPECT_NE(terminal.WaitFor("\x1b_Ga=d,d=I,q=2,i=1\x1b\\", start.outputBefore),
+                std::string::npos);
+    }
+    terminal.WaitQuiet(100);
+    terminal.Send("\x1bx");
+    EXPECT_EQ(terminal.WaitExit(), 0);
+  }
 }
 
 }  // namespace

@@ -111,7 +111,6 @@ TEST_F(ConsoleTest, WaitsAndTonesUseTheVirtualClock) {
   EXPECT_EQ(ClockMs(), 1200u);
   EXPECT_EQ(ScriptToneCount(), 1);
   EXPECT_EQ(ScriptLastToneHz(), 440u);
-  EXPECT_EQ(InterruptVector(0x33), 0u);
 }
 
 }  // namespace

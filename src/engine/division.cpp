@@ -281,7 +281,7 @@ Refusal PolyDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, in
   if (PolyIsEmpty(a) || PolyIsEmpty(b)) {
     return Refusal::None;
   }
-  Division d{b, FindPivot(b, n > 0), TermCount(b), n > 0, n, {}, {}};
+  Division d{b, FindPivot(b, n > 0), TermCount(b), n > 0, n, {}, {}, nullptr, false, {}};
   if (d.pivot == nullptr) {
     return Refusal::DivisionByZero;
   }

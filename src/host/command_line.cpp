@@ -35,6 +35,7 @@ constexpr char kHelp[] =
     "  F5, F6           save C, RootC to a file\n"
     "  F7, F8           read C, RootC from a file\n"
     "  Alt-X            exit\n"
+    "  Ctrl-C           stop a long computation (\"Operation Interrupted\")\n"
     "In number fields the exponent comes after a point (1.e-12); a zero\n"
     "coefficient or root ends an entry.\n"
     "\n"

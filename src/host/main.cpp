@@ -35,6 +35,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Runtime error 203\n");
     return 203;
   }
-  TtyRestore();
+  TtyFinish();
   return code;
 }

@@ -19,7 +19,14 @@ namespace {
 
 constexpr int kIdlePollLimit = 100000;
 
-std::deque<PcKey> Script;
+// One step of the script: a key, or a mouse event.
+struct ScriptStep {
+  PcKey key;
+  bool mouse = false;
+  MouseEvent event;
+};
+
+std::deque<ScriptStep> Script;
 uint64_t Clock = 0;
 uint64_t Slept = 0;
 int Bells = 0;
@@ -39,6 +46,7 @@ void ScriptReset() {
   VideoReset();
   ConsoleReset();
   KeyboardClear();
+  MouseInstall(true);
   GraphicsMode = false;
   Script.clear();
   Clock = Slept = 0;
@@ -56,13 +64,17 @@ void ScriptSetGraphicsUnavailable(const std::string& reason) {
 }
 
 void ScriptPushKey(PcKey key) {
-  Script.push_back(key);
+  Script.push_back({key, false, {}});
 }
 
 void ScriptPushKeys(const std::vector<PcKey>& keys) {
   for (PcKey key : keys) {
-    Script.push_back(key);
+    Script.push_back({key, false, {}});
   }
+}
+
+void ScriptPushMouse(MouseEvent event) {
+  Script.push_back({PcKey{}, true, event});
 }
 
 int ScriptKeysLeft() {
@@ -123,8 +135,13 @@ void PollKeys(int timeoutMs) {
   }
   if (!Script.empty()) {
     IdlePolls = 0;
-    KeyboardPush(Script.front());
+    const ScriptStep step = Script.front();
     Script.pop_front();
+    if (step.mouse) {
+      MousePush(step.event);
+    } else {
+      KeyboardPush(step.key);
+    }
     return;
   }
   if (timeoutMs < 0 || ++IdlePolls > kIdlePollLimit) {
@@ -137,8 +154,8 @@ void PollKeys(int timeoutMs) {
 
 void PollBreak() {
   ++BreakPolls;
-  if (!Script.empty() && IsBreakKey(Script.front())) {
-    KeyboardPush(Script.front());
+  if (!Script.empty() && !Script.front().mouse && IsBreakKey(Script.front().key)) {
+    KeyboardPush(Script.front().key);
     Script.pop_front();
   }
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "pc/keyboard.h"
+#include "pc/mouse.h"
 
 struct ScriptEnded {};
 
@@ -27,7 +28,7 @@ struct ScriptExit {
 
 // Power-on state: this host linked to the PC, video reset, console reset,
 // keyboard and script empty, clock at 0, counters at 0, graphics off and
-// available.
+// available, a mouse installed.
 void ScriptReset();
 
 // Makes this host the one the emulated PC calls (ScriptReset does it).
@@ -38,6 +39,8 @@ void ScriptSetGraphicsUnavailable(const std::string& reason);
 
 void ScriptPushKey(PcKey key);
 void ScriptPushKeys(const std::vector<PcKey>& keys);
+// A mouse event, handed to the mouse driver in its turn among the keys.
+void ScriptPushMouse(MouseEvent event);
 
 // Keys not yet handed to the keyboard.
 int ScriptKeysLeft();

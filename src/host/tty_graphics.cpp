@@ -282,10 +282,10 @@ std::string ColourSequence(uint8_t foreground, uint8_t background) {
   if (colours == 256) {
     return "\x1b[0;38;5;" + std::to_string(fg) + ";48;5;" + std::to_string(bg) + "m";
   }
-  std::string bold = fg >= 8 && colours == 8 ? ";1" : "";
+  // Eight colours show a bright foreground in bold, as the text page does.
+  std::string bold = colours == 8 && foreground >= 8 ? ";1" : "";
   int fgCode = fg >= 8 ? 90 + fg - 8 : 30 + fg;
-  return "\x1b[0;" + std::to_string(colours == 8 ? 30 + (fg & 7) : fgCode) + ";" +
-         std::to_string(40 + (bg & 7)) + bold + "m";
+  return "\x1b[0;" + std::to_string(fgCode) + ";" + std::to_string(40 + (bg & 7)) + bold + "m";
 }
 
 std::string PlaceCursor(int row, int column) {

@@ -23,6 +23,7 @@
 
 #include "host/tty_graphics.h"
 #include "host/tty_keys.h"
+#include "host/tty_modes.h"
 #include "host/tty_query.h"
 #include "host/tty_restore.h"
 #include "host/tty_screen.h"
@@ -30,6 +31,7 @@
 #include "pc/code_page_437.h"
 #include "pc/host_link.h"
 #include "pc/keyboard.h"
+#include "pc/mouse.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ constexpr int kBusySleepMs = 20;
 constexpr auto kBreakPollMs = std::chrono::milliseconds(20);
 
 SCREEN* Screen = nullptr;
+FILE* Output = nullptr;
+bool AlternateScreen = false;
 bool Started = false;
 int EmptyPolls = 0;
 const auto StartTime = std::chrono::steady_clock::now();
@@ -89,6 +93,7 @@ bool TtyStart(FILE* in, FILE* out) {
     return false;
   }
   set_term(Screen);
+  Output = out;
   const char* placeCursor = tigetstr("cup");
   if (placeCursor == nullptr || placeCursor == reinterpret_cast<char*>(-1)) {
     endwin();  // a terminal that cannot place its cursor cannot show the PC screen
@@ -104,7 +109,11 @@ bool TtyStart(FILE* in, FILE* out) {
   TtyQueryTerminal(fileno(in), fileno(out));  // keys typed meanwhile go back to ncurses
   TtyGraphicsAttach(fileno(out));
   TtyScreenInit();
-  TtyPrepareReset(TtyCursorStyleReset());
+  const char* enterAlternate = tigetstr("smcup");
+  AlternateScreen = enterAlternate != nullptr && enterAlternate != reinterpret_cast<char*>(-1) &&
+                    enterAlternate[0] != 0;
+  MouseInstall(TtyModesStart(out));
+  TtyPrepareReset((TtyCursorStyleReset() + TtyModesReset()).c_str());
   TtyLinkHost();
   VideoReset();
   Started = true;
@@ -121,8 +130,23 @@ void TtyRestore() {
   if (styleReset[0] != 0) {
     putp(styleReset);
   }
+  TtyModesEnd();
   curs_set(1);
   endwin();
+}
+
+void TtyFinish() {
+  bool running = Started && !TtyRestored();
+  if (running && !AlternateScreen) {
+    TtyPresent();  // the terminal's one screen keeps the last page as shown
+  }
+  TtyRestore();
+  bool showPage = running && AlternateScreen;
+  if (showPage) {
+    std::string page = TtyPageText();
+    fwrite(page.data(), 1, page.size(), Output);
+    fflush(Output);
+  }
 }
 
 namespace {

@@ -14,5 +14,11 @@ bool TtyStart(FILE* in, FILE* out);
 // Puts the terminal back as it was; safe to call more than once.
 void TtyRestore();
 
+// After a normal end: puts the terminal back and, where the program had the
+// alternate screen, writes the last text page on the normal screen as plain
+// text, so that it stays in the scrollback (a terminal without one keeps the
+// page as shown).
+void TtyFinish();
+
 // Makes this host the one the emulated PC calls (TtyStart does it).
 void TtyLinkHost();

@@ -10,6 +10,8 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <map>
 
@@ -17,6 +19,7 @@
 #include <term.h>
 
 #include "pc/code_page_437.h"
+#include "pc/mouse.h"
 
 namespace {
 
@@ -151,6 +154,17 @@ bool AltCharacterKey(int code, PcKey& key) {
   return scanCode != 0;
 }
 
+// A terminal that sets the eighth bit for Alt sends Alt + letter as 0x80 +
+// the letter, as a byte or as the UTF-8 form of U+00C1..U+00DA and
+// U+00E1..U+00FA.
+bool MetaLetterKey(char32_t code, PcKey& key) {
+  if (code < 0x80 || code > 0xFF) {
+    return false;
+  }
+  char letter = static_cast<char>(code - 0x80);
+  return std::isalpha(static_cast<unsigned char>(letter)) && AltCharacterKey(letter, key);
+}
+
 // Bytes from 0x80: UTF-8 lead and continuation bytes, assembled.
 bool Utf8Byte(int byte, PcKey& key) {
   if ((byte & 0xC0) == 0x80) {
@@ -160,6 +174,9 @@ bool Utf8Byte(int byte, PcKey& key) {
     Utf8Char = Utf8Char << 6 | (byte & 0x3F);
     if (--Utf8Left > 0) {
       return false;
+    }
+    if (MetaLetterKey(Utf8Char, key)) {
+      return true;
     }
     int code = UnicodeToCp437(Utf8Char);
     if (code < 0) {
@@ -253,8 +270,49 @@ bool AtEndOfInput() {
   return ioctl(InputFd, FIONREAD, &waiting) != 0 || waiting == 0;
 }
 
+// A UTF-8 lead byte that no continuation byte follows is a byte of its
+// own: Alt + letter from a terminal that sends 8-bit meta without UTF-8.
+bool RawMetaByte(int code, PcKey& key) {
+  if (code < 0xC0 || code > 0xFF) {
+    return false;
+  }
+  int next = getch();
+  if (next != ERR) {
+    ungetch(next);
+  }
+  if (next >= 0x80 && next < 0xC0) {
+    return false;
+  }
+  Utf8Left = 0;
+  return MetaLetterKey(static_cast<char32_t>(code), key);
+}
+
+// A press of the left or right button or a wheel turn, at its cell; the
+// terminal's selection (Shift held) is not the program's.
+void TakeMouseEvent() {
+  MEVENT event;
+  if (getmouse(&event) != OK || (event.bstate & BUTTON_SHIFT)) {
+    return;
+  }
+  MouseEvent pc;
+  if (event.bstate & BUTTON1_PRESSED) {
+    pc.action = MouseAction::LeftPress;
+  } else if (event.bstate & BUTTON3_PRESSED) {
+    pc.action = MouseAction::RightPress;
+  } else if (event.bstate & BUTTON4_PRESSED) {
+    pc.action = MouseAction::WheelUp;
+  } else if (event.bstate & BUTTON5_PRESSED) {
+    pc.action = MouseAction::WheelDown;
+  } else {
+    return;
+  }
+  pc.column = static_cast<uint8_t>(std::clamp(event.x + 1, 1, 255));
+  pc.row = static_cast<uint8_t>(std::clamp(event.y + 1, 1, 255));
+  MousePush(pc);
+}
+
 // Takes what ncurses has; ESC followed at once by a key is Alt with it.
-TtyInput DrainKeys(std::vector<PcKey>& keys, int& taken) {
+TtyInput DrainKeys(std::vector<PcKey>& keys, int& taken, int& mouseEvents) {
   TtyInput result = TtyInput::Keys;
   nodelay(stdscr, TRUE);
   for (int code = getch(); code != ERR; code = getch()) {
@@ -275,8 +333,15 @@ TtyInput DrainKeys(std::vector<PcKey>& keys, int& taken) {
         result = TtyInput::Resized;
       }
     }
+    if (code == KEY_MOUSE) {
+      TakeMouseEvent();
+      ++mouseEvents;
+      continue;
+    }
     PcKey key;
-    if (TtyTranslateKey(code, alt, key)) {
+    if (!alt && RawMetaByte(code, key)) {
+      keys.push_back(key);
+    } else if (TtyTranslateKey(code, alt, key)) {
       keys.push_back(key);
     }
   }
@@ -292,20 +357,22 @@ TtyInput TtyReadKeys(int timeoutMs, std::vector<PcKey>& keys) {
     return TtyInput::Keys;  // the cheap answer to a busy caller: nothing came
   }
   for (;;) {
-    int taken = 0;
-    TtyInput result = DrainKeys(keys, taken);
-    if (result == TtyInput::Resized || keys.size() > before || timeoutMs == 0) {
+    int taken = 0, mouseEvents = 0;
+    TtyInput result = DrainKeys(keys, taken, mouseEvents);
+    bool came = keys.size() > before || mouseEvents > 0;
+    if (result == TtyInput::Resized || came || timeoutMs == 0) {
       return result;
     }
     if (!WaitForInput(timeoutMs, ready)) {
       return TtyInput::HangUp;
     }
     if (ready) {
-      result = DrainKeys(keys, taken);
+      result = DrainKeys(keys, taken, mouseEvents);
       if (taken == 0 && AtEndOfInput()) {
         return TtyInput::HangUp;
       }
-      if (result == TtyInput::Resized || keys.size() > before || timeoutMs > 0) {
+      came = keys.size() > before || mouseEvents > 0;
+      if (result == TtyInput::Resized || came || timeoutMs > 0) {
         return result;
       }
     } else if (timeoutMs > 0) {

@@ -3,7 +3,9 @@
  * codes (terminfo names, plus the Home/End and Ctrl-cursor forms that
  * terminals send whatever TERM says, registered here); a table maps each
  * key code to the PC key. ESC followed at once by a key is Alt with that
- * key; UTF-8 text becomes code page 437 (characters it lacks are dropped).
+ * key, and so is a letter with the eighth bit set (8-bit meta, as a byte or
+ * as UTF-8); other UTF-8 text becomes code page 437 (characters it lacks
+ * are dropped). Mouse events go to the emulated PC's mouse driver.
  */
 #pragma once
 
@@ -24,6 +26,6 @@ void TtyKeysInit(int inputFd);
 bool TtyTranslateKey(int code, bool alt, PcKey& key);
 
 // Waits up to timeoutMs (negative: until input arrives) and appends the
-// keys that came. Resized reports a changed terminal size (keys may have
+// keys that came (mouse events count as input and go to the PC's mouse). Resized reports a changed terminal size (keys may have
 // come too); HangUp the end of the terminal.
 TtyInput TtyReadKeys(int timeoutMs, std::vector<PcKey>& keys);

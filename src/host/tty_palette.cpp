@@ -58,3 +58,16 @@ int TerminalColour(uint8_t pcColour, int terminalColours) {
   }
   return ansi;
 }
+
+// What the screens tell apart by colour alone: the menu bar (light red on
+// blue) from the items, and the file dialog's fields (on red) from their
+// box, in reverse video; bright text in bold, except the menus' item text
+// (yellow on blue), so that the marked letters (bright white) stand out.
+MonoLook MonoLookOf(uint8_t attr) {
+  constexpr uint8_t kLightRedOnBlue = 0x1C, kYellowOnBlue = 0x1E, kRed = 4;
+  uint8_t colours = attr & 0x7F;
+  MonoLook look;
+  look.reverse = colours == kLightRedOnBlue || ((colours >> 4) & 7) == kRed;
+  look.bold = (attr & 8) != 0 && colours != kYellowOnBlue;
+  return look;
+}

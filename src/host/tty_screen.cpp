@@ -3,10 +3,12 @@
  * last sent for each of the 2000 cells; a present sends only the cells
  * whose bytes differ, then places the cursor, and lets ncurses write the
  * difference. Colour pair 1 + fg + 16 * bg stands for a PC attribute's
- * colours (8-colour terminals: bright foregrounds in bold); bit 7 blinks.
+ * colours (8-colour terminals: bright foregrounds in bold; no colours, or
+ * NO_COLOR set: the attributes of MonoLookOf); bit 7 blinks.
  */
 #include "host/tty_screen.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -31,12 +33,16 @@ uint16_t Shown[kColumns * kRows];
 bool ShownValid = false;
 bool ShowingGraphics = false;
 bool ShowingTooSmall = false;
+bool UseColours = false;    // the terminal has colours and NO_COLOR does not ask for none
 bool ColoursExact = false;  // a pair for every attribute, 16 foregrounds
 int CursorStyleShown = -1;  // -1 unknown, 0 hidden, 1 normal, 2 insert
 int CursorRowShown = -1, CursorColumnShown = -1;
 const char* CursorStyleSet = nullptr;  // terminfo Ss, when the terminal has it
 
 short PairOf(uint8_t attr) {
+  if (!UseColours) {
+    return 0;
+  }
   int fg = attr & 15, bg = (attr >> 4) & 7;
   int pair = ColoursExact ? 1 + fg + 16 * bg : 1 + (fg & 7) + 8 * bg;
   return static_cast<short>(pair < COLOR_PAIRS ? pair : 0);
@@ -44,14 +50,14 @@ short PairOf(uint8_t attr) {
 
 attr_t StyleOf(uint8_t attr) {
   attr_t style = A_NORMAL;
-  if (!ColoursExact && (attr & 8)) {
+  if (!UseColours) {
+    MonoLook look = MonoLookOf(attr);
+    style |= (look.bold ? A_BOLD : A_NORMAL) | (look.reverse ? A_REVERSE : A_NORMAL);
+  } else if (!ColoursExact && (attr & 8)) {
     style |= A_BOLD;
   }
   if (attr & 0x80) {
     style |= A_BLINK;
-  }
-  if (!has_colors() && (attr & 0x70)) {
-    style |= A_REVERSE;
   }
   return style;
 }
@@ -168,8 +174,19 @@ void ShowTooSmall() {
 
 }  // namespace
 
+namespace {
+
+// The no-color.org convention: any non-empty NO_COLOR asks for no colours.
+bool ColoursWanted() {
+  const char* noColour = std::getenv("NO_COLOR");
+  return noColour == nullptr || noColour[0] == 0;
+}
+
+}  // namespace
+
 void TtyScreenInit() {
-  if (has_colors()) {
+  UseColours = has_colors() && ColoursWanted();
+  if (UseColours) {
     start_color();
     ColoursExact = COLORS >= 16 && COLOR_PAIRS > 128;
     int colours = COLORS >= 256 ? 256 : COLORS >= 16 ? 16 : 8;
@@ -229,4 +246,19 @@ void TtyPresent() {
     refresh();
     ApplyCursorStyle();
   }
+}
+
+std::string TtyPageText() {
+  const uint8_t* cells = ShownCells();
+  std::string text;
+  for (int row = 0; row < kRows; ++row) {
+    std::string line;
+    for (int column = 0; column < kColumns; ++column) {
+      uint8_t ch = cells[2 * (row * kColumns + column)];
+      line.push_back(static_cast<char>(ch == 0 || ch == 0xFF ? ' ' : ch));
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += Cp437ToUtf8(line) + "\n";
+  }
+  return text;
 }

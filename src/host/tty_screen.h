@@ -5,6 +5,8 @@
  */
 #pragma once
 
+#include <string>
+
 // Sets up colours; call once after ncurses has started.
 void TtyScreenInit();
 
@@ -17,3 +19,6 @@ void TtyRepaintAll();
 
 // Puts the terminal's cursor style back (when it was changed).
 const char* TtyCursorStyleReset();
+
+// The shown text page as plain UTF-8 text: 25 lines, trailing blanks trimmed.
+std::string TtyPageText();

@@ -7,8 +7,10 @@
 #include "pc/console.h"
 
 #include "pc/bios_video.h"
+#include "pc/host_link.h"
 #include "pc/keyboard.h"
 #include "pc/memory.h"
+#include "pc/mouse.h"
 #include "pc/timer.h"
 
 uint8_t CurrentAttr = 0x07;
@@ -122,6 +124,29 @@ void ConsoleWriteLine(std::string_view text) {
 
 bool KeyWaiting() {
   return ScanPending || BiosKeyReady();
+}
+
+bool WaitForKeyOrMouse() {
+  while (!ScanPending && KeyboardQueued() == 0 && !MouseEventWaiting()) {
+    HostPollKeys(-1);
+  }
+  return !ScanPending && KeyboardQueued() == 0;
+}
+
+void WaitForKeyOrClick() {
+  MouseReset();
+  for (;;) {
+    if (!WaitForKeyOrMouse()) {
+      if (ReadConsoleKey() == 0) {
+        ReadConsoleKey();
+      }
+      return;
+    }
+    MouseAction action = MouseReadEvent().action;
+    if (action == MouseAction::LeftPress || action == MouseAction::RightPress) {
+      return;
+    }
+  }
 }
 
 char ReadConsoleKey() {

@@ -34,6 +34,15 @@ void ConsoleWriteLine(std::string_view text);
 
 bool KeyWaiting();
 char ReadConsoleKey();
+
+// Waits until a key or a mouse event is waiting; answers true for a mouse
+// event (a key is left to be read).
+bool WaitForKeyOrMouse();
+
+// Waits for one key, taken whole (both codes of an extended key), or one
+// click of either mouse button; mouse events from before the wait are
+// forgotten.
+void WaitForKeyOrClick();
 char UpperCase(char c);
 
 // Sets a text mode (optionally | kFont8x8) and takes over its row count; the window becomes the whole screen.

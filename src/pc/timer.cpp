@@ -7,8 +7,11 @@
 #include "pc/timer.h"
 
 #include "pc/host_link.h"
+#include "pc/mouse.h"
 
 namespace {
+
+constexpr uint32_t kMouseDriverAddress = 0xC800'0000;  // a far address in the adapter ROM area
 uint32_t RandomSeed = 0;
 }  // namespace
 
@@ -44,7 +47,7 @@ int RandomBelow(int n) {
   return static_cast<int>((static_cast<uint64_t>(RandomSeed) * static_cast<uint32_t>(n)) >> 32);
 }
 
-// No driver has hooked any vector; in particular 0x33 (mouse) is empty.
-uint32_t InterruptVector(uint8_t) {
-  return 0;
+// Only the mouse driver hooks a vector, when the host has installed it.
+uint32_t InterruptVector(uint8_t n) {
+  return n == kMouseInterrupt && MouseInstalled() ? kMouseDriverAddress : 0;
 }

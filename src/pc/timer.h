@@ -2,7 +2,7 @@
  * Time, sound and chance on the emulated PC: the millisecond clock and
  * waits (real time on a terminal, virtual time under a scripted host), the
  * speaker, the console bell, the run-time's random generator, and the
- * interrupt vector table (empty: no mouse driver is installed).
+ * interrupt vector table (only the mouse driver's, when the host has a mouse).
  */
 #pragma once
 

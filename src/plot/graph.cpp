@@ -119,12 +119,6 @@ void WaitForEnterLine() {
   }
 }
 
-void WaitForAnyKey() {
-  if (ReadConsoleKey() == 0) {
-    ReadConsoleKey();
-  }
-}
-
 void WriteRangeLines(const PlotArea& area) {
   ConsoleWriteLine("MaxX: " + RealToText(area.maxX, 23, 0) +
                    "          MaxY: " + RealToText(area.maxY, 23, 0));
@@ -156,7 +150,7 @@ void DrawPlot(const PlotSeries* list) {
   DrawHorizontalGrid(area);
   DrawVerticalGrid(area);
   bool printed = !PrintingOn || PrintGraphicsScreen();
-  WaitForAnyKey();
+  WaitForKeyOrClick();
   CloseGraph();
   if (!printed) {
     PrinterFault();

@@ -51,7 +51,5 @@ char BracketAnswer(const std::string& prompt, const std::string& accepted) {
 }
 
 void WaitForKey() {
-  if (ReadConsoleKey() == 0) {
-    ReadConsoleKey();
-  }
+  WaitForKeyOrClick();
 }

@@ -22,5 +22,5 @@ char BracketAnswer(const std::string& prompt, const std::string& accepted);
 // One key, upper-cased (a to z); an extended key is taken whole and gives 0.
 char ReadAnswerKey();
 
-// Waits for one key and consumes it whole (both codes of an extended key).
+// Waits for one key, consumed whole (both codes of an extended key), or a click.
 void WaitForKey();

@@ -33,9 +33,9 @@ void HelpCommand() {
   RestoreBlock(*HelpSaveArea, 1, 1, 80, 25);
 }
 
-// The key that ends the view and everything typed ahead of it are consumed.
+// The key (or click) that ends the view and everything typed ahead of it are consumed.
 void ViewScreenCommand() {
-  ReadConsoleKey();
+  WaitForKey();
   while (KeyWaiting()) {
     ReadConsoleKey();
   }

@@ -3,7 +3,8 @@
  * current field (1-based), the cursor column on its row, insert mode and
  * single-field mode. The position in a field is the cursor column minus
  * FirstCol plus one. Keys come from the console layer, an extended key as 0
- * and then its scan code; each key has one small handler.
+ * and then its scan code; each key has one small handler. A click on a
+ * field moves the editor to it.
  */
 #include "tui/field_editor.h"
 
@@ -11,6 +12,7 @@
 
 #include "pc/console.h"
 #include "pc/keyboard.h"
+#include "pc/mouse.h"
 #include "tui/monitor_dialog.h"
 #include "tui/screen.h"
 #include "tui/screen_draw.h"
@@ -321,6 +323,22 @@ void HandleKey(Editor& e, uint8_t key) {
   }
 }
 
+// A click on a field's cells moves the editor there, its cursor to the cell clicked where the
+// text allows; other mouse events are ignored.
+void TakeMouseEvent(Editor& e) {
+  MouseEvent event = MouseReadEvent();
+  if (event.action != MouseAction::LeftPress) {
+    return;
+  }
+  for (int n = 1; n <= LastField(e); ++n) {
+    const EditField& f = Field(e, n);
+    if (event.row == f.Row && event.column >= f.FirstCol && event.column <= f.LastCol) {
+      LeaveTo(e, n, event.column - f.FirstCol + 1);
+      return;
+    }
+  }
+}
+
 void PrepareFields(Editor& e) {
   for (int n = 1; n <= LastField(e); ++n) {
     EditField& f = Field(e, n);
@@ -371,9 +389,14 @@ void EditFields(FieldForm*& form) {
   PrepareFields(e);
   ExitPgUp = false;
   EnterField(e, e.current, 1);
+  MouseReset();
   while (!e.done) {
     PlaceCursor(static_cast<uint8_t>(e.column), Current(e).Row);
-    HandleKey(e, static_cast<uint8_t>(ReadConsoleKey()));
+    if (WaitForKeyOrMouse()) {
+      TakeMouseEvent(e);
+    } else {
+      HandleKey(e, static_cast<uint8_t>(ReadConsoleKey()));
+    }
   }
   CurrentAttr = e.callerAttr;
   form->StartField = 0;

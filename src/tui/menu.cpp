@@ -2,7 +2,10 @@
  * Pop-up menus. The box of a menu with n items is max(title, widest item) + 4
  * columns wide and n + 4 rows high: frame, title, an empty row, the items,
  * frame; the item area is the width - 4 cells from column x + 2. The bar
- * repaints only the attributes of the item area's row.
+ * repaints only the attributes of the item area's row. The mouse, where
+ * the PC has one, stands in for keys: a click on an item row for Enter on
+ * it, the wheel for Up and Down, the right button or a click outside the
+ * box for Esc.
  */
 #include "tui/menu.h"
 
@@ -10,6 +13,7 @@
 
 #include "pc/console.h"
 #include "pc/keyboard.h"
+#include "pc/mouse.h"
 #include "pc/timer.h"
 #include "tui/message.h"
 #include "tui/number_text.h"
@@ -22,7 +26,6 @@ namespace {
 
 constexpr char kBlank = ' ';
 constexpr uint8_t kEnter = 13, kEsc = 27;
-constexpr uint8_t kMouseInterrupt = 0x33;
 
 struct MenuBox {
   uint8_t x, y, width, height;
@@ -86,8 +89,6 @@ void DrawMenu(const Menu& menu, const MenuBox& box) {
   PaintBar(menu, box, 1);
 }
 
-// A mouse driver would be reset (function 0) when its vector is set; the emulated PC installs
-// none and offers no reset service, and the menu never takes mouse input.
 bool MouseDriverInstalled() {
   return InterruptVector(kMouseInterrupt) != 0;
 }
@@ -137,18 +138,59 @@ bool TakePlainKey(MenuState& state, uint8_t ch, char& Key, uint8_t& Scan, uint8_
 
 // An extended key: Up, Down, Home and End move the bar, every other one closes the menu and is
 // handed to the caller. Answers whether the menu closes.
+void MoveBar(MenuState& state, uint8_t scan) {
+  RemoveBar(state.menu, state.box, state.current);
+  state.current = MovedItem(state.current, scan, state.box.items);
+  PaintBar(state.menu, state.box, state.current);
+}
+
 bool TakeExtendedKey(MenuState& state, uint8_t& Scan) {
   Scan = static_cast<uint8_t>(ReadConsoleKey());
   if (Scan != scan::Up && Scan != scan::Down && Scan != scan::Home && Scan != scan::End) {
     return true;
   }
-  RemoveBar(state.menu, state.box, state.current);
-  state.current = MovedItem(state.current, Scan, state.box.items);
-  PaintBar(state.menu, state.box, state.current);
+  MoveBar(state, Scan);
+  return false;
+}
+
+// The item whose row of the box the cell is on, or 0.
+int ItemAtCell(const MenuBox& box, uint8_t column, uint8_t row) {
+  bool inside = column > box.x && column < box.x + box.width - 1;
+  int number = row - box.y - 2;
+  return inside && number >= 1 && number <= box.items ? number : 0;
+}
+
+bool InsideBox(const MenuBox& box, uint8_t column, uint8_t row) {
+  return column >= box.x && column < box.x + box.width && row >= box.y &&
+         row < box.y + box.height;
+}
+
+// A mouse event, as the key it stands for: a click on an item is Enter on it, the wheel Up or
+// Down, a click outside the box or of the right button Esc; a click elsewhere in the box does
+// nothing. Answers whether the menu closes.
+bool TakeMouseEvent(MenuState& state, char& Key, uint8_t& Scan, uint8_t& Choice) {
+  MouseEvent event = MouseReadEvent();
+  if (event.action == MouseAction::WheelUp || event.action == MouseAction::WheelDown) {
+    Key = 0;
+    Scan = event.action == MouseAction::WheelUp ? scan::Up : scan::Down;
+    MoveBar(state, Scan);
+    return false;
+  }
+  int item = ItemAtCell(state.box, event.column, event.row);
+  if (event.action == MouseAction::LeftPress && item != 0) {
+    state.current = item;
+    return TakePlainKey(state, kEnter, Key, Scan, Choice);
+  }
+  if (event.action == MouseAction::RightPress || !InsideBox(state.box, event.column, event.row)) {
+    return TakePlainKey(state, kEsc, Key, Scan, Choice);
+  }
   return false;
 }
 
 bool TakeKey(MenuState& state, char& Key, uint8_t& Scan, uint8_t& Choice) {
+  if (WaitForKeyOrMouse()) {
+    return TakeMouseEvent(state, Key, Scan, Choice);
+  }
   uint8_t ch = static_cast<uint8_t>(UpperCase(ReadConsoleKey()));
   Key = static_cast<char>(ch);
   return ch != 0 ? TakePlainKey(state, ch, Key, Scan, Choice) : TakeExtendedKey(state, Scan);
@@ -213,7 +255,7 @@ void PopUpMenu(int menu, uint8_t x, uint8_t y, char& Key, uint8_t& Scan, uint8_t
   MenuBox box = BoxFor(slot, x, y);
   DrawMenu(slot, box);
   if (MouseDriverInstalled()) {
-    // The reset's button count would go unused; the emulated PC has no driver anyway.
+    MouseReset();  // the button count is not used; clicks made before the menu opened are gone
   }
   Key = kBlank;
   Scan = kBlank;

@@ -2,7 +2,7 @@
  * The standard message box: a double-lined box of three rows at the bottom
  * of the screen, centred on the message, in a random foreground colour on
  * black. The cells under it are saved in a save area of its own and put
- * back once a key has been read.
+ * back once a key has been read (or a mouse button clicked).
  */
 #include "tui/message.h"
 
@@ -15,12 +15,6 @@ namespace {
 
 constexpr size_t kLongestMessage = 73;  // the box spans columns X - 3 .. X + n + 1 of 80
 constexpr uint8_t kBoxRow = 23;
-
-void WaitForOneKey() {
-  if (ReadConsoleKey() == 0) {
-    ReadConsoleKey();  // the scan code of an extended key
-  }
-}
 
 }  // namespace
 
@@ -41,7 +35,7 @@ void ShowMessage(const std::string& message) {
   PlaceCursor(x - 2, kBoxRow + 1);
   WriteCentred(text, x - 1, kBoxRow + 1, n + 2, CurrentAttr, CurrentAttr);
 
-  WaitForOneKey();
+  WaitForKeyOrClick();
 
   RestoreBlock(*buffer, x - 3, kBoxRow, n + 5, 3);
   MoveCursor(savedX, savedY);

@@ -10,17 +10,6 @@
 #include "tui/screen.h"
 #include "tui/screen_draw.h"
 
-namespace {
-
-// One key, both codes of an extended key.
-void WaitForOneKey() {
-  if (ReadConsoleKey() == 0) {
-    ReadConsoleKey();
-  }
-}
-
-}  // namespace
-
 void ShowTimedMessage(const std::string& message, uint8_t fg, uint8_t bg, uint16_t delay) {
   BlockBuffer buffer = NewBlockBuffer();
   const uint8_t savedAttr = CurrentAttr;
@@ -39,7 +28,7 @@ void ShowTimedMessage(const std::string& message, uint8_t fg, uint8_t bg, uint16
   WriteCentred(message, x - 1, 24, static_cast<uint8_t>(n + 2), CurrentAttr, CurrentAttr);
 
   if (delay == 0) {
-    WaitForOneKey();
+    WaitForKeyOrClick();
   } else {
     WaitMs(delay);
   }

@@ -1,0 +1,81 @@
+/*
+ * Terminal modes. XTSAVE (CSI ? 1036 s) keeps the user's metaSendsEscape
+ * setting and XTRESTORE (CSI ? 1036 r) gives it back; terminals that do
+ * not know the mode ignore both. The mouse reports presses and the wheel
+ * only (no motion), so the terminal's own selection keeps working with
+ * Shift held; ncurses switches the reports off in endwin, and the restore
+ * on signals sends the terminal's own switch-off sequence.
+ */
+#include "host/tty_modes.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <ncurses.h>
+#include <term.h>
+
+#include "host/tty_query.h"
+
+namespace {
+
+constexpr const char* kMetaSendsEscapeOn = "\033[?1036s\033[?1036h";
+constexpr const char* kMetaSendsEscapeBack = "\033[?1036r";
+constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON3_PRESSED | BUTTON4_PRESSED |
+                                 BUTTON5_PRESSED;
+
+bool MetaSet = false;
+bool MouseOn = false;
+FILE* Output = nullptr;
+
+// Straight to the terminal: ncurses' putp would go through stdout's buffer.
+void Send(const char* bytes) {
+  std::fputs(bytes, Output);
+  std::fflush(Output);
+}
+
+bool Capability(const char* value) {
+  return value != nullptr && value != reinterpret_cast<char*>(-1) && value[0] != 0;
+}
+
+}  // namespace
+
+bool TtyXtermLike() {
+  const char* term = std::getenv("TERM");
+  return (term != nullptr && std::strncmp(term, "xterm", 5) == 0) || tigetflag("XT") > 0 ||
+         TtyTerminal().IsXterm();
+}
+
+bool TtyModesStart(FILE* out) {
+  Output = out;
+  MetaSet = TtyXtermLike();
+  if (MetaSet) {
+    Send(kMetaSendsEscapeOn);
+  }
+  mouseinterval(0);  // a press is reported at once, not held back to make clicks
+  MouseOn = mousemask(kMouseEvents, nullptr) != 0;
+  return MouseOn;
+}
+
+std::string TtyModesReset() {
+  std::string reset;
+  if (MouseOn) {
+    const char* mouseMode = tigetstr("XM");
+    reset += Capability(mouseMode) ? tiparm(mouseMode, 0) : "\033[?1000l";
+  }
+  if (MetaSet) {
+    reset += kMetaSendsEscapeBack;
+  }
+  return reset;
+}
+
+void TtyModesEnd() {
+  if (MouseOn) {
+    mousemask(0, nullptr);
+    MouseOn = false;
+  }
+  if (MetaSet) {
+    Send(kMetaSendsEscapeBack);
+    MetaSet = false;
+  }
+}
