@@ -6,28 +6,6 @@
 
 #include "engine/root_finder.h"
 
-namespace {
-
-Refusal RefusalOf(RootFinderError code) {
-  switch (code) {
-    case RootsFound:
-      return Refusal::None;
-    case RootIterationsExceeded:
-      return Refusal::RootIterationsExceeded;
-    case RootDegreeNotPositive:
-      return Refusal::RootDegreeNotPositive;
-    case RootToleranceNotPositive:
-      return Refusal::RootToleranceNotPositive;
-    case RootIterationsNegative:
-      return Refusal::RootIterationsNegative;
-    case RootSearchStopped:
-      return Refusal::Stopped;
-  }
-  return Refusal::None;
-}
-
-}  // namespace
-
 Refusal PolynomialToRoots(const Polynomial& c, RootSet*& rootC) {
   if (PolyIsEmpty(c)) {
     return Refusal::None;
@@ -52,7 +30,7 @@ Refusal PolynomialToRoots(const Polynomial& c, RootSet*& rootC) {
   }
   RootSetCreate(rootC);
   if (code != RootsFound) {
-    return RefusalOf(code);
+    return RootFinderRefusal(code);
   }
   for (int i = 0; i < count; ++i) {
     CleanComplex(roots[i]);

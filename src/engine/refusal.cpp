@@ -3,8 +3,6 @@
  */
 #include "engine/refusal.h"
 
-#include "engine/root_finder.h"
-
 const char* RefusalText(Refusal refusal) {
   switch (refusal) {
     case Refusal::None:
@@ -19,13 +17,13 @@ const char* RefusalText(Refusal refusal) {
     case Refusal::DegreeAboveEleven:
       return "Can't find roots of polynomial with degree > 11";
     case Refusal::RootDegreeNotPositive:
-      return RootFinderMessage(RootDegreeNotPositive);
+      return "Can't find roots of polynomial with degree <= 0";
     case Refusal::RootIterationsExceeded:
-      return RootFinderMessage(RootIterationsExceeded);
+      return "Root Iterations > Maximum Iterations";
     case Refusal::RootToleranceNotPositive:
-      return RootFinderMessage(RootToleranceNotPositive);
+      return "Root Tolerance <= 0";
     case Refusal::RootIterationsNegative:
-      return RootFinderMessage(RootIterationsNegative);
+      return "Maximum Iterations < 0";
   }
   return "";
 }

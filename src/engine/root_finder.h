@@ -14,6 +14,7 @@
 #pragma once
 
 #include "engine/complex.h"
+#include "engine/refusal.h"
 #include "engine/root_set.h"
 
 inline constexpr int MaxCoefficients = 12;
@@ -43,5 +44,7 @@ RootFinderError FindRoots(int n,
                           Complex roots[MaxRoots],
                           int& count);
 
+// The refusal a code stands for (Refusal::None for RootsFound).
+Refusal RootFinderRefusal(RootFinderError code);
 // The message box text for a non-zero code.
 const char* RootFinderMessage(RootFinderError code);
