@@ -68,16 +68,13 @@ void BM_PolyMul(benchmark::State& state) {
 }
 BENCHMARK(BM_PolyMul)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// PolyDiv(a / b) to the order given by the argument; releases a and b.
-void TimeDivision(benchmark::State& state, Polynomial a, Polynomial b) {
+// PolyDiv(a / b) to the order given by the argument.
+void TimeDivision(benchmark::State& state, const Polynomial& a, const Polynomial& b) {
   int n = static_cast<int>(state.range(0));
   Polynomial quotient;
   for (auto _ : state) {
     benchmark::DoNotOptimize(PolyDiv(quotient, a, b, n));
   }
-  PolyFree(quotient);
-  PolyFree(a);
-  PolyFree(b);
 }
 
 void BM_PolyDiv(benchmark::State& state) {

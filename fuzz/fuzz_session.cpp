@@ -133,7 +133,9 @@ void PowerOn() {
   ExitPgUp = false;
   PrintingOn = false;
   ClearRegisters();
-  A = B = C = Polynomial{};
+  A = Polynomial{};
+  B = Polynomial{};
+  C = Polynomial{};
   for (int i = 1; i <= MemoryCount; i++) {
     P[i] = Polynomial{};
   }
@@ -270,7 +272,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   *argv = pointers.data();
 
   // Under $TMPDIR when set, so that the fuzz script can see what is left.
-  std::string pattern = (std::filesystem::temp_directory_path() / "olvar-fuzz-session-XXXXXX").string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "olvar-fuzz-session-XXXXXX").string();
   const char* directory = mkdtemp(pattern.data());
   if (directory == nullptr || chdir(directory) != 0) {
     std::abort();

@@ -88,7 +88,6 @@ TEST_F(ArithmeticTest, SumsAndProducts) {
 
 TEST_F(ArithmeticTest, ScaleKeepsThePlaceholderAndZeros) {
   Polynomial c = MakePoly({{3, 0, 2}}, 0xE2);
-  FreeAtEnd release({&c});
   PolyScale(c, c, {2, 0});
   EXPECT_EQ(Terms(c), (Terms_{{0, 0, 0}, {6, 0, 2}}));
   EXPECT_EQ(c.letter, 0xE0);
@@ -96,7 +95,6 @@ TEST_F(ArithmeticTest, ScaleKeepsThePlaceholderAndZeros) {
   EXPECT_EQ(Terms(c), (Terms_{{0, 0, 0}, {0, 0, 2}}));
   Polynomial source = MakePoly({{1, 0, -1}, {0, 1, 1}});
   Polynomial result;
-  FreeAtEnd releaseBoth({&source, &result});
   PolyScale(result, source, {0, 1});
   EXPECT_EQ(Terms(result), (Terms_{{0, 1, -1}, {0, 0, 0}, {-1, 0, 1}}));
   EXPECT_EQ(Terms(source), (Terms_{{1, 0, -1}, {0, 1, 1}}));
@@ -105,7 +103,6 @@ TEST_F(ArithmeticTest, ScaleKeepsThePlaceholderAndZeros) {
 TEST_F(ArithmeticTest, ResultMayBeAnOperand) {
   Polynomial a = MakePoly({{1, 0, 0}, {1, 0, 1}});
   Polynomial b = MakePoly({{2, 0, 1}});
-  FreeAtEnd release({&a, &b});
   Note(PolyMul(a, a, a));
   EXPECT_EQ(Terms(a), (Terms_{{1, 0, 0}, {2, 0, 1}, {1, 0, 2}}));
   PolySub(a, a, b);
@@ -210,7 +207,6 @@ TEST_F(ArithmeticTest, OrdersOutOfRangeAreRefused) {
   Polynomial low = MakePoly({{1, 0, -32768}, {1, 0, 0}});
   Polynomial big = MakePoly({{1, 0, 20000}});
   Polynomial result = MakePoly({{4, 0, 4}});
-  FreeAtEnd release({&high, &low, &big, &result});
   Note(PolyShift(high, high, 1));
   Note(PolyShift(low, low, -1));
   Note(PolyIntegrate(high, 1));
@@ -298,11 +294,9 @@ TEST_F(ArithmeticTest, DivisionPivotSkipsZeroEndTerms) {
   Polynomial a = MakePoly({{4, 0, 3}, {6, 0, 4}});
   Polynomial b = MakePoly({{0, 0, 0}, {2, 0, 2}});
   Polynomial q;
-  FreeAtEnd release({&a, &b, &q});
   Note(PolyDiv(q, a, b, 2));
   Polynomial nonzero;
   PolyCopy(nonzero, q);
-  FreeAtEnd releaseCopy({&nonzero});
   PolyPrune(nonzero);
   EXPECT_EQ(Terms(nonzero), (Terms_{{2, 0, 1}, {3, 0, 2}})) << Describe(q);
   Note(PolyDiv(q, a, b, -1));
@@ -318,7 +312,6 @@ TEST_F(ArithmeticTest, DivisionRefusalsLeaveTheResult) {
   Polynomial top = MakePoly({{1, 0, 32767}});
   Polynomial negative = MakePoly({{1, 0, -2}, {1, 0, -1}});
   Polynomial result = MakePoly({{7, 0, 0}});
-  FreeAtEnd release({&a, &zero, &zeros, &top, &negative, &result});
   Note(PolyDiv(result, a, zero, 3));
   Note(PolyDiv(result, a, zeros, -3));
   EXPECT_EQ(Messages(), std::vector<std::string>(2, "Division by Zero Polynomial"));
@@ -335,7 +328,6 @@ TEST_F(ArithmeticTest, DivisionEndsOnLongSeries) {
   Polynomial one = MakePoly({{1, 0, 0}});
   Polynomial b = MakePoly({{-1, 0, 0}, {1, 0, 1}});
   Polynomial q;
-  FreeAtEnd release({&one, &b, &q});
   Note(PolyDiv(q, one, b, -999));
   EXPECT_EQ(Terms(q).size(), 999u);
   EXPECT_EQ(q.first->order, -999);

@@ -86,7 +86,6 @@ TEST(FastPathsTest, InsertionTableAndPruneMatchThePlainSteps) {
       PolyAddTerm(fast, a.c, a.k);
       PolyAddTermNear(near, a.c, a.k, cursor);
     }
-    FreeAtEnd release({&plain, &fast, &near});
     ASSERT_TRUE(SameList(fast, plain));
     ASSERT_TRUE(SameList(near, plain));
     if (sample % 20 == 0) {  // the table spans every order: a sample in twenty
@@ -97,7 +96,6 @@ TEST(FastPathsTest, InsertionTableAndPruneMatchThePlainSteps) {
       }
       Polynomial tabled;
       TermTableToPolynomial(table, tabled);
-      FreeAtEnd releaseTabled({&tabled});
       ASSERT_TRUE(SameList(tabled, plain));
     }
     PlainPrune(plain);
@@ -114,7 +112,6 @@ TEST(FastPathsTest, ProductsMatchThePlainSteps) {
     Polynomial fast;
     Polynomial plain;
     PolyInit(plain);
-    FreeAtEnd release({&a, &b, &fast, &plain});
     Note(PolyMul(fast, a, b));
     PlainMul(plain, a, b);
     ASSERT_TRUE(SameList(fast, plain)) << "a " << Describe(a) << "\nb " << Describe(b);
@@ -133,7 +130,6 @@ TEST(FastPathsTest, DivisionMatchesThePlainSteps) {
     Polynomial plain;
     PolyInit(fast);
     PolyInit(plain);
-    FreeAtEnd release({&a, &b, &fast, &plain});
     NotedRefusals().clear();
     Note(PolyDiv(fast, a, b, n));
     std::vector<std::string> fastMessages = NotedRefusals();

@@ -260,7 +260,6 @@ TEST_F(RootsTest, ZeroCorrectionAwayFromARootStepsOff) {
   for (const StepOffCase& c : cases) {
     NotedRefusals().clear();
     Polynomial p = MakePoly(c.polynomial);
-    FreeAtEnd release({&p});
     RootSet* roots = nullptr;
     Note(PolynomialToRoots(p, roots));
     ASSERT_NE(roots, nullptr);

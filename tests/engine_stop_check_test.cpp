@@ -49,7 +49,6 @@ TEST_F(StopCheckTest, ProductAndDivisionLeaveTheirResult) {
   Polynomial a = Ones(100);
   Polynomial divisor = MakePoly({{1, 0, 0}, {-1, 0, 1}});
   Polynomial result = MakePoly({{7, 0, 3}});
-  FreeAtEnd release({&a, &divisor, &result});
   const std::vector<TermSpec> before = Terms(result);
 
   // 100 x 100 products: the check is asked twice; the second answers yes.
@@ -80,7 +79,6 @@ TEST_F(StopCheckTest, ProductAndDivisionLeaveTheirResult) {
 TEST_F(StopCheckTest, CalculusLeavesTheList) {
   // 100 terms, 41 passes each: the check is asked at the hundredth term.
   Polynomial p = Ones(100);
-  FreeAtEnd release({&p});
   const std::vector<TermSpec> before = Terms(p);
   StopAt = 1;
   Note(PolyDifferentiate(p, 41));
@@ -108,7 +106,6 @@ TEST_F(StopCheckTest, RootSearchStopsWithItsOwnCode) {
   EXPECT_EQ(FindRoots(2, a, RootSearchStart, RootTolerance, RootMaxIterations, roots, count),
             RootSearchStopped);
   Polynomial p = MakePoly({{1, 0, 0}, {1, 0, 2}});
-  FreeAtEnd release({&p});
   RootSet* set = nullptr;
   Note(PolynomialToRoots(p, set));
   EXPECT_EQ(set, nullptr);

@@ -127,23 +127,14 @@ void MultiplyByFactor(Polynomial& w, Complex r, unsigned char letter, bool first
   PolyAddTerm(factor, MakeComplex(1, 0), 1);
   PolyAddTerm(factor, MakeComplex(-r.re, -r.im), 0);
   if (firstFactor) {
-    PolyFree(w);
-    w = factor;
+    w = std::move(factor);
     return;
   }
   Polynomial product;
   ShowRefusal(PolyMul(product, w, factor));
   product.letter = letter;
-  PolyFree(w);
-  PolyFree(factor);
-  w = product;
+  w = std::move(product);
 }
-
-// Releases the working product also when a session ends inside the entry.
-struct ProductRelease {
-  Polynomial& w;
-  ~ProductRelease() { PolyFree(w); }
-};
 
 // Adds root r to the set and target := the product so far; false when the set is full.
 bool AcceptRoot(Polynomial& target, RootSet* roots, Polynomial& w, Complex r) {
@@ -225,7 +216,6 @@ void EnterRoots(Polynomial& target, RootSet*& roots) {
   MoveCursor(1, 1);
   Polynomial w;
   PolyInit(w);
-  const ProductRelease release{w};
   w.letter = PromptLetter("Enter Polynomial Variable : [\xE0]", true, DefaultLetter);
   ClearPage(VideoPage, kEntryScreenAttr);
   MoveCursor(1, 1);

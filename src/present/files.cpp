@@ -9,6 +9,7 @@
 #include "present/files.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/stop_check.h"
 #include "engine/term_table.h"
@@ -83,8 +84,7 @@ void ReadPolynomial(Polynomial& p, DosFile& file) {
   read.letter = p.letter;
   TermTableToPolynomial(lines, read);
   PolyPrune(read);
-  PolyFree(p);
-  p = read;
+  p = std::move(read);
   WriteLine("");
   DisplayPolynomial(p, false);
 }

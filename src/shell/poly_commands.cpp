@@ -52,12 +52,10 @@ Polynomial HeldB;
 RootSet* HeldRootC = nullptr;
 
 void HoldOperands() {
-  PolyFree(HeldA);
-  PolyFree(HeldB);
-  HeldA = A;
-  HeldB = B;
-  A = Polynomial{nullptr, nullptr, HeldA.letter};
-  B = Polynomial{nullptr, nullptr, HeldB.letter};
+  HeldA = std::move(A);
+  HeldB = std::move(B);
+  A = Polynomial(HeldA.letter);
+  B = Polynomial(HeldB.letter);
 }
 
 // After the computation: a stop puts the held operands back, otherwise they go.

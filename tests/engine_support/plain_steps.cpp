@@ -38,8 +38,7 @@ void PlainRemoveTerm(Polynomial& p, Term* t) {
 }
 
 void Replace(Polynomial& result, Polynomial& fresh) {
-  PolyFree(result);
-  result = fresh;
+  result = std::move(fresh);
 }
 
 void PlainScale(Polynomial& result, const Polynomial& source, Complex c) {
