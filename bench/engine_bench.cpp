@@ -43,7 +43,7 @@ void BM_PolynomialToRoots(benchmark::State& state) {
   int degree = static_cast<int>(state.range(0));
   Polynomial p = RandomPolynomial(degree + 1, 0, 1, 5 + degree);
   for (auto _ : state) {
-    RootSet* roots = nullptr;
+    RootSetHandle roots;
     benchmark::DoNotOptimize(PolynomialToRoots(p, roots));
     if (roots == nullptr || roots->count != degree) {
       state.SkipWithError("root search failed");
@@ -79,13 +79,13 @@ void TimeDivision(benchmark::State& state, const Polynomial& a, const Polynomial
 
 void BM_PolyDiv(benchmark::State& state) {
   Polynomial a = RandomPolynomial(10, 0, 1, 3);
-  RootSet* divisorRoots = nullptr;
+  RootSetHandle divisorRoots;
   RootSetCreate(divisorRoots);
-  RootSetAdd(divisorRoots, {2, 0});
-  RootSetAdd(divisorRoots, {-3, 0});
-  RootSetAdd(divisorRoots, {0, 2.5});
+  RootSetAdd(divisorRoots.get(), {2, 0});
+  RootSetAdd(divisorRoots.get(), {-3, 0});
+  RootSetAdd(divisorRoots.get(), {0, 2.5});
   Polynomial b;
-  static_cast<void>(RootsToPolynomial(divisorRoots, b));
+  static_cast<void>(RootsToPolynomial(divisorRoots.get(), b));
   RootSetFree(divisorRoots);
   TimeDivision(state, a, b);
 }

@@ -165,10 +165,10 @@ void CheckRegisters() {
   for (const Polynomial* p : {&A, &B, &C}) {
     CheckPolynomial(*p);
   }
-  std::vector<const RootSet*> sets = {RootC};
+  std::vector<const RootSet*> sets = {RootC.get()};
   for (int i = 1; i <= MemoryCount; i++) {
     CheckPolynomial(P[i]);
-    sets.push_back(R[i]);
+    sets.push_back(R[i].get());
   }
   for (size_t i = 0; i < sets.size(); i++) {
     if (sets[i] == nullptr) {

@@ -27,11 +27,11 @@ class RootsTest : public ::testing::Test {
   void SetUp() override { NotedRefusals().clear(); }
 };
 
-RootSet* MakeRoots(const std::vector<Complex>& roots) {
-  RootSet* set = nullptr;
+RootSetHandle MakeRoots(const std::vector<Complex>& roots) {
+  RootSetHandle set;
   RootSetCreate(set);
   for (Complex r : roots) {
-    RootSetAdd(set, r);
+    RootSetAdd(set.get(), r);
   }
   return set;
 }
@@ -49,12 +49,12 @@ std::string RootsText(const std::vector<Complex>& roots) {
 }
 
 TEST_F(RootsTest, RootSetHoldsElevenInOrder) {
-  RootSet* set = nullptr;
+  RootSetHandle set;
   RootSetCreate(set);
   ASSERT_NE(set, nullptr);
   EXPECT_EQ(set->count, 0);
   for (int i = 1; i <= 12; ++i) {
-    RootSetAdd(set, {static_cast<long double>(i), -1});
+    RootSetAdd(set.get(), {static_cast<long double>(i), -1});
   }
   EXPECT_EQ(set->count, 11);
   for (int i = 0; i < MaxRoots; ++i) {
@@ -81,17 +81,17 @@ TEST_F(RootsTest, RootsToPolynomialMultipliesOut) {
       {{{2, 0}, {3, 0}, {0, 1}}, {{0, -6, 0}, {6, 5, 1}, {-5, -1, 2}, {1, 0, 3}}},
   };
   for (const ProductCase& c : cases) {
-    RootSet* set = MakeRoots(c.roots);
+    RootSetHandle set = MakeRoots(c.roots);
     Polynomial result;
-    Note(RootsToPolynomial(set, result));
+    Note(RootsToPolynomial(set.get(), result));
     EXPECT_EQ(Terms(result), c.polynomial) << RootsText(c.roots) << "gave " << Describe(result);
     EXPECT_EQ(result.letter, 0xE0);
     PolyFree(result);
     RootSetFree(set);
   }
-  RootSet* none = MakeRoots({});
+  RootSetHandle none = MakeRoots({});
   Polynomial result;
-  Note(RootsToPolynomial(none, result));
+  Note(RootsToPolynomial(none.get(), result));
   EXPECT_EQ(result.first, nullptr);
   RootSetFree(none);
 }
@@ -116,10 +116,10 @@ TEST_F(RootsTest, RootsInTheOrderFoundAndCleaned) {
   };
   for (const FindCase& c : cases) {
     Polynomial p = MakePoly(c.polynomial);
-    RootSet* roots = nullptr;
+    RootSetHandle roots;
     Note(PolynomialToRoots(p, roots));
     ASSERT_NE(roots, nullptr) << Describe(p);
-    std::vector<Complex> found = Roots(roots);
+    std::vector<Complex> found = Roots(roots.get());
     EXPECT_EQ(RootsText(found), RootsText(c.roots)) << Describe(p);
     PolyFree(p);
     RootSetFree(roots);
@@ -148,7 +148,7 @@ TEST_F(RootsTest, RefusalsAndTheirMessages) {
   for (const RefusalCase& c : cases) {
     NotedRefusals().clear();
     Polynomial p = MakePoly(c.polynomial);
-    RootSet* roots = nullptr;
+    RootSetHandle roots;
     Note(PolynomialToRoots(p, roots));
     EXPECT_EQ(NotedRefusals(), std::vector<std::string>{c.message}) << Describe(p);
     EXPECT_EQ(roots != nullptr, c.createsSet) << Describe(p);
@@ -260,17 +260,17 @@ TEST_F(RootsTest, ZeroCorrectionAwayFromARootStepsOff) {
   for (const StepOffCase& c : cases) {
     NotedRefusals().clear();
     Polynomial p = MakePoly(c.polynomial);
-    RootSet* roots = nullptr;
+    RootSetHandle roots;
     Note(PolynomialToRoots(p, roots));
     ASSERT_NE(roots, nullptr);
     EXPECT_TRUE(NotedRefusals().empty()) << Describe(p);
-    ASSERT_EQ(roots->count, c.expected.size()) << Describe(p) << RootsText(Roots(roots));
+    ASSERT_EQ(roots->count, c.expected.size()) << Describe(p) << RootsText(Roots(roots.get()));
     for (Complex want : c.expected) {
       long double nearest = 1;
-      for (Complex r : Roots(roots)) {
+      for (Complex r : Roots(roots.get())) {
         nearest = std::fmin(nearest, Distance(r, want));
       }
-      EXPECT_LT(nearest, 1e-18L) << ComplexText(want) << " in " << RootsText(Roots(roots));
+      EXPECT_LT(nearest, 1e-18L) << ComplexText(want) << " in " << RootsText(Roots(roots.get()));
     }
     RootSetFree(roots);
   }
@@ -371,17 +371,17 @@ TEST_F(RootsTest, RandomPolynomialsRoundTrip) {
       for (int i = 0; i < degree; ++i) {
         chosen.push_back(RandomRoot(random));
       }
-      RootSet* given = MakeRoots(chosen);
+      RootSetHandle given = MakeRoots(chosen);
       Polynomial p;
-      Note(RootsToPolynomial(given, p));
+      Note(RootsToPolynomial(given.get(), p));
       RootSetFree(given);
 
-      RootSet* found = nullptr;
+      RootSetHandle found;
       Note(PolynomialToRoots(p, found));
       ASSERT_NE(found, nullptr);
       ASSERT_EQ(found->count, degree) << Describe(p) << " messages " << NotedRefusals().size();
       Polynomial rebuilt;
-      Note(RootsToPolynomial(found, rebuilt));
+      Note(RootsToPolynomial(found.get(), rebuilt));
 
       long double norm = 0;
       for (const Term* t = p.first; t != nullptr; t = t->next) {
@@ -394,10 +394,10 @@ TEST_F(RootsTest, RandomPolynomialsRoundTrip) {
         error = std::fmax(error, ComplexAbs(t->coef));
       }
       std::ostringstream context;
-      context << "p = " << Describe(p) << "\nroots found = " << RootsText(Roots(found))
+      context << "p = " << Describe(p) << "\nroots found = " << RootsText(Roots(found.get()))
               << "\nrebuilt = " << Describe(rebuilt);
       EXPECT_LE(error / norm, 1e-12L) << context.str();
-      for (Complex r : Roots(found)) {
+      for (Complex r : Roots(found.get())) {
         Complex value;
         PolyEvaluate(value, p, r);
         EXPECT_LE(ComplexAbs(value), RoundingBound(p, r, degree))

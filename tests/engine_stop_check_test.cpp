@@ -106,7 +106,7 @@ TEST_F(StopCheckTest, RootSearchStopsWithItsOwnCode) {
   EXPECT_EQ(FindRoots(2, a, RootSearchStart, RootTolerance, RootMaxIterations, roots, count),
             RootSearchStopped);
   Polynomial p = MakePoly({{1, 0, 0}, {1, 0, 2}});
-  RootSet* set = nullptr;
+  RootSetHandle set;
   Note(PolynomialToRoots(p, set));
   EXPECT_EQ(set, nullptr);
   EXPECT_TRUE(NotedRefusals().empty());

@@ -6,7 +6,7 @@
 
 #include "engine/root_finder.h"
 
-Refusal PolynomialToRoots(const Polynomial& c, RootSet*& rootC) {
+Refusal PolynomialToRoots(const Polynomial& c, RootSetHandle& rootC) {
   if (PolyIsEmpty(c)) {
     return Refusal::None;
   }
@@ -34,7 +34,7 @@ Refusal PolynomialToRoots(const Polynomial& c, RootSet*& rootC) {
   }
   for (int i = 0; i < count; ++i) {
     CleanComplex(roots[i]);
-    RootSetAdd(rootC, roots[i]);
+    RootSetAdd(rootC.get(), roots[i]);
   }
   return Refusal::None;
 }

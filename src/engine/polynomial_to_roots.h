@@ -14,4 +14,4 @@
 // (Refusal::DegreeAboveEleven) or a stopped search, becomes an empty set
 // after any other FindRoots error (its refusal returned), and otherwise
 // holds the cleaned roots in the order found.
-[[nodiscard]] Refusal PolynomialToRoots(const Polynomial& c, RootSet*& rootC);
+[[nodiscard]] Refusal PolynomialToRoots(const Polynomial& c, RootSetHandle& rootC);

@@ -17,8 +17,8 @@ void MakeFactor(Polynomial& factor, Complex r) {
 
 }  // namespace
 
-void RootSetCreate(RootSet*& handle) {
-  handle = new RootSet{};
+void RootSetCreate(RootSetHandle& handle) {
+  handle = std::make_unique<RootSet>();
 }
 
 void RootSetAdd(RootSet* handle, Complex z) {
@@ -29,9 +29,8 @@ void RootSetAdd(RootSet* handle, Complex z) {
   handle->count++;
 }
 
-void RootSetFree(RootSet*& handle) {
-  delete handle;
-  handle = nullptr;
+void RootSetFree(RootSetHandle& handle) {
+  handle.reset();
 }
 
 Refusal RootsToPolynomial(const RootSet* set, Polynomial& result) {

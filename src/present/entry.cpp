@@ -206,7 +206,7 @@ void EnterPolynomial(Polynomial& p) {
   CurrentAttr = savedAttr;
 }
 
-void EnterRoots(Polynomial& target, RootSet*& roots) {
+void EnterRoots(Polynomial& target, RootSetHandle& roots) {
   uint8_t savedAttr = CurrentAttr;
   bool wasPrinting = PrintingOn;
   PrintingOn = false;
@@ -226,9 +226,9 @@ void EnterRoots(Polynomial& target, RootSet*& roots) {
     EnterComplex(r, 60, 1);
     ClearPage(VideoPage, CurrentAttr);
     MoveCursor(1, 1);
-    DisplayRoots(roots);
+    DisplayRoots(roots.get());
     if (!IsExactZero(r)) {
-      AcceptRoot(target, roots, w, r);
+      AcceptRoot(target, roots.get(), w, r);
       PolynomialHeader(target);
       DisplayPolynomial(target, false);
     }
@@ -237,7 +237,7 @@ void EnterRoots(Polynomial& target, RootSet*& roots) {
   } while (!IsExactZero(r));
   if (wasPrinting) {
     PrintingOn = true;
-    PrintRootEntryResult(target, roots);
+    PrintRootEntryResult(target, roots.get());
   }
   CurrentAttr = savedAttr;
 }

@@ -38,7 +38,7 @@ void ShowC() {
 }
 
 void ShowRootC() {
-  DisplayRoots(RootC);
+  DisplayRoots(RootC.get());
 }
 
 namespace {
@@ -49,7 +49,7 @@ namespace {
 // hold releases what an unfinished command left.
 Polynomial HeldA;
 Polynomial HeldB;
-RootSet* HeldRootC = nullptr;
+RootSetHandle HeldRootC;
 
 void HoldOperands() {
   HeldA = std::move(A);
@@ -192,7 +192,7 @@ void RootsToPolynomialCommand() {
     return;
   }
   PolyFree(C);
-  ShowRefusal(RootsToPolynomial(RootC, C));
+  ShowRefusal(RootsToPolynomial(RootC.get(), C));
   ShowC();
 }
 
@@ -203,9 +203,7 @@ void PolynomialToRootsCommand() {
     ShowMessage("Can not take Roots of Empty PolynomialC.");
     return;
   }
-  RootSetFree(HeldRootC);
-  HeldRootC = RootC;
-  RootC = nullptr;
+  HeldRootC = std::move(RootC);
   ShowRefusal(PolynomialToRoots(C, RootC));
   if (OperationStopped()) {
     std::swap(RootC, HeldRootC);

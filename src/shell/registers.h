@@ -20,9 +20,9 @@ inline constexpr int MemoryCount = 9;
 extern Polynomial A;
 extern Polynomial B;
 extern Polynomial C;
-extern RootSet* RootC;
+extern RootSetHandle RootC;
 extern Polynomial P[MemoryCount + 1];
-extern RootSet* R[MemoryCount + 1];
+extern RootSetHandle R[MemoryCount + 1];
 
 // The letter C is shown in: Γ in code page 437.
 inline constexpr unsigned char ResultLetter = 226;
