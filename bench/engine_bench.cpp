@@ -7,7 +7,9 @@
 #include <random>
 
 #include "engine/arithmetic.h"
+#include "engine/division.h"
 #include "engine/evaluate.h"
+#include "engine/polynomial_to_roots.h"
 #include "engine/root_finder.h"
 #include "engine/root_set.h"
 
@@ -41,8 +43,8 @@ void BM_PolynomialToRoots(benchmark::State& state) {
   int degree = static_cast<int>(state.range(0));
   Polynomial p = RandomPolynomial(degree + 1, 0, 1, 5 + degree);
   for (auto _ : state) {
-    RootSet* roots = nullptr;
-    PolynomialToRoots(p, roots);
+    RootSetHandle roots;
+    benchmark::DoNotOptimize(PolynomialToRoots(p, roots));
     if (roots == nullptr || roots->count != degree) {
       state.SkipWithError("root search failed");
     }
@@ -58,7 +60,7 @@ void BM_PolyMul(benchmark::State& state) {
   Polynomial b = RandomPolynomial(terms, 0, 1, 2);
   Polynomial product;
   for (auto _ : state) {
-    PolyMul(product, a, b);
+    benchmark::DoNotOptimize(PolyMul(product, a, b));
   }
   PolyFree(product);
   PolyFree(a);
@@ -66,27 +68,24 @@ void BM_PolyMul(benchmark::State& state) {
 }
 BENCHMARK(BM_PolyMul)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// PolyDiv(a / b) to the order given by the argument; releases a and b.
-void TimeDivision(benchmark::State& state, Polynomial a, Polynomial b) {
+// PolyDiv(a / b) to the order given by the argument.
+void TimeDivision(benchmark::State& state, const Polynomial& a, const Polynomial& b) {
   int n = static_cast<int>(state.range(0));
   Polynomial quotient;
   for (auto _ : state) {
-    PolyDiv(quotient, a, b, n);
+    benchmark::DoNotOptimize(PolyDiv(quotient, a, b, n));
   }
-  PolyFree(quotient);
-  PolyFree(a);
-  PolyFree(b);
 }
 
 void BM_PolyDiv(benchmark::State& state) {
   Polynomial a = RandomPolynomial(10, 0, 1, 3);
-  RootSet* divisorRoots = nullptr;
+  RootSetHandle divisorRoots;
   RootSetCreate(divisorRoots);
-  RootSetAdd(divisorRoots, {2, 0});
-  RootSetAdd(divisorRoots, {-3, 0});
-  RootSetAdd(divisorRoots, {0, 2.5});
+  RootSetAdd(divisorRoots.get(), {2, 0});
+  RootSetAdd(divisorRoots.get(), {-3, 0});
+  RootSetAdd(divisorRoots.get(), {0, 2.5});
   Polynomial b;
-  RootsToPolynomial(divisorRoots, b);
+  static_cast<void>(RootsToPolynomial(divisorRoots.get(), b));
   RootSetFree(divisorRoots);
   TimeDivision(state, a, b);
 }
@@ -122,7 +121,7 @@ void BM_PolyDivLongDividend(benchmark::State& state) {
   PolyPrune(power);
   Polynomial divisor = Binomial(0, 1);
   Polynomial a;
-  PolyDiv(a, power, divisor, -32768);
+  static_cast<void>(PolyDiv(a, power, divisor, -32768));
   PolyFree(power);
   state.counters["dividend_terms"] = static_cast<double>(TermCount(a));
   TimeDivision(state, a, divisor);

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzWriteFile(data, size);
   DosFile file;
   DosReset(file, FuzzFilePath());
-  RootSet* roots = nullptr;
+  RootSetHandle roots;
   RootSetCreate(roots);
   ReadRoots(roots, file);
   DosClose(file);

@@ -133,7 +133,9 @@ void PowerOn() {
   ExitPgUp = false;
   PrintingOn = false;
   ClearRegisters();
-  A = B = C = Polynomial{};
+  A = Polynomial{};
+  B = Polynomial{};
+  C = Polynomial{};
   for (int i = 1; i <= MemoryCount; i++) {
     P[i] = Polynomial{};
   }
@@ -163,10 +165,10 @@ void CheckRegisters() {
   for (const Polynomial* p : {&A, &B, &C}) {
     CheckPolynomial(*p);
   }
-  std::vector<const RootSet*> sets = {RootC};
+  std::vector<const RootSet*> sets = {RootC.get()};
   for (int i = 1; i <= MemoryCount; i++) {
     CheckPolynomial(P[i]);
-    sets.push_back(R[i]);
+    sets.push_back(R[i].get());
   }
   for (size_t i = 0; i < sets.size(); i++) {
     if (sets[i] == nullptr) {
@@ -270,7 +272,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   *argv = pointers.data();
 
   // Under $TMPDIR when set, so that the fuzz script can see what is left.
-  std::string pattern = (std::filesystem::temp_directory_path() / "olvar-fuzz-session-XXXXXX").string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "olvar-fuzz-session-XXXXXX").string();
   const char* directory = mkdtemp(pattern.data());
   if (directory == nullptr || chdir(directory) != 0) {
     std::abort();

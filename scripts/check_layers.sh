@@ -14,7 +14,7 @@ allowed_shell="shell|plot|present|engine|tui|pc"
 status=0
 for module in engine pc tui present plot shell; do
   var="allowed_$module"
-  pattern="^#include \"((${!var})/|tui/message\.h\")"
+  pattern="^#include \"(${!var})/"
   while IFS= read -r line; do
     include=${line#*:}
     include=${include#*:}

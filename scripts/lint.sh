@@ -2,8 +2,9 @@
 # Checks the C++ files changed since a base commit: clang-format must leave
 # each one as it is, and clang-tidy (the checks of .clang-tidy) must find
 # nothing in the changed sources that the build's compilation database holds.
-# The base is $OLVAR_LINT_BASE, else where HEAD left main (or origin/main),
-# else the commit before HEAD; without git history every source is checked.
+# The base is $OLVAR_LINT_BASE, else where HEAD left main (or origin/main);
+# on main itself, or with neither, the commit before HEAD; without git
+# history every source is checked.
 # Usage: scripts/lint.sh BUILD_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,16 +15,15 @@ base_commit() {
     git rev-parse --verify -q "$OLVAR_LINT_BASE^{commit}"
     return
   fi
-  local head ref
+  local head ref tip
   head=$(git rev-parse HEAD)
   for ref in main origin/main; do
-    if git rev-parse --verify -q "$ref^{commit}" >/dev/null; then
-      local fork
-      fork=$(git merge-base HEAD "$ref")
-      if [ "$fork" != "$head" ]; then
-        echo "$fork"
-        return
+    if tip=$(git rev-parse --verify -q "$ref^{commit}"); then
+      if [ "$tip" = "$head" ]; then
+        break  # on main itself: what its last commit brought
       fi
+      git merge-base HEAD "$ref"
+      return
     fi
   done
   git rev-parse --verify -q HEAD~1

@@ -52,7 +52,7 @@ deb=$(ls "$E2E_DIR"/package/olvar_*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || e2e_fail "cpack made no olvar_*.deb"
 info=$(dpkg-deb --info "$deb")
 for field in "Package: olvar" "Version: $version" "Section: math" "Depends: .*libc6" \
-  "Depends: .*libncursesw6" "Depends: .*libchafa0" "Description: ."; do
+  "Depends: .*libncursesw6" "Depends: .*libchafa0" "Depends: .*libpng16" "Description: ."; do
   echo "$info" | grep -q "^ $field" || e2e_fail "dpkg-deb --info lacks '$field': $info"
 done
 echo "$info" | grep -q "^ .*80-bit extended reals" || e2e_fail "the package has no long description: $info"

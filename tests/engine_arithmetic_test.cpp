@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/arithmetic.h"
-#include "engine_support/message_recorder.h"
+#include "engine/calculus.h"
+#include "engine/division.h"
+#include "engine_support/refusals.h"
 #include "engine_support/term_list.h"
 
 namespace {
@@ -19,8 +21,8 @@ const long double kHair = 2 / (std::sqrt(2.0L) * std::sqrt(2.0L));
 
 class ArithmeticTest : public ::testing::Test {
  protected:
-  void SetUp() override { RecordedMessages().clear(); }
-  std::vector<std::string> Messages() const { return RecordedMessages(); }
+  void SetUp() override { NotedRefusals().clear(); }
+  std::vector<std::string> Messages() const { return NotedRefusals(); }
 };
 
 enum class Op { kAdd, kSub, kMul };
@@ -71,7 +73,7 @@ TEST_F(ArithmeticTest, SumsAndProducts) {
         PolySub(result, a, b);
         break;
       case Op::kMul:
-        PolyMul(result, a, b);
+        Note(PolyMul(result, a, b));
         break;
     }
     EXPECT_EQ(Terms(result), c.expected)
@@ -86,7 +88,6 @@ TEST_F(ArithmeticTest, SumsAndProducts) {
 
 TEST_F(ArithmeticTest, ScaleKeepsThePlaceholderAndZeros) {
   Polynomial c = MakePoly({{3, 0, 2}}, 0xE2);
-  FreeAtEnd release({&c});
   PolyScale(c, c, {2, 0});
   EXPECT_EQ(Terms(c), (Terms_{{0, 0, 0}, {6, 0, 2}}));
   EXPECT_EQ(c.letter, 0xE0);
@@ -94,7 +95,6 @@ TEST_F(ArithmeticTest, ScaleKeepsThePlaceholderAndZeros) {
   EXPECT_EQ(Terms(c), (Terms_{{0, 0, 0}, {0, 0, 2}}));
   Polynomial source = MakePoly({{1, 0, -1}, {0, 1, 1}});
   Polynomial result;
-  FreeAtEnd releaseBoth({&source, &result});
   PolyScale(result, source, {0, 1});
   EXPECT_EQ(Terms(result), (Terms_{{0, 1, -1}, {0, 0, 0}, {-1, 0, 1}}));
   EXPECT_EQ(Terms(source), (Terms_{{1, 0, -1}, {0, 1, 1}}));
@@ -103,16 +103,15 @@ TEST_F(ArithmeticTest, ScaleKeepsThePlaceholderAndZeros) {
 TEST_F(ArithmeticTest, ResultMayBeAnOperand) {
   Polynomial a = MakePoly({{1, 0, 0}, {1, 0, 1}});
   Polynomial b = MakePoly({{2, 0, 1}});
-  FreeAtEnd release({&a, &b});
-  PolyMul(a, a, a);
+  Note(PolyMul(a, a, a));
   EXPECT_EQ(Terms(a), (Terms_{{1, 0, 0}, {2, 0, 1}, {1, 0, 2}}));
   PolySub(a, a, b);
   EXPECT_EQ(Terms(a), (Terms_{{1, 0, 0}, {1, 0, 2}}));
-  PolyDiv(b, a, b, 1);
+  Note(PolyDiv(b, a, b, 1));
   EXPECT_EQ(Terms(b), (Terms_{{0.5L, 0, -1}, {0, 0, 0}, {0.5L, 0, 1}}));
   Polynomial empty;
   PolyScale(b, empty, {2, 0});
-  PolyShift(b, empty, 2);
+  Note(PolyShift(b, empty, 2));
   EXPECT_EQ(Terms(b).size(), 3u);
 }
 
@@ -135,7 +134,7 @@ TEST_F(ArithmeticTest, ShiftRemovesThePlaceholder) {
   };
   for (const ShiftCase& c : cases) {
     Polynomial p = MakePoly(c.source);
-    PolyShift(p, p, c.k);
+    Note(PolyShift(p, p, c.k));
     EXPECT_EQ(Terms(p), c.expected) << "shift by " << c.k << ": " << Describe(p);
     EXPECT_TRUE(LinksAreSound(p));
     PolyFree(p);
@@ -161,7 +160,7 @@ TEST_F(ArithmeticTest, DifferentiateWithNegativeOrders) {
   for (const CalculusCase& c : cases) {
     Polynomial p = MakePoly(c.source);
     p.letter = 0xE2;
-    PolyDifferentiate(p, c.n);
+    Note(PolyDifferentiate(p, c.n));
     EXPECT_EQ(Terms(p), c.expected) << "n = " << c.n << ": " << Describe(p);
     EXPECT_EQ(p.letter, 0xE2);
     EXPECT_TRUE(LinksAreSound(p));
@@ -179,7 +178,7 @@ TEST_F(ArithmeticTest, IntegrateWithNegativeOrders) {
   };
   for (const CalculusCase& c : cases) {
     Polynomial p = MakePoly(c.source);
-    PolyIntegrate(p, c.n);
+    Note(PolyIntegrate(p, c.n));
     EXPECT_EQ(Terms(p), c.expected) << "n = " << c.n << ": " << Describe(p);
     EXPECT_TRUE(LinksAreSound(p));
     PolyFree(p);
@@ -195,7 +194,7 @@ TEST_F(ArithmeticTest, IntegrateRefusesWhenAPassReachesOrderMinusOne) {
   };
   for (const CalculusCase& c : cases) {
     Polynomial p = MakePoly(c.source);
-    PolyIntegrate(p, c.n);
+    Note(PolyIntegrate(p, c.n));
     EXPECT_EQ(Terms(p), c.source) << "n = " << c.n;
     PolyFree(p);
   }
@@ -208,12 +207,11 @@ TEST_F(ArithmeticTest, OrdersOutOfRangeAreRefused) {
   Polynomial low = MakePoly({{1, 0, -32768}, {1, 0, 0}});
   Polynomial big = MakePoly({{1, 0, 20000}});
   Polynomial result = MakePoly({{4, 0, 4}});
-  FreeAtEnd release({&high, &low, &big, &result});
-  PolyShift(high, high, 1);
-  PolyShift(low, low, -1);
-  PolyIntegrate(high, 1);
-  PolyDifferentiate(low, 1);
-  PolyMul(result, big, big);
+  Note(PolyShift(high, high, 1));
+  Note(PolyShift(low, low, -1));
+  Note(PolyIntegrate(high, 1));
+  Note(PolyDifferentiate(low, 1));
+  Note(PolyMul(result, big, big));
   EXPECT_EQ(Terms(high), (Terms_{{1, 0, 0}, {1, 0, 32767}}));
   EXPECT_EQ(Terms(low), (Terms_{{1, 0, -32768}, {1, 0, 0}}));
   EXPECT_EQ(Terms(result), (Terms_{{4, 0, 4}}));
@@ -280,7 +278,7 @@ TEST_F(ArithmeticTest, SeriesDivisionRunsToTheOrderAsked) {
     Polynomial a = MakePoly(c.a);
     Polynomial b = MakePoly(c.b);
     Polynomial q = MakePoly({{9, 9, 9}});
-    PolyDiv(q, a, b, c.n);
+    Note(PolyDiv(q, a, b, c.n));
     EXPECT_EQ(Terms(q), c.quotient) << c.name << " gave " << Describe(q);
     EXPECT_TRUE(LinksAreSound(q));
     EXPECT_EQ(Terms(a), c.a) << c.name;
@@ -296,14 +294,12 @@ TEST_F(ArithmeticTest, DivisionPivotSkipsZeroEndTerms) {
   Polynomial a = MakePoly({{4, 0, 3}, {6, 0, 4}});
   Polynomial b = MakePoly({{0, 0, 0}, {2, 0, 2}});
   Polynomial q;
-  FreeAtEnd release({&a, &b, &q});
-  PolyDiv(q, a, b, 2);
+  Note(PolyDiv(q, a, b, 2));
   Polynomial nonzero;
   PolyCopy(nonzero, q);
-  FreeAtEnd releaseCopy({&nonzero});
   PolyPrune(nonzero);
   EXPECT_EQ(Terms(nonzero), (Terms_{{2, 0, 1}, {3, 0, 2}})) << Describe(q);
-  PolyDiv(q, a, b, -1);
+  Note(PolyDiv(q, a, b, -1));
   EXPECT_EQ(Terms(q), (Terms_{{2, 0, 1}, {3, 0, 2}})) << Describe(q);
   EXPECT_TRUE(Messages().empty());
 }
@@ -316,15 +312,14 @@ TEST_F(ArithmeticTest, DivisionRefusalsLeaveTheResult) {
   Polynomial top = MakePoly({{1, 0, 32767}});
   Polynomial negative = MakePoly({{1, 0, -2}, {1, 0, -1}});
   Polynomial result = MakePoly({{7, 0, 0}});
-  FreeAtEnd release({&a, &zero, &zeros, &top, &negative, &result});
-  PolyDiv(result, a, zero, 3);
-  PolyDiv(result, a, zeros, -3);
+  Note(PolyDiv(result, a, zero, 3));
+  Note(PolyDiv(result, a, zeros, -3));
   EXPECT_EQ(Messages(), std::vector<std::string>(2, "Division by Zero Polynomial"));
-  RecordedMessages().clear();
-  PolyDiv(result, empty, a, 3);
-  PolyDiv(result, a, empty, 3);
+  NotedRefusals().clear();
+  Note(PolyDiv(result, empty, a, 3));
+  Note(PolyDiv(result, a, empty, 3));
   EXPECT_TRUE(Messages().empty());
-  PolyDiv(result, top, negative, -2);  // the first quotient order is 32768
+  Note(PolyDiv(result, top, negative, -2));  // the first quotient order is 32768
   EXPECT_EQ(Messages(), std::vector<std::string>(1, "Order out of range"));
   EXPECT_EQ(Terms(result), (Terms_{{7, 0, 0}}));
 }
@@ -333,11 +328,10 @@ TEST_F(ArithmeticTest, DivisionEndsOnLongSeries) {
   Polynomial one = MakePoly({{1, 0, 0}});
   Polynomial b = MakePoly({{-1, 0, 0}, {1, 0, 1}});
   Polynomial q;
-  FreeAtEnd release({&one, &b, &q});
-  PolyDiv(q, one, b, -999);
+  Note(PolyDiv(q, one, b, -999));
   EXPECT_EQ(Terms(q).size(), 999u);
   EXPECT_EQ(q.first->order, -999);
-  PolyDiv(q, one, b, 999);
+  Note(PolyDiv(q, one, b, 999));
   EXPECT_EQ(Terms(q).size(), 1000u);
   EXPECT_EQ(q.last->order, 999);
 }

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "engine/arithmetic.h"
+#include "engine/division.h"
 #include "engine/term_table.h"
-#include "engine_support/message_recorder.h"
 #include "engine_support/plain_steps.h"
+#include "engine_support/refusals.h"
 #include "engine_support/term_list.h"
 
 namespace {
@@ -39,9 +40,9 @@ bool SameBits(long double a, long double b) {
 
 // Parts that cancel, sum to near integers, round off, or are negligible.
 long double RandomPart(std::mt19937& random) {
-  static const long double kParts[] = {0,    0,     1,    -1,  0.1L,  0.2L, 0.7L,
-                                       -0.3L, 0.5L, 3,   -3,    1e-16L, -4e-16L,
-                                       2.0000000000000001L, 1e20L, 1.0L / 3};
+  static const long double kParts[] = {0,     0,       1, -1, 0.1L,   0.2L,    0.7L,
+                                       -0.3L, 0.5L,    3, -3, 1e-16L, -4e-16L, 2.0000000000000001L,
+                                       1e20L, 1.0L / 3};
   return kParts[std::uniform_int_distribution<int>(0, std::size(kParts) - 1)(random)];
 }
 
@@ -54,7 +55,8 @@ std::vector<Arrival> RandomArrivals(std::mt19937& random, int count, int low, in
   std::vector<Arrival> arrivals;
   std::uniform_int_distribution<int> order(low, high);
   for (int i = 0; i < count; ++i) {
-    arrivals.push_back({{RandomPart(random), RandomPart(random)}, static_cast<int16_t>(order(random))});
+    arrivals.push_back(
+        {{RandomPart(random), RandomPart(random)}, static_cast<int16_t>(order(random))});
   }
   return arrivals;
 }
@@ -84,7 +86,6 @@ TEST(FastPathsTest, InsertionTableAndPruneMatchThePlainSteps) {
       PolyAddTerm(fast, a.c, a.k);
       PolyAddTermNear(near, a.c, a.k, cursor);
     }
-    FreeAtEnd release({&plain, &fast, &near});
     ASSERT_TRUE(SameList(fast, plain));
     ASSERT_TRUE(SameList(near, plain));
     if (sample % 20 == 0) {  // the table spans every order: a sample in twenty
@@ -95,7 +96,6 @@ TEST(FastPathsTest, InsertionTableAndPruneMatchThePlainSteps) {
       }
       Polynomial tabled;
       TermTableToPolynomial(table, tabled);
-      FreeAtEnd releaseTabled({&tabled});
       ASSERT_TRUE(SameList(tabled, plain));
     }
     PlainPrune(plain);
@@ -112,8 +112,7 @@ TEST(FastPathsTest, ProductsMatchThePlainSteps) {
     Polynomial fast;
     Polynomial plain;
     PolyInit(plain);
-    FreeAtEnd release({&a, &b, &fast, &plain});
-    PolyMul(fast, a, b);
+    Note(PolyMul(fast, a, b));
     PlainMul(plain, a, b);
     ASSERT_TRUE(SameList(fast, plain)) << "a " << Describe(a) << "\nb " << Describe(b);
   }
@@ -131,13 +130,12 @@ TEST(FastPathsTest, DivisionMatchesThePlainSteps) {
     Polynomial plain;
     PolyInit(fast);
     PolyInit(plain);
-    FreeAtEnd release({&a, &b, &fast, &plain});
-    RecordedMessages().clear();
-    PolyDiv(fast, a, b, n);
-    std::vector<std::string> fastMessages = RecordedMessages();
-    RecordedMessages().clear();
-    PlainDiv(plain, a, b, n);
-    ASSERT_EQ(fastMessages, RecordedMessages());
+    NotedRefusals().clear();
+    Note(PolyDiv(fast, a, b, n));
+    std::vector<std::string> fastMessages = NotedRefusals();
+    NotedRefusals().clear();
+    Note(PlainDiv(plain, a, b, n));
+    ASSERT_EQ(fastMessages, NotedRefusals());
     ASSERT_TRUE(SameList(fast, plain))
         << "a " << Describe(a) << "\nb " << Describe(b) << "\nn " << n;
   }

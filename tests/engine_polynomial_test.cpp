@@ -16,7 +16,6 @@ TEST(PolynomialTest, InitMakesTheZeroPolynomialWithAlpha) {
   Polynomial p;
   p.letter = 'x';
   PolyInit(p);
-  FreeAtEnd release({&p});
   EXPECT_EQ(Terms(p), (Terms_{{0, 0, 0}}));
   EXPECT_EQ(p.letter, 0xE0);
 }
@@ -61,7 +60,6 @@ TEST(PolynomialTest, AddTermInsertsMergesAndCleans) {
 
 TEST(PolynomialTest, MergeIntoMiddleTermChangesNoLinks) {
   Polynomial p = MakePoly({{1, 0, 0}, {2, 0, 3}, {4, 0, 7}});
-  FreeAtEnd release({&p});
   Term* middle = p.first->next;
   PolyAddTerm(p, {1, 1}, 3);
   EXPECT_EQ(p.first->next, middle);
@@ -71,7 +69,6 @@ TEST(PolynomialTest, MergeIntoMiddleTermChangesNoLinks) {
 
 TEST(PolynomialTest, RemoveTermFromEachPlace) {
   Polynomial p = MakePoly({{1, 0, -2}, {2, 0, 0}, {3, 0, 4}, {5, 0, 6}});
-  FreeAtEnd release({&p});
   PolyRemoveTerm(p, p.first->next->next);
   EXPECT_EQ(Terms(p), (Terms_{{1, 0, -2}, {2, 0, 0}, {5, 0, 6}}));
   PolyRemoveTerm(p, p.last);
@@ -81,9 +78,7 @@ TEST(PolynomialTest, RemoveTermFromEachPlace) {
   EXPECT_TRUE(LinksAreSound(p));
 
   Polynomial other = MakePoly({{9, 0, 1}, {9, 0, 2}, {9, 0, 3}});
-  FreeAtEnd releaseOther({&other});
   Polynomial three = MakePoly({{1, 0, 1}, {1, 0, 2}, {1, 0, 3}});
-  FreeAtEnd releaseThree({&three});
   PolyRemoveTerm(three, other.first->next);  // not in three: left alone
   EXPECT_EQ(Terms(three).size(), 3u);
   EXPECT_EQ(Terms(other).size(), 3u);
@@ -91,7 +86,6 @@ TEST(PolynomialTest, RemoveTermFromEachPlace) {
 
 TEST(PolynomialTest, RemovingTheOnlyTermLeavesTheZeroPolynomial) {
   Polynomial p = MakePoly({{1, 0, 5}});
-  FreeAtEnd release({&p});
   Term* only = p.first;
   PolyRemoveTerm(p, only);
   EXPECT_EQ(p.first, only);
@@ -103,7 +97,6 @@ TEST(PolynomialTest, PruneRemovesNegligibleTerms) {
   Polynomial tail = MakePoly({{1, 0, 2}, {1e-16L, 0, 5}});
   Polynomial mixed = MakePoly({{0, 0, -3}, {7, 0, 0}, {0, 9e-16L, 1}, {0, 2, 8}});
   Polynomial nonzeroOrder = MakePoly({{1e-20L, 0, -4}, {0, 0, 6}});
-  FreeAtEnd release({&allTiny, &tail, &mixed, &nonzeroOrder});
   PolyPrune(allTiny);
   PolyPrune(tail);
   PolyPrune(mixed);
@@ -147,7 +140,6 @@ TEST(PolynomialTest, CopyOfEmptyIsTheZeroPolynomialWithItsLetter) {
   empty.letter = 'w';
   Polynomial copy;
   PolyCopy(copy, empty);
-  FreeAtEnd release({&copy});
   EXPECT_EQ(Terms(copy), (Terms_{{0, 0, 0}}));
   EXPECT_EQ(copy.letter, 'w');
 }
@@ -157,7 +149,6 @@ TEST(PolynomialTest, MaxAbsOrderReadsTheEnds) {
   Polynomial q = MakePoly({{1, 0, -2}, {1, 0, 30}});
   Polynomial lowest = MakePoly({{1, 0, -32768}});
   Polynomial empty;
-  FreeAtEnd release({&p, &q, &lowest});
   EXPECT_EQ(PolyMaxAbsOrder(p), 7);
   EXPECT_EQ(PolyMaxAbsOrder(q), 30);
   EXPECT_EQ(PolyMaxAbsOrder(lowest), 32768);

@@ -12,9 +12,10 @@
 
 #include "engine/arithmetic.h"
 #include "engine/evaluate.h"
+#include "engine/polynomial_to_roots.h"
 #include "engine/root_finder.h"
 #include "engine/root_set.h"
-#include "engine_support/message_recorder.h"
+#include "engine_support/refusals.h"
 #include "engine_support/term_list.h"
 
 namespace {
@@ -23,14 +24,14 @@ using Terms_ = std::vector<TermSpec>;
 
 class RootsTest : public ::testing::Test {
  protected:
-  void SetUp() override { RecordedMessages().clear(); }
+  void SetUp() override { NotedRefusals().clear(); }
 };
 
-RootSet* MakeRoots(const std::vector<Complex>& roots) {
-  RootSet* set = nullptr;
+RootSetHandle MakeRoots(const std::vector<Complex>& roots) {
+  RootSetHandle set;
   RootSetCreate(set);
   for (Complex r : roots) {
-    RootSetAdd(set, r);
+    RootSetAdd(set.get(), r);
   }
   return set;
 }
@@ -48,12 +49,12 @@ std::string RootsText(const std::vector<Complex>& roots) {
 }
 
 TEST_F(RootsTest, RootSetHoldsElevenInOrder) {
-  RootSet* set = nullptr;
+  RootSetHandle set;
   RootSetCreate(set);
   ASSERT_NE(set, nullptr);
   EXPECT_EQ(set->count, 0);
   for (int i = 1; i <= 12; ++i) {
-    RootSetAdd(set, {static_cast<long double>(i), -1});
+    RootSetAdd(set.get(), {static_cast<long double>(i), -1});
   }
   EXPECT_EQ(set->count, 11);
   for (int i = 0; i < MaxRoots; ++i) {
@@ -80,17 +81,17 @@ TEST_F(RootsTest, RootsToPolynomialMultipliesOut) {
       {{{2, 0}, {3, 0}, {0, 1}}, {{0, -6, 0}, {6, 5, 1}, {-5, -1, 2}, {1, 0, 3}}},
   };
   for (const ProductCase& c : cases) {
-    RootSet* set = MakeRoots(c.roots);
+    RootSetHandle set = MakeRoots(c.roots);
     Polynomial result;
-    RootsToPolynomial(set, result);
+    Note(RootsToPolynomial(set.get(), result));
     EXPECT_EQ(Terms(result), c.polynomial) << RootsText(c.roots) << "gave " << Describe(result);
     EXPECT_EQ(result.letter, 0xE0);
     PolyFree(result);
     RootSetFree(set);
   }
-  RootSet* none = MakeRoots({});
+  RootSetHandle none = MakeRoots({});
   Polynomial result;
-  RootsToPolynomial(none, result);
+  Note(RootsToPolynomial(none.get(), result));
   EXPECT_EQ(result.first, nullptr);
   RootSetFree(none);
 }
@@ -115,15 +116,15 @@ TEST_F(RootsTest, RootsInTheOrderFoundAndCleaned) {
   };
   for (const FindCase& c : cases) {
     Polynomial p = MakePoly(c.polynomial);
-    RootSet* roots = nullptr;
-    PolynomialToRoots(p, roots);
+    RootSetHandle roots;
+    Note(PolynomialToRoots(p, roots));
     ASSERT_NE(roots, nullptr) << Describe(p);
-    std::vector<Complex> found = Roots(roots);
+    std::vector<Complex> found = Roots(roots.get());
     EXPECT_EQ(RootsText(found), RootsText(c.roots)) << Describe(p);
     PolyFree(p);
     RootSetFree(roots);
   }
-  EXPECT_TRUE(RecordedMessages().empty());
+  EXPECT_TRUE(NotedRefusals().empty());
 }
 
 struct RefusalCase {
@@ -140,15 +141,16 @@ TEST_F(RootsTest, RefusalsAndTheirMessages) {
       {{{1, 0, 0}, {1, 0, 12}}, false, "Can't find roots of polynomial with degree > 11"},
       // Zero terms above the constant (scaling by zero leaves them): a constant after all.
       {{{0, 0, 0}, {0, 0, 2}}, true, "Can't find roots of polynomial with degree <= 0"},
-      {{{5, 0, 0}, {0, 0, 1}, {1e-16L, 0, 3}}, true,
+      {{{5, 0, 0}, {0, 0, 1}, {1e-16L, 0, 3}},
+       true,
        "Can't find roots of polynomial with degree <= 0"},
   };
   for (const RefusalCase& c : cases) {
-    RecordedMessages().clear();
+    NotedRefusals().clear();
     Polynomial p = MakePoly(c.polynomial);
-    RootSet* roots = nullptr;
-    PolynomialToRoots(p, roots);
-    EXPECT_EQ(RecordedMessages(), std::vector<std::string>{c.message}) << Describe(p);
+    RootSetHandle roots;
+    Note(PolynomialToRoots(p, roots));
+    EXPECT_EQ(NotedRefusals(), std::vector<std::string>{c.message}) << Describe(p);
     EXPECT_EQ(roots != nullptr, c.createsSet) << Describe(p);
     if (roots != nullptr) {
       EXPECT_EQ(roots->count, 0);
@@ -256,20 +258,19 @@ TEST_F(RootsTest, ZeroCorrectionAwayFromARootStepsOff) {
       {{{-3, 1, 0}, {-7, 8, 1}, {0, 12, 2}, {4, 4, 3}, {1, 0, 4}}, withStart},
   };
   for (const StepOffCase& c : cases) {
-    RecordedMessages().clear();
+    NotedRefusals().clear();
     Polynomial p = MakePoly(c.polynomial);
-    FreeAtEnd release({&p});
-    RootSet* roots = nullptr;
-    PolynomialToRoots(p, roots);
+    RootSetHandle roots;
+    Note(PolynomialToRoots(p, roots));
     ASSERT_NE(roots, nullptr);
-    EXPECT_TRUE(RecordedMessages().empty()) << Describe(p);
-    ASSERT_EQ(roots->count, c.expected.size()) << Describe(p) << RootsText(Roots(roots));
+    EXPECT_TRUE(NotedRefusals().empty()) << Describe(p);
+    ASSERT_EQ(roots->count, c.expected.size()) << Describe(p) << RootsText(Roots(roots.get()));
     for (Complex want : c.expected) {
       long double nearest = 1;
-      for (Complex r : Roots(roots)) {
+      for (Complex r : Roots(roots.get())) {
         nearest = std::fmin(nearest, Distance(r, want));
       }
-      EXPECT_LT(nearest, 1e-18L) << ComplexText(want) << " in " << RootsText(Roots(roots));
+      EXPECT_LT(nearest, 1e-18L) << ComplexText(want) << " in " << RootsText(Roots(roots.get()));
     }
     RootSetFree(roots);
   }
@@ -286,8 +287,13 @@ TEST_F(RootsTest, RootsKeepTheirExactDigits) {
   // the last bits of these roots.
   const PinnedCase cases[] = {
       {6,
-       {{-9.25L, 7.25L}, {6.75L, -1.75L}, {-10.6875L, -10.3125L}, {-6.875L, 8.75L},
-        {0.5L, 0.25L}, {-0.5L, 3.0L}, {1.0L, 0.0L}},
+       {{-9.25L, 7.25L},
+        {6.75L, -1.75L},
+        {-10.6875L, -10.3125L},
+        {-6.875L, 8.75L},
+        {0.5L, 0.25L},
+        {-0.5L, 3.0L},
+        {1.0L, 0.0L}},
        {{-1.000000000000000000000e+00L, -5.000000000000000000000e-01L},
         {-6.184458567803119610600e-10L, -1.999999999668054016929e+00L},
         {2.978049667554822022430e-10L, -1.999999999979056209787e+00L},
@@ -295,12 +301,18 @@ TEST_F(RootsTest, RootsKeepTheirExactDigits) {
         {5.000000000000000000000e-01L, 4.999999999999999999729e-01L},
         {-5.000000000000000000000e-01L, 2.000000000000000000000e+00L}}},
       {11,
-       {{8.692772233663579L, 6.119831515470093L}, {9.7342450294781L, -3.0144732160649372L},
-        {5.370467155980894L, 3.8442446211287553L}, {4.987390371254069L, 1.7351919632223058L},
-        {-5.038163082058665L, 4.097653963400669L}, {0.8923602140606555L, -3.3149862091312805L},
-        {1.7950543971141428L, 7.893608149362031L}, {3.3055793689764563L, -4.113358194624379L},
-        {-6.189546663435975L, 8.22740113755848L}, {-9.459699758714503L, 5.273253988295535L},
-        {6.639988596980828L, 2.868232010720499L}, {-6.667414529401949L, 3.490228299597682L}},
+       {{8.692772233663579L, 6.119831515470093L},
+        {9.7342450294781L, -3.0144732160649372L},
+        {5.370467155980894L, 3.8442446211287553L},
+        {4.987390371254069L, 1.7351919632223058L},
+        {-5.038163082058665L, 4.097653963400669L},
+        {0.8923602140606555L, -3.3149862091312805L},
+        {1.7950543971141428L, 7.893608149362031L},
+        {3.3055793689764563L, -4.113358194624379L},
+        {-6.189546663435975L, 8.22740113755848L},
+        {-9.459699758714503L, 5.273253988295535L},
+        {6.639988596980828L, 2.868232010720499L},
+        {-6.667414529401949L, 3.490228299597682L}},
        {{-4.257831357485654925779e-01L, -8.275267351137987182730e-01L},
         {-1.217253691499411797204e-03L, -7.436201310870656453486e-01L},
         {-6.848960966533794280514e-01L, -3.379170313541894948221e-01L},
@@ -359,17 +371,17 @@ TEST_F(RootsTest, RandomPolynomialsRoundTrip) {
       for (int i = 0; i < degree; ++i) {
         chosen.push_back(RandomRoot(random));
       }
-      RootSet* given = MakeRoots(chosen);
+      RootSetHandle given = MakeRoots(chosen);
       Polynomial p;
-      RootsToPolynomial(given, p);
+      Note(RootsToPolynomial(given.get(), p));
       RootSetFree(given);
 
-      RootSet* found = nullptr;
-      PolynomialToRoots(p, found);
+      RootSetHandle found;
+      Note(PolynomialToRoots(p, found));
       ASSERT_NE(found, nullptr);
-      ASSERT_EQ(found->count, degree) << Describe(p) << " messages " << RecordedMessages().size();
+      ASSERT_EQ(found->count, degree) << Describe(p) << " messages " << NotedRefusals().size();
       Polynomial rebuilt;
-      RootsToPolynomial(found, rebuilt);
+      Note(RootsToPolynomial(found.get(), rebuilt));
 
       long double norm = 0;
       for (const Term* t = p.first; t != nullptr; t = t->next) {
@@ -382,10 +394,10 @@ TEST_F(RootsTest, RandomPolynomialsRoundTrip) {
         error = std::fmax(error, ComplexAbs(t->coef));
       }
       std::ostringstream context;
-      context << "p = " << Describe(p) << "\nroots found = " << RootsText(Roots(found))
+      context << "p = " << Describe(p) << "\nroots found = " << RootsText(Roots(found.get()))
               << "\nrebuilt = " << Describe(rebuilt);
       EXPECT_LE(error / norm, 1e-12L) << context.str();
-      for (Complex r : Roots(found)) {
+      for (Complex r : Roots(found.get())) {
         Complex value;
         PolyEvaluate(value, p, r);
         EXPECT_LE(ComplexAbs(value), RoundingBound(p, r, degree))
@@ -397,7 +409,7 @@ TEST_F(RootsTest, RandomPolynomialsRoundTrip) {
       RootSetFree(found);
     }
   }
-  EXPECT_TRUE(RecordedMessages().empty());
+  EXPECT_TRUE(NotedRefusals().empty());
 }
 
 }  // namespace

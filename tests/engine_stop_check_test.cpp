@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/arithmetic.h"
+#include "engine/calculus.h"
+#include "engine/division.h"
+#include "engine/polynomial_to_roots.h"
 #include "engine/root_finder.h"
 #include "engine/stop_check.h"
-#include "engine_support/message_recorder.h"
+#include "engine_support/refusals.h"
 #include "engine_support/term_list.h"
 
 namespace {
@@ -21,7 +24,7 @@ bool CountingCheck() {
 class StopCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RecordedMessages().clear();
+    NotedRefusals().clear();
     Checks = 0;
     StopAt = 0;
     ClearStop();
@@ -46,12 +49,11 @@ TEST_F(StopCheckTest, ProductAndDivisionLeaveTheirResult) {
   Polynomial a = Ones(100);
   Polynomial divisor = MakePoly({{1, 0, 0}, {-1, 0, 1}});
   Polynomial result = MakePoly({{7, 0, 3}});
-  FreeAtEnd release({&a, &divisor, &result});
   const std::vector<TermSpec> before = Terms(result);
 
   // 100 x 100 products: the check is asked twice; the second answers yes.
   StopAt = 2;
-  PolyMul(result, a, a);
+  Note(PolyMul(result, a, a));
   EXPECT_EQ(Checks, 2);
   EXPECT_TRUE(OperationStopped());
   EXPECT_EQ(Terms(result), before);
@@ -60,16 +62,16 @@ TEST_F(StopCheckTest, ProductAndDivisionLeaveTheirResult) {
   ClearStop();
   Checks = 0;
   StopAt = 1;
-  PolyDiv(result, a, divisor, 30000);
+  Note(PolyDiv(result, a, divisor, 30000));
   EXPECT_EQ(Checks, 1);
   EXPECT_TRUE(OperationStopped());
   EXPECT_EQ(Terms(result), before);
-  EXPECT_TRUE(RecordedMessages().empty());
+  EXPECT_TRUE(NotedRefusals().empty());
 
   // Unstopped, the same operations finish.
   ClearStop();
   StopAt = 0;
-  PolyMul(result, a, a);
+  Note(PolyMul(result, a, a));
   EXPECT_FALSE(OperationStopped());
   EXPECT_EQ(result.last->order, 198);
 }
@@ -77,18 +79,17 @@ TEST_F(StopCheckTest, ProductAndDivisionLeaveTheirResult) {
 TEST_F(StopCheckTest, CalculusLeavesTheList) {
   // 100 terms, 41 passes each: the check is asked at the hundredth term.
   Polynomial p = Ones(100);
-  FreeAtEnd release({&p});
   const std::vector<TermSpec> before = Terms(p);
   StopAt = 1;
-  PolyDifferentiate(p, 41);
+  Note(PolyDifferentiate(p, 41));
   EXPECT_TRUE(OperationStopped());
   EXPECT_EQ(Terms(p), before);
   ClearStop();
   Checks = 0;
-  PolyIntegrate(p, 41);
+  Note(PolyIntegrate(p, 41));
   EXPECT_TRUE(OperationStopped());
   EXPECT_EQ(Terms(p), before);
-  EXPECT_TRUE(RecordedMessages().empty());
+  EXPECT_TRUE(NotedRefusals().empty());
 }
 
 TEST_F(StopCheckTest, RootSearchStopsWithItsOwnCode) {
@@ -105,11 +106,10 @@ TEST_F(StopCheckTest, RootSearchStopsWithItsOwnCode) {
   EXPECT_EQ(FindRoots(2, a, RootSearchStart, RootTolerance, RootMaxIterations, roots, count),
             RootSearchStopped);
   Polynomial p = MakePoly({{1, 0, 0}, {1, 0, 2}});
-  FreeAtEnd release({&p});
-  RootSet* set = nullptr;
-  PolynomialToRoots(p, set);
+  RootSetHandle set;
+  Note(PolynomialToRoots(p, set));
   EXPECT_EQ(set, nullptr);
-  EXPECT_TRUE(RecordedMessages().empty());
+  EXPECT_TRUE(NotedRefusals().empty());
 }
 
 }  // namespace

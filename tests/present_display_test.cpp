@@ -67,12 +67,12 @@ TEST_F(DisplayTest, PolynomialsListHighestOrderFirstUnlessIncreasing) {
 }
 
 TEST_F(DisplayTest, RootsAreCleanedInPlaceAndShownTheSameTwice) {
-  RootSet* roots = nullptr;
+  RootSetHandle roots;
   RootSetCreate(roots);
-  RootSetAdd(roots, MakeComplex(1, 0));
-  RootSetAdd(roots, MakeComplex(-0.9999999999999999L, 2e-9L));
-  DisplayRoots(roots);
-  DisplayRoots(roots);
+  RootSetAdd(roots.get(), MakeComplex(1, 0));
+  RootSetAdd(roots.get(), MakeComplex(-0.9999999999999999L, 2e-9L));
+  DisplayRoots(roots.get());
+  DisplayRoots(roots.get());
   std::string first = kBlanks8 + "1.00000000 + j" + kBlanks8 + "0.00000000";
   std::string second = kBlanks8 + "-1.00000000 + j 2.00000000E-0009";
   second.erase(0, 1);
@@ -86,13 +86,13 @@ TEST_F(DisplayTest, RootsAreCleanedInPlaceAndShownTheSameTwice) {
 
 TEST_F(DisplayTest, EmptyPolynomialsAndRootSetsWriteNothing) {
   Polynomial empty;
-  RootSet* none = nullptr;
-  RootSet* noRoots = nullptr;
+  RootSetHandle none;
+  RootSetHandle noRoots;
   RootSetCreate(noRoots);
   PrintingOn = true;
   DisplayPolynomial(empty, false);
-  DisplayRoots(none);
-  DisplayRoots(noRoots);
+  DisplayRoots(none.get());
+  DisplayRoots(noRoots.get());
   EXPECT_EQ(ShownCursor().y, 1);
   EXPECT_EQ(ShownCursor().x, 1);
   EXPECT_EQ(Trimmed(ScreenRow(1)), "");
@@ -119,12 +119,12 @@ TEST_F(DisplayTest, PrintedLinesAreTheScreenLinesWithCrLf) {
   PolyInit(p);
   p.letter = 0xE0;
   PolyAddTerm(p, MakeComplex(2.5L, -1), 3);
-  RootSet* roots = nullptr;
+  RootSetHandle roots;
   RootSetCreate(roots);
-  RootSetAdd(roots, MakeComplex(3e-12L, 1));
+  RootSetAdd(roots.get(), MakeComplex(3e-12L, 1));
   PrintingOn = true;
   DisplayPolynomial(p, false);
-  DisplayRoots(roots);
+  DisplayRoots(roots.get());
   std::string expected;
   for (int row = 1; row <= 3; ++row) {
     expected += Trimmed(ScreenRow(row)) + "\r\n";

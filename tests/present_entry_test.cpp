@@ -74,7 +74,7 @@ class EntryTest : public ScratchDirectoryTest {
   }
 
   Polynomial p_;
-  RootSet* roots_ = nullptr;
+  RootSetHandle roots_;
 };
 
 TEST_F(EntryTest, LetterPromptTakesOnlyALatinLetterAndEqualOrdersMerge) {

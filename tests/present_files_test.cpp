@@ -75,7 +75,7 @@ class FilesTest : public ScratchScreenTest {
   }
 
   Polynomial p_;
-  RootSet* roots_ = nullptr;
+  RootSetHandle roots_;
 };
 
 TEST_F(FilesTest, PolynomialLinesInBothLayouts) {
@@ -203,13 +203,13 @@ TEST_F(FilesTest, AnUnreadableLineKeepsTheRegisterAndNamesTheError) {
   }
 
   RootSetCreate(roots_);
-  RootSetAdd(roots_, MakeComplex(7, 7));
-  RootSet* kept = roots_;
+  RootSetAdd(roots_.get(), MakeComplex(7, 7));
+  RootSet* kept = roots_.get();
   StartSession({kEnterKey});
   EXPECT_EQ(RunSession([&] { ReadRootsFrom("1 2\r\nx 3\r\n4 4\r\n"); }).how,
             SessionEnd::How::Returned);
   EXPECT_EQ(ScriptBellCount(), 1);
-  ASSERT_EQ(roots_, kept);
+  ASSERT_EQ(roots_.get(), kept);
   ASSERT_EQ(roots_->count, 1);
   EXPECT_EQ(roots_->roots[0].re, 7.0L);
 }
@@ -233,11 +233,11 @@ TEST_F(FilesTest, TwoSavesToOneFileReadBackAsTheirSum) {
 
 TEST_F(FilesTest, RootFilesSaveCleanedRootsAndReadBack) {
   RootSetCreate(roots_);
-  RootSetAdd(roots_, MakeComplex(0.9999999999999999L, -2.5L));
-  RootSetAdd(roots_, MakeComplex(3e-12L, 0));
+  RootSetAdd(roots_.get(), MakeComplex(0.9999999999999999L, -2.5L));
+  RootSetAdd(roots_.get(), MakeComplex(3e-12L, 0));
   DosFile file;
   DosRewrite(file, "C:\\Roots.Dat");
-  SaveRoots(roots_, 18, 8, file);
+  SaveRoots(roots_.get(), 18, 8, file);
   DosClose(file);
   EXPECT_EQ(ReadHostFile("Roots.Dat"), b8 + "1.00000000  " + "       -2.50000000\r\n" +
                                            " 3.00000000E-0012  " + b8 + "0.00000000\r\n");

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/arithmetic.h"
+#include "engine/division.h"
 #include "param_name.h"
+#include "present/refusal_message.h"
 #include "shell/registers.h"
 #include "shell_session.h"
 
@@ -47,67 +49,130 @@ TEST_P(Commands, LeaveTheirRows) {
 
 const Case kCases[] = {
     {"AddManualOperands",
-     "za" "m" + XSquaredMinusOne() + "m" +
+     "za"
+     "m" +
+         XSquaredMinusOne() + "m" +
          PolynomialKeys('y', {TermKeys("2", "", "1"), TermKeys("3", "", "0")}),
      {"", TermRow(1, 0, 2), TermRow(2, 0, 1), TermRow(2, 0, 0)}},
     {"SubtractMemoryMinusPrevious",
-     kMemoryAndResult + "s" "r1\r" "u",
+     kMemoryAndResult + "s"
+                        "r1\r"
+                        "u",
      // The menu for B puts the cursor back above the prompt, so C covers it.
      {"", TermRow(-1, 0, 2), TermRow(1, 0, 1), TermRow(1, 0, 0)}},
     {"MultiplyPreviousByMemory",
-     kMemoryAndResult + "m" "u" "r1\r",
+     kMemoryAndResult + "m"
+                        "u"
+                        "r1\r",
      {"", "B = P [ 1]", TermRow(1, 0, 3), TermRow(1, 0, 2)}},
     {"MultiplyWithEscGivesZero", "zm\x1b", {"", TermRow(0, 0, 0)}},
     {"AddWithEscAtBStopsAndKeepsC",
-     "em" + kFive + "z" "a" "u\x1b" "l\r",
+     "em" + kFive +
+         "z"
+         "a"
+         "u\x1b"
+         "l\r",
      {"", TermRow(5, 0, 0)}},
-    {"SubtractWithEscAtAShowsNothing", "em" + kFive + "z" "s\x1b", {}},
-    {"DivideWithEscKeepsCAndAsksNothing", "em" + kFive + "z" "d" "u\x1b", {}},
+    {"SubtractWithEscAtAShowsNothing",
+     "em" + kFive +
+         "z"
+         "s\x1b",
+     {}},
+    {"DivideWithEscKeepsCAndAsksNothing",
+     "em" + kFive +
+         "z"
+         "d"
+         "u\x1b",
+     {}},
     {"ScalarMultiply",
-     "em" + kXPlusOne + "c" "2\r1\r",
+     "em" + kXPlusOne +
+         "c"
+         "2\r1\r",
      {"", TermRow(2, 1, 1), TermRow(2, 1, 0)}},
     {"ScalarMultiplyWithCEmptyShowsNothing", "zc2\r1\r", {}},
     {"VariableMultiplyNegative",
-     "em" + kXPlusOne + "v" "-2\r",
+     "em" + kXPlusOne +
+         "v"
+         "-2\r",
      {"", Order("Order Variable Multiply [+/-] = ", "-2", 3), "", TermRow(1, 0, -1),
       TermRow(1, 0, -2)}},
     {"VariableMultiplyWithCEmptyAsksAndDoesNothing",
-     "zv" "2\r",
+     "zv"
+     "2\r",
      {"", Order("Order Variable Multiply [+/-] = ", "2", 3)}},
     {"VariableMultiplyOrderZeroDoesNothing",
-     "em" + kXPlusOne + "v" "0\r",
+     "em" + kXPlusOne +
+         "v"
+         "0\r",
      {"", Order("Order Variable Multiply [+/-] = ", "0", 3)}},
     {"DifferentiateTwice",
-     "em" + PolynomialKeys('x', {TermKeys("1", "", "3")}) + "f" "2\r",
+     "em" + PolynomialKeys('x', {TermKeys("1", "", "3")}) +
+         "f"
+         "2\r",
      {"", Order("Order of Differentiation [n > 0] = ", "2", 4), TermRow(6, 0, 1)}},
     {"DifferentiateWithCEmptyAsksNothing", "zf", {}},
     {"IntegrateOnce",
-     "em" + PolynomialKeys('x', {TermKeys("2", "", "1")}) + "i" "1\r",
+     "em" + PolynomialKeys('x', {TermKeys("2", "", "1")}) +
+         "i"
+         "1\r",
      {"", Order("Order of Integration [n > 0] = ", "1", 4), TermRow(1, 0, 2)}},
     {"IntegrateWithCEmptyAsksNothing", "zi", {}},
     // The main menu's other keys: capitals, the operator signs and alpha.
-    {"CapitalAAdds", "em" + kFive + "z" "A" "uu", {"", TermRow(10, 0, 0)}},
-    {"PlusAdds", "em" + kFive + "z" "+" "uu", {"", TermRow(10, 0, 0)}},
-    {"MinusSubtracts", "em" + kFive + "z" "-" "uu", {"", TermRow(0, 0, 0)}},
-    {"StarMultiplies", "em" + kFive + "z" "*" "uu", {"", TermRow(25, 0, 0)}},
+    {"CapitalAAdds",
+     "em" + kFive +
+         "z"
+         "A"
+         "uu",
+     {"", TermRow(10, 0, 0)}},
+    {"PlusAdds",
+     "em" + kFive +
+         "z"
+         "+"
+         "uu",
+     {"", TermRow(10, 0, 0)}},
+    {"MinusSubtracts",
+     "em" + kFive +
+         "z"
+         "-"
+         "uu",
+     {"", TermRow(0, 0, 0)}},
+    {"StarMultiplies",
+     "em" + kFive +
+         "z"
+         "*"
+         "uu",
+     {"", TermRow(25, 0, 0)}},
     {"SlashDivides",
-     "em" + kFive + "z" "/" "uu" "1\r",
+     "em" + kFive +
+         "z"
+         "/"
+         "uu"
+         "1\r",
      {"", Order("Order of Division Result [+/-] = ", "1", 3), TermRow(1, 0, 0)}},
-    {"CapitalCScales", "em" + kFive + "z" "C" "2\r0\r", {"", TermRow(10, 0, 0)}},
+    {"CapitalCScales",
+     "em" + kFive +
+         "z"
+         "C"
+         "2\r0\r",
+     {"", TermRow(10, 0, 0)}},
     // 0.00000001 is shown in the fixed form, typed or computed (2e-8 halved).
     {"HundredMillionthTyped",
      "em" + PolynomialKeys('x', {TermKeys("0.00000001", "", "0")}) + "l\r",
      {"", TermRow(1e-8L, 0, 0)}},
     {"HundredMillionthComputed",
-     "em" + PolynomialKeys('x', {TermKeys("", "0.00000002", "1")}) + "c" "0.5\r0\r",
+     "em" + PolynomialKeys('x', {TermKeys("", "0.00000002", "1")}) +
+         "c"
+         "0.5\r0\r",
      {TermRow(0, 1e-8L, 1), TermRow(0, 0, 0)}},
     {"AlphaMultipliesByTheVariable",
-     "em" + kFive + "z" "\xE0" "1\r",
+     "em" + kFive +
+         "z"
+         "\xE0"
+         "1\r",
      {"", Order("Order Variable Multiply [+/-] = ", "1", 3), "", TermRow(5, 0, 1)}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Shell, Commands, testing::ValuesIn(kCases),
-                         ParamName());
+INSTANTIATE_TEST_SUITE_P(Shell, Commands, testing::ValuesIn(kCases), ParamName());
 
 // The messages stay on the screen while they wait for their key.
 struct Refusal {
@@ -133,12 +198,14 @@ const Refusal kRefusals[] = {
     {"IntegrateEmptyField", "em" + kXPlusOne + "i\r", "Invalid Order of Integration"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Shell, Refusals, testing::ValuesIn(kRefusals),
-                         ParamName());
+INSTANTIATE_TEST_SUITE_P(Shell, Refusals, testing::ValuesIn(kRefusals), ParamName());
 
 TEST(Refusals, LeaveCUnchanged) {
   Script script;
-  script << "em" << kXPlusOne << "f0\r" << "\r" << "i\r" << "\r" << AltKey('X');
+  script << "em" << kXPlusOne << "f0\r"
+         << "\r"
+         << "i\r"
+         << "\r" << AltKey('X');
   RunProgram(script);
   ASSERT_FALSE(PolyIsEmpty(C));
   EXPECT_EQ(C.first->order, 0);
@@ -154,7 +221,7 @@ Polynomial Quotient(int n) {
   PolyInit(b);
   PolyAddTerm(b, MakeComplex(1, 0), 0);
   PolyAddTerm(b, MakeComplex(-1, 0), 1);
-  PolyDiv(q, a, b, n);
+  ShowRefusal(PolyDiv(q, a, b, n));
   PolyFree(a);
   PolyFree(b);
   return q;
@@ -191,8 +258,12 @@ TEST(Divide, RefusedOrderShowsCUnchanged) {
 
 TEST(Divide, OperandsFromMemoryAndPreviousResult) {
   Script script;
-  script << "em" << kOneMinusX << "u2\r" << "em" << kOne << "z" << "d" << "u" << "r2\r" << "3\r"
-         << AltKey('X');
+  script << "em" << kOneMinusX << "u2\r"
+         << "em" << kOne << "z"
+         << "d"
+         << "u"
+         << "r2\r"
+         << "3\r" << AltKey('X');
   std::vector<std::string> rows = DivisionRows("3", 3);
   rows.insert(rows.begin() + 1, "B = P [ 2]");
   ExpectRows(script, rows);

@@ -190,8 +190,8 @@ TEST_F(FileCommandsTest, EmptyRegistersDoNothing) {
 
 TEST_F(FileCommandsTest, RootsRoundTrip) {
   RootSetCreate(RootC);
-  RootSetAdd(RootC, MakeComplex(1.5, 0));
-  RootSetAdd(RootC, MakeComplex(0, -2));
+  RootSetAdd(RootC.get(), MakeComplex(1.5, 0));
+  RootSetAdd(RootC.get(), MakeComplex(0, -2));
   Run(SaveRootsCommand, Keys({{kEnterKey}, kAcceptPath}));
   EXPECT_EQ(FileText("Olvar.Dat"),
             "        1.50000000          0.00000000\r\n"

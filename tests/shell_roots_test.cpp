@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/polynomial_to_roots.h"
 #include "shell/registers.h"
 #include "shell_session.h"
 
@@ -17,7 +18,9 @@ std::vector<std::string> Sorted(std::vector<std::string> rows) {
 
 TEST(PolynomialToRoots, FindsBothRootsOfXSquaredMinusOneAndBack) {
   Script script;
-  script << "em" << XSquaredMinusOne() << "z" << "l\r" << "p" << AltKey('X');
+  script << "em" << XSquaredMinusOne() << "z"
+         << "l\r"
+         << "p" << AltKey('X');
   RunProgram(script);
   std::vector<std::string> rows = LastRows(6);
   ASSERT_EQ(rows.size(), 6u) << ScreenText();
@@ -26,7 +29,9 @@ TEST(PolynomialToRoots, FindsBothRootsOfXSquaredMinusOneAndBack) {
   EXPECT_EQ(Sorted({rows[4], rows[5]}), Sorted({RootRow(-1, 0), RootRow(1, 0)})) << ScreenText();
 
   Script back;
-  back << "em" << XSquaredMinusOne() << "p" << "z" << "r" << AltKey('X');
+  back << "em" << XSquaredMinusOne() << "p"
+       << "z"
+       << "r" << AltKey('X');
   RunProgram(back);
   EXPECT_EQ(LastRows(3), (std::vector<std::string>{"", TermRow(1, 0, 2), TermRow(-1, 0, 0)}))
       << ScreenText();
@@ -44,9 +49,9 @@ TEST(EnterRoots, ShowsCAndRootCOnACleanScreen) {
   Script script;
   script << RootKeys({"1", "2"}) << AltKey('X');
   RunProgram(script);
-  EXPECT_EQ(Rows(1, 8), (std::vector<std::string>{"C:", TermRow(1, 0, 2), TermRow(-3, 0, 1),
-                                                   TermRow(2, 0, 0), "RootC:", RootRow(1, 0),
-                                                   RootRow(2, 0), ""}))
+  EXPECT_EQ(Rows(1, 8),
+            (std::vector<std::string>{"C:", TermRow(1, 0, 2), TermRow(-3, 0, 1), TermRow(2, 0, 0),
+                                      "RootC:", RootRow(1, 0), RootRow(2, 0), ""}))
       << ScreenText();
   EXPECT_EQ(ScreenAttr(70, 20), 0x1F);
 }
@@ -64,7 +69,8 @@ TEST(EnterRoots, EscShowsOnlyTheHeadings) {
 
 TEST(LookAtRoots, ListsRootCAndWaits) {
   Script script;
-  script << RootKeys({"1", "2"}) << "z" << "q";
+  script << RootKeys({"1", "2"}) << "z"
+         << "q";
   EXPECT_EQ(RunProgram(script).how, SessionEnd::How::ScriptEnded);
   EXPECT_EQ(Rows(1, 4), (std::vector<std::string>{"", RootRow(1, 0), RootRow(2, 0), ""}))
       << ScreenText();
@@ -73,8 +79,8 @@ TEST(LookAtRoots, ListsRootCAndWaits) {
 // Right arrow's scan code reads as "M": taken whole, it must not run Multiply.
 TEST(LookAtPolynomialC, ArrowKeyOnlyEndsTheLook) {
   Script script;
-  script << "em" << PolynomialKeys('x', {TermKeys("5", "", "0")}) << "z" << "l" << kRightKey
-         << AltKey('X');
+  script << "em" << PolynomialKeys('x', {TermKeys("5", "", "0")}) << "z"
+         << "l" << kRightKey << AltKey('X');
   RunProgram(script);
   EXPECT_EQ(LastRows(2), (std::vector<std::string>{"", TermRow(5, 0, 0)})) << ScreenText();
   ASSERT_FALSE(PolyIsEmpty(C));

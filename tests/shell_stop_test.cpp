@@ -6,6 +6,10 @@
 
 #include <sstream>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/stop_check.h"
 #include "engine_support/term_list.h"
 #include "scratch_directory.h"
@@ -98,6 +102,21 @@ TEST_F(StopTest, WithoutTheKeyTheProductFinishes) {
   EXPECT_EQ(ScreenRow(24).find("Operation Interrupted"), std::string::npos);
   EXPECT_GT(ScriptBreakPolls(), 0);
   EXPECT_EQ(C.last->order, 398);
+}
+
+// Multiply and Divide hold the old A and B for a stop to put back. A session
+// that ends while they are held (the script runs out in a source menu) must
+// release them too.
+TEST_F(StopTest, HeldOperandsAreReleasedWhenASessionEndsInTheCommand) {
+  for (const char* command : {"m", "d"}) {
+    Script script;
+    script << kBefore << command;
+    RunProgram(script);
+    ClearRegisters();
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << command;
+#endif
+  }
 }
 
 }  // namespace

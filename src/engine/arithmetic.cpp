@@ -8,7 +8,6 @@
 #include "engine/paired_terms.h"
 #include "engine/result.h"
 #include "engine/stop_check.h"
-#include "tui/message.h"
 
 namespace {
 
@@ -56,12 +55,11 @@ void PolySub(Polynomial& result, const Polynomial& a, const Polynomial& b) {
   AddOrSubtract(result, a, b, true);
 }
 
-void PolyMul(Polynomial& result, const Polynomial& a, const Polynomial& b) {
+Refusal PolyMul(Polynomial& result, const Polynomial& a, const Polynomial& b) {
   bool operands = !PolyIsEmpty(a) && !PolyIsEmpty(b);
   if (operands && (!OrderInRange(a.first->order + b.first->order) ||
                    !OrderInRange(a.last->order + b.last->order))) {
-    ShowMessage("Order out of range");
-    return;
+    return Refusal::OrderOutOfRange;
   }
   Polynomial product;
   PolyInit(product);
@@ -70,13 +68,14 @@ void PolyMul(Polynomial& result, const Polynomial& a, const Polynomial& b) {
     for (const Term* q = b.first; q != nullptr; q = q->next) {
       if (StopRequested()) {
         PolyFree(product);
-        return;
+        return Refusal::Stopped;
       }
       PolyAddTermNear(product, ComplexMul(p->coef, q->coef), p->order + q->order, cursor);
     }
   }
   PolyPrune(product);
   ReplaceResult(result, product);
+  return Refusal::None;
 }
 
 void PolyScale(Polynomial& result, const Polynomial& source, Complex c) {
@@ -92,13 +91,12 @@ void PolyScale(Polynomial& result, const Polynomial& source, Complex c) {
   ReplaceResult(result, scaled);
 }
 
-void PolyShift(Polynomial& result, const Polynomial& source, int k) {
+Refusal PolyShift(Polynomial& result, const Polynomial& source, int k) {
   if (PolyIsEmpty(source)) {
-    return;
+    return Refusal::None;
   }
   if (!OrderInRange(source.first->order + k) || !OrderInRange(source.last->order + k)) {
-    ShowMessage("Order out of range");
-    return;
+    return Refusal::OrderOutOfRange;
   }
   Polynomial shifted;
   PolyInit(shifted);
@@ -112,4 +110,5 @@ void PolyShift(Polynomial& result, const Polynomial& source, int k) {
     PolyAddTermNear(shifted, t->coef, t->order + k, cursor);
   }
   ReplaceResult(result, shifted);
+  return Refusal::None;
 }

@@ -4,11 +4,11 @@
  * The new coefficients and orders are worked out beside the list first, so
  * that a stop (n passes per term) leaves it as it was.
  */
+#include "engine/calculus.h"
+
 #include <vector>
 
-#include "engine/arithmetic.h"
 #include "engine/stop_check.h"
-#include "tui/message.h"
 
 namespace {
 
@@ -58,17 +58,16 @@ bool ReachesMinusOne(const Polynomial& p, int n) {
 
 }  // namespace
 
-void PolyDifferentiate(Polynomial& p, int n) {
+Refusal PolyDifferentiate(Polynomial& p, int n) {
   if (PolyIsEmpty(p)) {
-    return;
+    return Refusal::None;
   }
   if (p.first->order < 0 && !OrderInRange(p.first->order - n)) {
-    ShowMessage("Order out of range");
-    return;
+    return Refusal::OrderOutOfRange;
   }
   std::vector<Moved> moved;
   if (!MoveTerms(p, n, DifferentiateTerm, moved)) {
-    return;
+    return Refusal::Stopped;
   }
   Term* t = p.first;
   for (const Moved& m : moved) {
@@ -81,23 +80,22 @@ void PolyDifferentiate(Polynomial& p, int n) {
     }
     t = next;
   }
+  return Refusal::None;
 }
 
-void PolyIntegrate(Polynomial& p, int n) {
+Refusal PolyIntegrate(Polynomial& p, int n) {
   if (PolyIsEmpty(p)) {
-    return;
+    return Refusal::None;
   }
   if (ReachesMinusOne(p, n)) {
-    ShowMessage("Can not Integrate Polynomial with -1 power in it.");
-    return;
+    return Refusal::MinusOnePower;
   }
   if (!OrderInRange(p.last->order + n)) {
-    ShowMessage("Order out of range");
-    return;
+    return Refusal::OrderOutOfRange;
   }
   std::vector<Moved> moved;
   if (!MoveTerms(p, n, IntegrateTerm, moved)) {
-    return;
+    return Refusal::Stopped;
   }
   Term* t = p.first;
   for (const Moved& m : moved) {
@@ -106,4 +104,5 @@ void PolyIntegrate(Polynomial& p, int n) {
     t = t->next;
   }
   PolyPrune(p);
+  return Refusal::None;
 }

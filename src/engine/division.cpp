@@ -22,6 +22,8 @@
  * only cleans them; they are all clean already but for the few a merge into
  * a first term left uncleaned, which the division keeps a list of.
  */
+#include "engine/division.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -30,7 +32,6 @@
 #include "engine/paired_terms.h"
 #include "engine/result.h"
 #include "engine/stop_check.h"
-#include "tui/message.h"
 
 namespace {
 
@@ -235,10 +236,9 @@ bool Step(Division& d) {
   }
   Polynomial scaled;
   PolyScale(scaled, d.divisor, t);
-  bool fits = OrderInRange(scaled.first->order + k) && OrderInRange(scaled.last->order + k);
+  Polynomial shifted;
+  bool fits = PolyShift(shifted, scaled, k) == Refusal::None;
   if (fits) {
-    Polynomial shifted;
-    PolyShift(shifted, scaled, k);
     if (d.inPlace) {
       SubtractInPlace(d, shifted);
     } else {
@@ -277,14 +277,13 @@ bool Divide(Division& d) {
 
 }  // namespace
 
-void PolyDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, int n) {
+Refusal PolyDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, int n) {
   if (PolyIsEmpty(a) || PolyIsEmpty(b)) {
-    return;
+    return Refusal::None;
   }
   Division d{b, FindPivot(b, n > 0), TermCount(b), n > 0, n, {}, {}, nullptr, false, {}};
   if (d.pivot == nullptr) {
-    ShowMessage("Division by Zero Polynomial");
-    return;
+    return Refusal::DivisionByZero;
   }
   PolyInit(d.quotient);
   PolyCopy(d.remainder, a);
@@ -292,13 +291,11 @@ void PolyDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, int n
   PolyFree(d.remainder);
   if (!divided) {
     PolyFree(d.quotient);
-    if (!OperationStopped()) {
-      ShowMessage("Order out of range");
-    }
-    return;
+    return OperationStopped() ? Refusal::Stopped : Refusal::OrderOutOfRange;
   }
   if (n < 0) {
     PolyPrune(d.quotient);
   }
   ReplaceResult(result, d.quotient);
+  return Refusal::None;
 }

@@ -34,6 +34,7 @@ Term* NearestStart(const Polynomial& p, int k, Term* cursor) {
 }  // namespace
 
 void PolyInit(Polynomial& p) {
+  PolyFree(p);
   Term* zero = new Term{nullptr, {0.0L, 0.0L}, 0, nullptr};
   p.first = zero;
   p.last = zero;
@@ -150,6 +151,9 @@ void PolyPrune(Polynomial& p) {
 }
 
 void PolyCopy(Polynomial& dst, const Polynomial& src) {
+  if (&dst == &src) {
+    return;
+  }
   PolyInit(dst);
   dst.letter = src.letter;
   Term* cursor = dst.first;
@@ -177,4 +181,26 @@ bool PolyIsZero(const Polynomial& p) {
 
 bool OrderInRange(int order) {
   return order >= MinOrder && order <= MaxOrder;
+}
+
+Polynomial::Polynomial(Polynomial&& other) noexcept
+    : first(other.first), last(other.last), letter(other.letter) {
+  other.first = nullptr;
+  other.last = nullptr;
+}
+
+Polynomial& Polynomial::operator=(Polynomial&& other) noexcept {
+  if (this != &other) {
+    PolyFree(*this);
+    first = other.first;
+    last = other.last;
+    letter = other.letter;
+    other.first = nullptr;
+    other.last = nullptr;
+  }
+  return *this;
+}
+
+Polynomial::~Polynomial() {
+  PolyFree(*this);
 }

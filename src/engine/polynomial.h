@@ -9,9 +9,9 @@
  * Two states differ: empty (first and last none, what PolyFree leaves) and
  * the zero polynomial (one term (0, 0) at order 0, what PolyInit makes).
  * Terms with a zero coefficient may stay in a list until PolyPrune or
- * PolyRemoveTerm takes them out. Copying the record shares the terms; only
- * PolyCopy makes a deep copy. PolyInit and PolyCopy overwrite their target
- * without releasing it.
+ * PolyRemoveTerm takes them out. A Polynomial owns its terms and releases
+ * them itself: it is moved, never copied, and only PolyCopy makes a copy.
+ * PolyInit and PolyCopy release what their target held first.
  */
 #pragma once
 
@@ -34,6 +34,16 @@ struct Polynomial {
   Term* first = nullptr;
   Term* last = nullptr;
   unsigned char letter = DefaultLetter;
+
+  Polynomial() = default;
+  // An empty polynomial in the given letter.
+  explicit Polynomial(unsigned char variable) : letter(variable) {}
+  Polynomial(const Polynomial&) = delete;
+  Polynomial& operator=(const Polynomial&) = delete;
+  // Moving hands the terms over; the source is left empty, its letter kept.
+  Polynomial(Polynomial&& other) noexcept;
+  Polynomial& operator=(Polynomial&& other) noexcept;
+  ~Polynomial();
 };
 
 void PolyInit(Polynomial& p);

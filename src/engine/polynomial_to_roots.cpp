@@ -2,21 +2,20 @@
  * The "Polynomial to Roots" driver: coefficients of C into the fixed array,
  * FindRoots with the fixed settings, cleaned roots into a new root set.
  */
-#include "engine/root_finder.h"
-#include "tui/message.h"
+#include "engine/polynomial_to_roots.h"
 
-void PolynomialToRoots(const Polynomial& c, RootSet*& rootC) {
+#include "engine/root_finder.h"
+
+Refusal PolynomialToRoots(const Polynomial& c, RootSetHandle& rootC) {
   if (PolyIsEmpty(c)) {
-    return;
+    return Refusal::None;
   }
   if (c.first->order < 0) {
-    ShowMessage(RootFinderMessage(RootDegreeNotPositive));
-    return;
+    return Refusal::RootDegreeNotPositive;
   }
   int n = PolyMaxAbsOrder(c);
   if (n >= MaxCoefficients) {
-    ShowMessage("Can't find roots of polynomial with degree > 11");
-    return;
+    return Refusal::DegreeAboveEleven;
   }
   Complex coefficients[MaxCoefficients] = {};
   for (const Term* t = c.first; t != nullptr; t = t->next) {
@@ -27,15 +26,15 @@ void PolynomialToRoots(const Polynomial& c, RootSet*& rootC) {
   RootFinderError code =
       FindRoots(n, coefficients, RootSearchStart, RootTolerance, RootMaxIterations, roots, count);
   if (code == RootSearchStopped) {
-    return;
+    return Refusal::Stopped;
   }
   RootSetCreate(rootC);
   if (code != RootsFound) {
-    ShowMessage(RootFinderMessage(code));
-    return;
+    return RootFinderRefusal(code);
   }
   for (int i = 0; i < count; ++i) {
     CleanComplex(roots[i]);
-    RootSetAdd(rootC, roots[i]);
+    RootSetAdd(rootC.get(), roots[i]);
   }
+  return Refusal::None;
 }

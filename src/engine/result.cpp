@@ -3,10 +3,8 @@
  */
 #include "engine/result.h"
 
+#include <utility>
+
 void ReplaceResult(Polynomial& result, Polynomial& fresh) {
-  Polynomial old = result;
-  result = fresh;
-  fresh.first = nullptr;
-  fresh.last = nullptr;
-  PolyFree(old);
+  result = std::move(fresh);
 }

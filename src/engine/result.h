@@ -7,5 +7,6 @@
 
 #include "engine/polynomial.h"
 
-// fresh is handed over; result's old terms are released afterwards.
+// fresh is moved into result (fresh is left empty); result's old terms are
+// released.
 void ReplaceResult(Polynomial& result, Polynomial& fresh);

@@ -168,19 +168,24 @@ RootFinderError FindRoots(int n,
   return RootsFound;
 }
 
-const char* RootFinderMessage(RootFinderError code) {
+Refusal RootFinderRefusal(RootFinderError code) {
   switch (code) {
-    case RootIterationsExceeded:
-      return "Root Iterations > Maximum Iterations";
-    case RootDegreeNotPositive:
-      return "Can't find roots of polynomial with degree <= 0";
-    case RootToleranceNotPositive:
-      return "Root Tolerance <= 0";
-    case RootIterationsNegative:
-      return "Maximum Iterations < 0";
     case RootsFound:
+      return Refusal::None;
+    case RootIterationsExceeded:
+      return Refusal::RootIterationsExceeded;
+    case RootDegreeNotPositive:
+      return Refusal::RootDegreeNotPositive;
+    case RootToleranceNotPositive:
+      return Refusal::RootToleranceNotPositive;
+    case RootIterationsNegative:
+      return Refusal::RootIterationsNegative;
     case RootSearchStopped:
-      break;
+      return Refusal::Stopped;
   }
-  return "";
+  return Refusal::None;
+}
+
+const char* RootFinderMessage(RootFinderError code) {
+  return RefusalText(RootFinderRefusal(code));
 }

@@ -8,14 +8,13 @@
  * undeflated array, and divided out. Roots come back in the order found,
  * zeros first. Nothing is allocated.
  *
- * PolynomialToRoots is the driver behind "Polynomial to Roots": it runs
- * FindRoots with the fixed settings below and stores the cleaned roots in a
- * new root set.
+ * PolynomialToRoots (polynomial_to_roots.h) runs FindRoots with the fixed
+ * settings below.
  */
 #pragma once
 
 #include "engine/complex.h"
-#include "engine/polynomial.h"
+#include "engine/refusal.h"
 #include "engine/root_set.h"
 
 inline constexpr int MaxCoefficients = 12;
@@ -45,11 +44,7 @@ RootFinderError FindRoots(int n,
                           Complex roots[MaxRoots],
                           int& count);
 
+// The refusal a code stands for (Refusal::None for RootsFound).
+Refusal RootFinderRefusal(RootFinderError code);
 // The message box text for a non-zero code.
 const char* RootFinderMessage(RootFinderError code);
-
-// c non-empty, rootC none on entry. rootC stays none for negative orders, a
-// degree above 11 or a stopped search, becomes an empty set after any other
-// FindRoots error (with its message shown), and otherwise holds the cleaned
-// roots in the order found.
-void PolynomialToRoots(const Polynomial& c, RootSet*& rootC);

@@ -17,8 +17,8 @@ void MakeFactor(Polynomial& factor, Complex r) {
 
 }  // namespace
 
-void RootSetCreate(RootSet*& handle) {
-  handle = new RootSet{};
+void RootSetCreate(RootSetHandle& handle) {
+  handle = std::make_unique<RootSet>();
 }
 
 void RootSetAdd(RootSet* handle, Complex z) {
@@ -29,26 +29,28 @@ void RootSetAdd(RootSet* handle, Complex z) {
   handle->count++;
 }
 
-void RootSetFree(RootSet*& handle) {
-  delete handle;
-  handle = nullptr;
+void RootSetFree(RootSetHandle& handle) {
+  handle.reset();
 }
 
-void RootsToPolynomial(const RootSet* set, Polynomial& result) {
+Refusal RootsToPolynomial(const RootSet* set, Polynomial& result) {
   int n = set->count;
   if (n == 0) {
-    return;
+    return Refusal::None;
   }
   Polynomial product;
   MakeFactor(product, set->roots[0]);
   if (n == 1) {
     ReplaceResult(result, product);
-    return;
+    return Refusal::None;
   }
+  Refusal refusal = Refusal::None;
   for (int i = 1; i < n; ++i) {
     Polynomial factor;
     MakeFactor(factor, set->roots[i]);
-    PolyMul(result, product, factor);
+    if (Refusal r = PolyMul(result, product, factor); r != Refusal::None) {
+      refusal = r;
+    }
     PolyFree(product);
     PolyCopy(product, result);
     if (i < n - 1) {
@@ -57,4 +59,5 @@ void RootsToPolynomial(const RootSet* set, Polynomial& result) {
     PolyFree(factor);
   }
   PolyFree(product);
+  return refusal;
 }

@@ -1,18 +1,20 @@
 /*
  * Root sets: up to MaxRoots complex roots in the order found or entered.
  *
- * A set lives on the heap and is reached through a RootSet* handle; nullptr
- * means no roots at all, a set with count 0 exists but is empty. roots[0]
+ * A set lives on the heap and is held by a RootSetHandle; none means no
+ * roots at all, a set with count 0 exists but is empty. roots[0]
  * to roots[count - 1] hold the roots (the first to the count-th); the slots
  * after them stay (0, 0). Duplicates are kept. Each set has one holder:
- * handles are handed over, never copied.
+ * handles are moved, never copied; readers take a plain pointer.
  */
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/complex.h"
 #include "engine/polynomial.h"
+#include "engine/refusal.h"
 
 inline constexpr int MaxRoots = 11;
 
@@ -21,12 +23,16 @@ struct RootSet {
   uint16_t count;
 };
 
-// Allocates an empty set; does not release what handle pointed to.
-void RootSetCreate(RootSet*& handle);
+// The one holder of a set; none means no roots at all.
+using RootSetHandle = std::unique_ptr<RootSet>;
+
+// A new empty set; what handle held before is released.
+void RootSetCreate(RootSetHandle& handle);
 // Appends z; a full set is left as it is.
 void RootSetAdd(RootSet* handle, Complex z);
-// Releases the set, if any; handle becomes nullptr.
-void RootSetFree(RootSet*& handle);
+// Releases the set, if any; handle becomes none.
+void RootSetFree(RootSetHandle& handle);
 // result (empty) := the product of (x - r) over the set's roots, pruned after
-// every multiplication; a set of count 0 leaves result as it was.
-void RootsToPolynomial(const RootSet* set, Polynomial& result);
+// every multiplication; a set of count 0 leaves result as it was. The
+// refusal of a product, if one refused.
+[[nodiscard]] Refusal RootsToPolynomial(const RootSet* set, Polynomial& result);

@@ -12,6 +12,7 @@
 #include "pc/console.h"
 #include "present/display.h"
 #include "present/fields.h"
+#include "present/refusal_message.h"
 #include "tui/message.h"
 #include "tui/screen.h"
 #include "tui/screen_draw.h"
@@ -126,23 +127,14 @@ void MultiplyByFactor(Polynomial& w, Complex r, unsigned char letter, bool first
   PolyAddTerm(factor, MakeComplex(1, 0), 1);
   PolyAddTerm(factor, MakeComplex(-r.re, -r.im), 0);
   if (firstFactor) {
-    PolyFree(w);
-    w = factor;
+    w = std::move(factor);
     return;
   }
   Polynomial product;
-  PolyMul(product, w, factor);
+  ShowRefusal(PolyMul(product, w, factor));
   product.letter = letter;
-  PolyFree(w);
-  PolyFree(factor);
-  w = product;
+  w = std::move(product);
 }
-
-// Releases the working product also when a session ends inside the entry.
-struct ProductRelease {
-  Polynomial& w;
-  ~ProductRelease() { PolyFree(w); }
-};
 
 // Adds root r to the set and target := the product so far; false when the set is full.
 bool AcceptRoot(Polynomial& target, RootSet* roots, Polynomial& w, Complex r) {
@@ -214,7 +206,7 @@ void EnterPolynomial(Polynomial& p) {
   CurrentAttr = savedAttr;
 }
 
-void EnterRoots(Polynomial& target, RootSet*& roots) {
+void EnterRoots(Polynomial& target, RootSetHandle& roots) {
   uint8_t savedAttr = CurrentAttr;
   bool wasPrinting = PrintingOn;
   PrintingOn = false;
@@ -224,7 +216,6 @@ void EnterRoots(Polynomial& target, RootSet*& roots) {
   MoveCursor(1, 1);
   Polynomial w;
   PolyInit(w);
-  const ProductRelease release{w};
   w.letter = PromptLetter("Enter Polynomial Variable : [\xE0]", true, DefaultLetter);
   ClearPage(VideoPage, kEntryScreenAttr);
   MoveCursor(1, 1);
@@ -235,9 +226,9 @@ void EnterRoots(Polynomial& target, RootSet*& roots) {
     EnterComplex(r, 60, 1);
     ClearPage(VideoPage, CurrentAttr);
     MoveCursor(1, 1);
-    DisplayRoots(roots);
+    DisplayRoots(roots.get());
     if (!IsExactZero(r)) {
-      AcceptRoot(target, roots, w, r);
+      AcceptRoot(target, roots.get(), w, r);
       PolynomialHeader(target);
       DisplayPolynomial(target, false);
     }
@@ -246,7 +237,7 @@ void EnterRoots(Polynomial& target, RootSet*& roots) {
   } while (!IsExactZero(r));
   if (wasPrinting) {
     PrintingOn = true;
-    PrintRootEntryResult(target, roots);
+    PrintRootEntryResult(target, roots.get());
   }
   CurrentAttr = savedAttr;
 }

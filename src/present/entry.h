@@ -27,4 +27,4 @@ void EnterPolynomial(Polynomial& p);
 // Replaces roots and target (both released by the caller) by the roots
 // typed until a zero root, and the monic polynomial having them; at most
 // MaxRoots roots. Printing is held back until the end.
-void EnterRoots(Polynomial& target, RootSet*& roots);
+void EnterRoots(Polynomial& target, RootSetHandle& roots);

@@ -9,6 +9,7 @@
 #include "present/files.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/stop_check.h"
 #include "engine/term_table.h"
@@ -83,14 +84,13 @@ void ReadPolynomial(Polynomial& p, DosFile& file) {
   read.letter = p.letter;
   TermTableToPolynomial(lines, read);
   PolyPrune(read);
-  PolyFree(p);
-  p = read;
+  p = std::move(read);
   WriteLine("");
   DisplayPolynomial(p, false);
 }
 
-void ReadRoots(RootSet*& r, DosFile& file) {
-  RootSet* read = nullptr;
+void ReadRoots(RootSetHandle& r, DosFile& file) {
+  RootSetHandle read;
   RootSetCreate(read);
   bool full = false;
   do {
@@ -104,14 +104,13 @@ void ReadRoots(RootSet*& r, DosFile& file) {
     }
     full = read->count == MaxRoots;
     if (!full) {
-      RootSetAdd(read, MakeComplex(re, im));
+      RootSetAdd(read.get(), MakeComplex(re, im));
     }
   } while (!full && !DosEof(file));
-  RootSetFree(r);
-  r = read;
+  r = std::move(read);
   if (full) {
     ShowMessage("Only 11 Roots can be Stored");
   }
   WriteLine("");
-  DisplayRoots(r);
+  DisplayRoots(r.get());
 }

@@ -32,4 +32,4 @@ void SaveRoots(RootSet* r, uint8_t width, uint8_t decimals, DosFile& file);
 void ReadPolynomial(Polynomial& p, DosFile& file);
 // Releases r and makes it a new set of the roots read (at most MaxRoots)
 // and shows them; after a failed line r is left as it was.
-void ReadRoots(RootSet*& r, DosFile& file);
+void ReadRoots(RootSetHandle& r, DosFile& file);

@@ -129,7 +129,8 @@ void SaveRootsCommand() {
   if (RootC == nullptr) {
     return;
   }
-  SaveCommand([](uint8_t width, uint8_t decimals) { SaveRoots(RootC, width, decimals, DataFile); });
+  SaveCommand(
+      [](uint8_t width, uint8_t decimals) { SaveRoots(RootC.get(), width, decimals, DataFile); });
 }
 
 void ReadPolynomialCommand() {

@@ -6,6 +6,8 @@
  */
 #include "shell/memory_commands.h"
 
+#include <utility>
+
 #include "engine/polynomial.h"
 #include "engine/root_set.h"
 #include "shell/registers.h"
@@ -62,15 +64,12 @@ void StoreRootsCommand() {
   int n = AskMemoryNumber("R [  ] = RootC", 5, PromptWrite::Line);
   WriteLine("");
   if (R[n] == nullptr) {
-    R[n] = RootC;
-    RootC = nullptr;
+    R[n] = std::move(RootC);
     WriteLine("R [" + MemoryNumberText(n) + "] now equals RootC.");
     return;
   }
   if (ConfirmOverwrite("That storage location contains roots.  Overwrite [Y/N]?")) {
-    RootSetFree(R[n]);
-    R[n] = RootC;
-    RootC = nullptr;
+    R[n] = std::move(RootC);
     WriteLine("Old R [" + MemoryNumberText(n) + "] Deleted.  RootC is in its place.");
   }
 }

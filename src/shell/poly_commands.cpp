@@ -11,12 +11,15 @@
 #include <utility>
 
 #include "engine/arithmetic.h"
+#include "engine/calculus.h"
+#include "engine/division.h"
 #include "engine/polynomial.h"
-#include "engine/root_finder.h"
+#include "engine/polynomial_to_roots.h"
 #include "engine/root_set.h"
 #include "engine/stop_check.h"
 #include "present/display.h"
 #include "present/entry.h"
+#include "present/refusal_message.h"
 #include "shell/colours.h"
 #include "shell/registers.h"
 #include "shell/shared_steps.h"
@@ -35,7 +38,7 @@ void ShowC() {
 }
 
 void ShowRootC() {
-  DisplayRoots(RootC);
+  DisplayRoots(RootC.get());
 }
 
 namespace {
@@ -46,15 +49,13 @@ namespace {
 // hold releases what an unfinished command left.
 Polynomial HeldA;
 Polynomial HeldB;
-RootSet* HeldRootC = nullptr;
+RootSetHandle HeldRootC;
 
 void HoldOperands() {
-  PolyFree(HeldA);
-  PolyFree(HeldB);
-  HeldA = A;
-  HeldB = B;
-  A = Polynomial{nullptr, nullptr, HeldA.letter};
-  B = Polynomial{nullptr, nullptr, HeldB.letter};
+  HeldA = std::move(A);
+  HeldB = std::move(B);
+  A = Polynomial(HeldA.letter);
+  B = Polynomial(HeldB.letter);
 }
 
 // After the computation: a stop puts the held operands back, otherwise they go.
@@ -108,7 +109,7 @@ void SubtractCommand() {
 void MultiplyCommand() {
   HoldOperands();
   SelectOperands();
-  PolyMul(C, A, B);
+  ShowRefusal(PolyMul(C, A, B));
   ReleaseOperands();
   if (!OperationStopped()) {
     ShowC();
@@ -125,7 +126,7 @@ void DivideCommand() {
   }
   int16_t n = 0;
   if (AskOrder("Order of Division Result [+/-] = ", 3, 3, n) && n != 0) {
-    PolyDiv(C, A, B, n);
+    ShowRefusal(PolyDiv(C, A, B, n));
   }
   ReleaseOperands();
   if (!OperationStopped()) {
@@ -144,7 +145,7 @@ void ScalarMultiplyCommand() {
 void VariableMultiplyCommand() {
   int16_t n = 0;
   if (AskOrder("Order Variable Multiply [+/-] = ", 3, 4, n) && n != 0 && !PolyIsEmpty(C)) {
-    PolyShift(C, C, n);
+    ShowRefusal(PolyShift(C, C, n));
     WriteLine("");
     ShowC();
   }
@@ -157,7 +158,7 @@ void DifferentiateCommand() {
   int16_t n = 0;
   if (AskPositiveOrder("Order of Differentiation [n > 0] = ", "Invalid Order of Differentiation",
                        n)) {
-    PolyDifferentiate(C, n);
+    ShowRefusal(PolyDifferentiate(C, n));
     if (OperationStopped()) {
       return;
     }
@@ -167,7 +168,7 @@ void DifferentiateCommand() {
   }
 }
 
-// PolyIntegrate may refuse with a message of its own; C is shown either way,
+// PolyIntegrate may refuse (its message shown); C is shown either way,
 // unless the break key stopped it.
 void IntegrateCommand() {
   if (PolyIsEmpty(C)) {
@@ -175,7 +176,7 @@ void IntegrateCommand() {
   }
   int16_t n = 0;
   if (AskPositiveOrder("Order of Integration [n > 0] = ", "Invalid Order of Integration", n)) {
-    PolyIntegrate(C, n);
+    ShowRefusal(PolyIntegrate(C, n));
     if (OperationStopped()) {
       return;
     }
@@ -191,21 +192,19 @@ void RootsToPolynomialCommand() {
     return;
   }
   PolyFree(C);
-  RootsToPolynomial(RootC, C);
+  ShowRefusal(RootsToPolynomial(RootC.get(), C));
   ShowC();
 }
 
-// The root finder may leave RootC none or empty, with a message of its own;
+// The root finder may leave RootC none or empty, with its refusal shown;
 // a stopped search leaves RootC as it was and shows nothing.
 void PolynomialToRootsCommand() {
   if (PolyIsEmpty(C)) {
     ShowMessage("Can not take Roots of Empty PolynomialC.");
     return;
   }
-  RootSetFree(HeldRootC);
-  HeldRootC = RootC;
-  RootC = nullptr;
-  PolynomialToRoots(C, RootC);
+  HeldRootC = std::move(RootC);
+  ShowRefusal(PolynomialToRoots(C, RootC));
   if (OperationStopped()) {
     std::swap(RootC, HeldRootC);
   }

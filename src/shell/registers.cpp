@@ -4,13 +4,12 @@
  */
 #include "shell/registers.h"
 
-
 Polynomial A;
 Polynomial B;
 Polynomial C;
-RootSet* RootC = nullptr;
+RootSetHandle RootC;
 Polynomial P[MemoryCount + 1];
-RootSet* R[MemoryCount + 1] = {};
+RootSetHandle R[MemoryCount + 1];
 
 // Anything still held (from an earlier run in the same process) is released.
 void ClearRegisters() {

@@ -7,7 +7,8 @@
  * polynomial here owns its own term list: transfers are deep copies
  * (PolyCopy) and the source keeps its polynomial. A root set has exactly one
  * holder, RootC or one R[i]; storing and recalling move the handle and leave
- * the giver none. Whoever replaces contents releases the old ones first.
+ * the giver none. A polynomial releases its old terms itself when it is
+ * replaced; whoever replaces a root set releases the old one first.
  */
 #pragma once
 
@@ -19,9 +20,9 @@ inline constexpr int MemoryCount = 9;
 extern Polynomial A;
 extern Polynomial B;
 extern Polynomial C;
-extern RootSet* RootC;
+extern RootSetHandle RootC;
 extern Polynomial P[MemoryCount + 1];
-extern RootSet* R[MemoryCount + 1];
+extern RootSetHandle R[MemoryCount + 1];
 
 // The letter C is shown in: Γ in code page 437.
 inline constexpr unsigned char ResultLetter = 226;

@@ -7,6 +7,7 @@
 #include "shell/source_menus.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/polynomial.h"
 #include "engine/root_set.h"
@@ -156,8 +157,7 @@ void SelectRootSource() {
       if (R[n] == nullptr) {
         ShowMessage("No Roots Stored in that Memory");
       } else {
-        RootC = R[n];
-        R[n] = nullptr;
+        RootC = std::move(R[n]);
       }
     }
   }

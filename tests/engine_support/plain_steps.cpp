@@ -1,10 +1,8 @@
 /*
- * The plain steps: no cursor, no in-place subtraction. Messages go to the
- * recorder as the engine's do.
+ * The plain steps: no cursor, no in-place subtraction. Refusals come back
+ * as the engine's do.
  */
 #include "engine_support/plain_steps.h"
-
-#include "tui/message.h"
 
 namespace {
 
@@ -40,8 +38,7 @@ void PlainRemoveTerm(Polynomial& p, Term* t) {
 }
 
 void Replace(Polynomial& result, Polynomial& fresh) {
-  PolyFree(result);
-  result = fresh;
+  result = std::move(fresh);
 }
 
 void PlainScale(Polynomial& result, const Polynomial& source, Complex c) {
@@ -153,12 +150,11 @@ void PlainMul(Polynomial& result, const Polynomial& a, const Polynomial& b) {
 }
 
 // Orders stay in range in the callers' cases; the step limit is the engine's.
-void PlainDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, int n) {
+Refusal PlainDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, int n) {
   const bool upward = n > 0;
   const Term* pivot = Pivot(b, upward);
   if (pivot == nullptr) {
-    ShowMessage("Division by Zero Polynomial");
-    return;
+    return Refusal::DivisionByZero;
   }
   Polynomial quotient;
   PolyInit(quotient);
@@ -210,11 +206,11 @@ void PlainDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, int 
   PolyFree(remainder);
   if (failed) {
     PolyFree(quotient);
-    ShowMessage("Order out of range");
-    return;
+    return Refusal::OrderOutOfRange;
   }
   if (n < 0) {
     PlainPrune(quotient);
   }
   Replace(result, quotient);
+  return Refusal::None;
 }

@@ -7,9 +7,10 @@
 #pragma once
 
 #include "engine/polynomial.h"
+#include "engine/refusal.h"
 
 void PlainAddTerm(Polynomial& p, Complex c, int16_t k);
 void PlainPrune(Polynomial& p);
 void PlainSub(Polynomial& result, const Polynomial& a, const Polynomial& b);
 void PlainMul(Polynomial& result, const Polynomial& a, const Polynomial& b);
-void PlainDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, int n);
+Refusal PlainDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, int n);

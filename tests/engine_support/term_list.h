@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -93,17 +92,3 @@ inline ::testing::AssertionResult LinksAreSound(const Polynomial& p) {
   }
   return ::testing::AssertionSuccess();
 }
-
-// Releases the polynomials a test made when it ends.
-class FreeAtEnd {
- public:
-  explicit FreeAtEnd(std::initializer_list<Polynomial*> polys) : polys_(polys) {}
-  ~FreeAtEnd() {
-    for (Polynomial* p : polys_) {
-      PolyFree(*p);
-    }
-  }
-
- private:
-  std::vector<Polynomial*> polys_;
-};

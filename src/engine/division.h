@@ -1,0 +1,17 @@
+/*
+ * Series division of term lists.
+ *
+ * An empty operand leaves the result unchanged; a divisor without a nonzero
+ * coefficient refuses with Refusal::DivisionByZero, a quotient order beyond
+ * -32768..32767 with Refusal::OrderOutOfRange, both leaving the result as it
+ * was.
+ */
+#pragma once
+
+#include "engine/polynomial.h"
+#include "engine/refusal.h"
+
+// Series quotient of a by b: from the low end up to order n for n > 0, from
+// the high end down to order n for n < 0 (then pruned). |n| >= 1. A stop
+// (stop_check.h) leaves result unchanged.
+[[nodiscard]] Refusal PolyDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, int n);

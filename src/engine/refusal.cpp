@@ -1,0 +1,29 @@
+/*
+ * The texts of the engine's refusals.
+ */
+#include "engine/refusal.h"
+
+const char* RefusalText(Refusal refusal) {
+  switch (refusal) {
+    case Refusal::None:
+    case Refusal::Stopped:
+      return "";
+    case Refusal::OrderOutOfRange:
+      return "Order out of range";
+    case Refusal::DivisionByZero:
+      return "Division by Zero Polynomial";
+    case Refusal::MinusOnePower:
+      return "Can not Integrate Polynomial with -1 power in it.";
+    case Refusal::DegreeAboveEleven:
+      return "Can't find roots of polynomial with degree > 11";
+    case Refusal::RootDegreeNotPositive:
+      return "Can't find roots of polynomial with degree <= 0";
+    case Refusal::RootIterationsExceeded:
+      return "Root Iterations > Maximum Iterations";
+    case Refusal::RootToleranceNotPositive:
+      return "Root Tolerance <= 0";
+    case Refusal::RootIterationsNegative:
+      return "Maximum Iterations < 0";
+  }
+  return "";
+}

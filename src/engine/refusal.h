@@ -1,0 +1,23 @@
+/*
+ * What an engine operation refused, as it returns it. The engine shows
+ * nothing: the caller decides how the user hears of a refusal (the shell
+ * shows RefusalText in the message box). An operation that refuses leaves
+ * its result as it was, unless its own comment says otherwise.
+ */
+#pragma once
+
+enum class Refusal {
+  None,                   // done
+  Stopped,                // the stop check ended it (stop_check.h); no text of its own
+  OrderOutOfRange,        // an order would leave -32768..32767
+  DivisionByZero,         // the divisor has no nonzero coefficient
+  MinusOnePower,          // an integral would pass through order -1
+  DegreeAboveEleven,      // too many roots for the root finder
+  RootDegreeNotPositive,  // the root finder's refusals (root_finder.h)
+  RootIterationsExceeded,
+  RootToleranceNotPositive,
+  RootIterationsNegative,
+};
+
+// The message box text; empty for None and Stopped.
+const char* RefusalText(Refusal refusal);
