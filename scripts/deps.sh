@@ -30,6 +30,7 @@ installed() {
     libbenchmark-dev) pkg-config --exists benchmark ;;
     dpkg-dev) command -v dpkg-shlibdeps ;;
     groff-base) command -v groff ;;
+    man-db) command -v man ;;
     xvfb) command -v Xvfb ;;
     libsixel-bin) command -v sixel2png ;;
     *) command -v "$1" ;;
