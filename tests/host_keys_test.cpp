@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -62,6 +64,21 @@ class PipeTerminal {
       before = keys.size();
       EXPECT_NE(TtyReadKeys(80, keys), TtyInput::HangUp);
     } while (keys.size() > before);
+    return keys;
+  }
+
+  // The keys of bytes sent in two parts, the second after a pause.
+  std::vector<PcKey> DecodeInParts(const std::string& first,
+                                   const std::string& second,
+                                   int pauseMs) {
+    std::thread writer([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+      EXPECT_EQ(write(fds_[1], second.data(), second.size()), static_cast<ssize_t>(second.size()));
+    });
+    std::vector<PcKey> keys = Decode(first);
+    writer.join();
+    std::vector<PcKey> rest = Decode("");
+    keys.insert(keys.end(), rest.begin(), rest.end());
     return keys;
   }
 
@@ -281,6 +298,93 @@ TEST(HostKeys, RxvtModifiedKeysAndForeignFunctionKeysStayApart) {
     PipeTerminal terminal(t.term);
     ASSERT_TRUE(terminal.ok());
     ExpectKeys(terminal, t.cases);
+  }
+}
+
+std::string KeysShown(const std::vector<PcKey>& keys) {
+  std::string shown;
+  for (const PcKey& key : keys) {
+    shown += key.ch != 0 ? Show(std::string(1, static_cast<char>(key.ch)))
+                         : "[" + std::to_string(key.scan) + "]";
+  }
+  return shown;
+}
+
+// What a terminal sends unasked, or after the start-up query stopped
+// waiting: every answer of that query, and other control sequences and
+// strings that ncurses knows as no key.
+const char* const kLateReports[] = {
+    "\033[?62;4c",  // device attributes
+    "\033[?64;1;2;4;6;9;15;18;21;22c",
+    "\033[?2;0;1000;1000S",     // sixel geometry
+    "\033P>|XTerm(379)\033\\",  // version
+    "\033_Gi=31;OK\033\\",      // kitty's graphics answer
+    "\033_Gi=31;EINVAL:Zero width/height not allowed\033\\",
+    "\033]11;rgb:0000/0000/0000\a",  // other strings
+    "\033]10;rgb:ffff/ffff/ffff\033\\",
+    "\033P1$r0m\033\\",
+    "\033^note\033\\",
+    "\033[>41;379;0c",  // other sequences
+    "\033[?1036;1$y",
+    "\033[200~",
+    "\033[8;25;80t",
+};
+
+TEST(HostKeys, LateTerminalAnswersAreDroppedWhole) {
+  PipeTerminal terminal("xterm-256color");
+  ASSERT_TRUE(terminal.ok());
+  for (const char* report : kLateReports) {
+    SCOPED_TRACE(Show(report));
+    EXPECT_EQ(KeysShown(terminal.Decode(report)), "");
+    std::string typed = std::string("a") + report + "\033x" + report + report + "\033OBc\r";
+    EXPECT_EQ(KeysShown(terminal.Decode(typed)), "a[45][80]c\\x13");  // a Alt-X Down c Enter
+  }
+}
+
+// A slow link may part an answer; its start is no typed key, so what comes
+// before the rest (or instead of it) is dropped too.
+TEST(HostKeys, AnAnswerInPartsIsDroppedWhole) {
+  PipeTerminal terminal("xterm-256color");
+  ASSERT_TRUE(terminal.ok());
+  struct Parts {
+    const char *first, *second;
+  } cases[] = {
+      {"a\033[?6", "2;4cb"},
+      {"a\033P>|XTe", "rm(379)\033\\b"},
+      {"a\033_Gi=31;OK\033", "\\b"},
+  };
+  for (const Parts& c : cases) {
+    SCOPED_TRACE(Show(c.first));
+    EXPECT_EQ(KeysShown(terminal.DecodeInParts(c.first, c.second, 50)), "ab");
+  }
+  EXPECT_EQ(KeysShown(terminal.Decode("a\033[?62;4")), "a");
+  EXPECT_EQ(KeysShown(terminal.Decode("\033_Gi=31;O")), "");
+}
+
+// The starts of reports are Alt keys too: alone, and with keys that make
+// no report of them, even when a slow link brings them at once.
+TEST(HostKeys, AltKeysThatStartReportsStayKeys) {
+  PipeTerminal terminal("xterm-256color");
+  ASSERT_TRUE(terminal.ok());
+  ExpectKeys(terminal, {
+                           {"\033P", 0, scan::AltP},
+                           {"\033p", 0, scan::AltP},
+                           {"\033[", '[', CharKey('[').scan},
+                           {"\033]", ']', CharKey(']').scan},
+                           {"\033_", '_', CharKey('_').scan},
+                           {"\033^", '^', CharKey('^').scan},
+                       });
+  const struct {
+    const char* bytes;
+    const char* keys;
+  } bursts[] = {
+      {"\033Px", "[25]x"},  // Alt-P, x
+      {"\033P1\r", "[25]1\\x13"}, {"\033Pab\033x", "[25]ab[45]"}, {"\033[x", "[x"},
+      {"\033[\033OB", "[[80]"},   {"\033[1\r", "[1\\x13"},        {"\033]0", "]0"},
+      {"\033_x", "_x"},
+  };
+  for (const auto& b : bursts) {
+    EXPECT_EQ(KeysShown(terminal.Decode(b.bytes)), b.keys) << Show(b.bytes);
   }
 }
 

@@ -13,18 +13,22 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <deque>
 #include <map>
 
 #include <ncurses.h>
 #include <term.h>
 
 #include "host/tty_modes.h"
+#include "host/tty_reports.h"
 #include "pc/code_page_437.h"
 #include "pc/mouse.h"
 
 namespace {
 
 constexpr int kEscapeDelayMs = 25;
+// How long a report's rest may keep a slow link waiting, at each pause.
+constexpr int kReportPauseMs = 100;
 
 struct KeyEntry {
   int code;              // a fixed ncurses key code, or 0
@@ -75,6 +79,8 @@ int InputFd = 0;
 int NextOwnCode = 0;
 char32_t Utf8Char = 0;
 int Utf8Left = 0;
+// Codes read ahead and given back, taken again before ncurses' input.
+std::deque<int> GivenBack;
 
 // ncurses numbers the terminal's own extended keys (kDN5, kLFT5, ...) from
 // KEY_MAX + 1 on; the codes defined here for other sequences follow them.
@@ -231,6 +237,7 @@ void TtyKeysInit(int inputFd) {
     AddEntry(entry);
   }
   Utf8Left = 0;
+  GivenBack.clear();
 }
 
 bool TtyTranslateKey(int code, bool alt, PcKey& key) {
@@ -272,16 +279,70 @@ bool AtEndOfInput() {
   return ioctl(InputFd, FIONREAD, &waiting) != 0 || waiting == 0;
 }
 
+int NextCode() {
+  if (GivenBack.empty()) {
+    return getch();
+  }
+  int code = GivenBack.front();
+  GivenBack.pop_front();
+  return code;
+}
+
+void GiveBack(int code) {
+  if (code != ERR) {
+    GivenBack.push_front(code);
+  }
+}
+
+// The next code of a report, waiting a little for a report that a slow
+// link delivers in parts.
+int NextReportCode() {
+  int code = NextCode();
+  if (code == ERR) {
+    pollfd watch{InputFd, POLLIN, 0};
+    if (poll(&watch, 1, kReportPauseMs) > 0) {
+      code = NextCode();
+    }
+  }
+  return code;
+}
+
+// Reads the report that ESC and introducer may start, and answers whether
+// it was one, taken whole and dropped: no byte of a terminal's answer
+// becomes a key. When it was none, the codes read after the introducer are
+// given back as keys. ESC and introducer alone are always a key.
+bool DropReport(int introducer) {
+  TtyReportScan scan;
+  TtyReport state = TtyReportStart(scan, introducer);
+  std::vector<int> codes;
+  while (state == TtyReport::Cut) {
+    int code = codes.empty() ? NextCode() : NextReportCode();
+    if (code == ERR) {
+      if (!codes.empty() && TtyReportOnlyFromTerminal(scan)) {
+        return true;
+      }
+      break;
+    }
+    codes.push_back(code);
+    state = TtyReportTake(scan, code);
+  }
+  if (state == TtyReport::Whole) {
+    return true;
+  }
+  for (auto code = codes.rbegin(); code != codes.rend(); ++code) {
+    GiveBack(*code);
+  }
+  return false;
+}
+
 // A UTF-8 lead byte that no continuation byte follows is a byte of its
 // own: Alt + letter from a terminal that sends 8-bit meta without UTF-8.
 bool RawMetaByte(int code, PcKey& key) {
   if (code < 0xC0 || code > 0xFF) {
     return false;
   }
-  int next = getch();
-  if (next != ERR) {
-    ungetch(next);
-  }
+  int next = NextCode();
+  GiveBack(next);
   if (next >= 0x80 && next < 0xC0) {
     return false;
   }
@@ -317,7 +378,7 @@ void TakeMouseEvent() {
 TtyInput DrainKeys(std::vector<PcKey>& keys, int& taken, int& mouseEvents) {
   TtyInput result = TtyInput::Keys;
   nodelay(stdscr, TRUE);
-  for (int code = getch(); code != ERR; code = getch()) {
+  for (int code = NextCode(); code != ERR; code = NextCode()) {
     ++taken;
     if (code == KEY_RESIZE) {
       result = TtyInput::Resized;
@@ -325,9 +386,11 @@ TtyInput DrainKeys(std::vector<PcKey>& keys, int& taken, int& mouseEvents) {
     }
     bool alt = false;
     if (code == 27) {
-      int next = getch();
+      int next = NextCode();
       if (next == 27) {
         keys.push_back(CharKey(27));  // Esc pressed twice in quick succession
+      } else if (next != ERR && next != KEY_RESIZE && DropReport(next)) {
+        continue;
       } else if (next != ERR && next != KEY_RESIZE) {
         alt = true;
         code = next;

@@ -5,7 +5,9 @@
  * key code to the PC key. ESC followed at once by a key is Alt with that
  * key, and so is a letter with the eighth bit set (8-bit meta, as a byte or
  * as UTF-8); other UTF-8 text becomes code page 437 (characters it lacks
- * are dropped). Mouse events go to the emulated PC's mouse driver.
+ * are dropped). Mouse events go to the emulated PC's mouse driver. A
+ * terminal's report (a late answer to the start-up query, any other control
+ * sequence or string that is no key) is dropped whole, never taken for keys.
  */
 #pragma once
 
