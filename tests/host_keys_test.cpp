@@ -305,7 +305,7 @@ std::string KeysShown(const std::vector<PcKey>& keys) {
   std::string shown;
   for (const PcKey& key : keys) {
     shown += key.ch != 0 ? Show(std::string(1, static_cast<char>(key.ch)))
-                         : "[" + std::to_string(key.scan) + "]";
+                         : '[' + std::to_string(key.scan) + ']';
   }
   return shown;
 }
