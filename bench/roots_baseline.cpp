@@ -15,11 +15,21 @@ using Z = Complex;  // the layout only; none of the engine's operations
 constexpr long double kZero = 1.0e-15L;
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
-Z Add(Z a, Z b) { return {a.re + b.re, a.im + b.im}; }
-Z Sub(Z a, Z b) { return {a.re - b.re, a.im - b.im}; }
-Z Mul(Z a, Z b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
-Z Scale(Z a, long double s) { return {a.re * s, a.im * s}; }
-long double Abs(Z a) { return std::sqrt(a.im * a.im + a.re * a.re); }
+Z Add(Z a, Z b) {
+  return {a.re + b.re, a.im + b.im};
+}
+Z Sub(Z a, Z b) {
+  return {a.re - b.re, a.im - b.im};
+}
+Z Mul(Z a, Z b) {
+  return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+Z Scale(Z a, long double s) {
+  return {a.re * s, a.im * s};
+}
+long double Abs(Z a) {
+  return std::sqrt(a.im * a.im + a.re * a.re);
+}
 
 Z Div(Z a, Z b) {
   Z t = Mul(a, {b.re, -b.im});

@@ -72,21 +72,27 @@ TEST_F(DosFileTest, RewriteMatchesExistingNamesAndKeepsTheTypedCaseOfNewOnes) {
 
 TEST_F(DosFileTest, NamesAreUtf8OnDiskAndLoseTheirEndingDot) {
   DosFile file;
-  DosRewrite(file, "C:\\A\x82" "b.Dat");  // é in code page 437
+  DosRewrite(file,
+             "C:\\A\x82"
+             "b.Dat");  // é in code page 437
   DosWriteLine(file, "1");
   DosClose(file);
   DosRewrite(file, "C:\\Poly.");  // an empty extension
   DosWriteLine(file, "2");
   DosClose(file);
   EXPECT_EQ(DosIoResult(), 0);
-  EXPECT_EQ(ReadHostFile("A\xC3\xA9" "b.Dat"), "1\r\n");
+  EXPECT_EQ(ReadHostFile("A\xC3\xA9"
+                         "b.Dat"),
+            "1\r\n");
   EXPECT_EQ(ReadHostFile("Poly"), "2\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(HostPath("")),
                           std::filesystem::directory_iterator()),
             2);
   std::filesystem::create_directory(HostPath("\xC3\x89t\xC3\xA9"));  // Été
   WriteHostFile("\xC3\x89t\xC3\xA9/Caf\xC3\xA9.Dat", "3\r\n");
-  EXPECT_EQ(ReadLineIntegers("C:\\A\x82" "B.DAT"), "1;");
+  EXPECT_EQ(ReadLineIntegers("C:\\A\x82"
+                             "B.DAT"),
+            "1;");
   EXPECT_EQ(ReadLineIntegers("C:\\POLY"), "2;");
   EXPECT_EQ(ReadLineIntegers("C:\\\x90t\x82\\Caf\x82.Dat"), "3;");
   EXPECT_EQ(DosIoResult(), 0);
@@ -95,12 +101,12 @@ TEST_F(DosFileTest, NamesAreUtf8OnDiskAndLoseTheirEndingDot) {
 TEST_F(DosFileTest, DeviceNamesAreDevicesInAnyCaseAndWithAnyExtension) {
   struct Case {
     const char* path;
-    int code;       // of reading, creating and appending alike, but the printer's reading
-    bool printed;   // the written line reaches LPT1.PRN
+    int code;      // of reading, creating and appending alike, but the printer's reading
+    bool printed;  // the written line reaches LPT1.PRN
   } cases[] = {
-      {"C:\\LPT1.PRN", 0, true}, {"C:\\Lpt2.Dat", 0, true}, {"C:\\lpt3", 0, true},
-      {"C:\\Prn.", 0, true},     {"C:\\NUL", 0, false},     {"C:\\Nul.Dat", 0, false},
-      {"C:\\Con.", 5, false},    {"C:\\Aux.Dat", 5, false}, {"C:\\COM1", 5, false},
+      {"C:\\LPT1.PRN", 0, true},  {"C:\\Lpt2.Dat", 0, true}, {"C:\\lpt3", 0, true},
+      {"C:\\Prn.", 0, true},      {"C:\\NUL", 0, false},     {"C:\\Nul.Dat", 0, false},
+      {"C:\\Con.", 5, false},     {"C:\\Aux.Dat", 5, false}, {"C:\\COM1", 5, false},
       {"C:\\com4.txt", 5, false},
   };
   std::string printed;

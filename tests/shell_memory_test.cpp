@@ -18,7 +18,9 @@ std::string Constant(const std::string& value) {
 }
 
 // C = value, shown nowhere, then a cleared screen.
-std::string SetC(const std::string& value) { return "em" + Constant(value) + "z"; }
+std::string SetC(const std::string& value) {
+  return "em" + Constant(value) + "z";
+}
 
 void ExpectLastRows(const Script& script, const std::vector<std::string>& rows) {
   RunProgram(script);
@@ -41,7 +43,12 @@ TEST(StorePolynomial, CopiesCIntoAnEmptyMemory) {
 
 TEST(StorePolynomial, AsksTheNumberAgainOnTheSameRow) {
   Script script;
-  script << SetC("5") << "u" << "0\r" << "10\r" << "-\r" << "\r" << "9\r" << AltKey('X');
+  script << SetC("5") << "u"
+         << "0\r"
+         << "10\r"
+         << "-\r"
+         << "\r"
+         << "9\r" << AltKey('X');
   ExpectLastRows(script, {"", "P [ 9] = C", "P[ 9] now equals C."});
   EXPECT_EQ(ConstantOf(P[9]), 5);
 }
@@ -53,7 +60,9 @@ TEST(StorePolynomial, KeepsTheDigitsOnThePromptRowAtTheBottom) {
   for (int look = 0; look < 9; look++) {
     script << "l\r";
   }
-  script << "u3\r" << "u3\r" << "n" << AltKey('X');
+  script << "u3\r"
+         << "u3\r"
+         << "n" << AltKey('X');
   ExpectLastRows(script, {"P [ 3] = C", "P[ 3] now equals C.", "", "P [ 3] = C",
                           "That storage location contains a polynomial. Overwrite [Y/N]?"});
   EXPECT_EQ(Trimmed(ScreenRow(24)),
@@ -73,7 +82,9 @@ class MemoryPrompts : public testing::TestWithParam<Prompt> {};
 // digits typed next stand between its brackets (the script ends before Enter).
 TEST_P(MemoryPrompts, AskAgainOnTheirRow) {
   Script script = GetParam().keys;
-  script << "0\r" << "10\r" << "2";
+  script << "0\r"
+         << "10\r"
+         << "2";
   RunProgram(script);
   const std::string expected = GetParam().before + " 2" + GetParam().after;
   std::vector<std::string> rows;
@@ -87,20 +98,26 @@ TEST_P(MemoryPrompts, AskAgainOnTheirRow) {
 
 const Prompt kPrompts[] = {
     {"RecallIntoA", Script() << "ar", "A = P [", "]"},
-    {"RecallIntoB", Script() << SetC("5") << "au" << "r", "B = P [", "]"},
+    {"RecallIntoB",
+     Script() << SetC("5") << "au"
+              << "r",
+     "B = P [", "]"},
     {"RecallIntoC", Script() << "er", "C = P [", "]"},
     {"RecallIntoRootC", Script() << "tr", "A = R [", "]"},
     {"StorePolynomial", Script() << SetC("5") << "u", "P [", "] = C"},
-    {"StoreRoots", Script() << RootKeys({"1"}) << "z" << "w", "R [", "] = RootC"},
+    {"StoreRoots",
+     Script() << RootKeys({"1"}) << "z"
+              << "w",
+     "R [", "] = RootC"},
     {"DeleteOne", Script() << AltKey('D'), "Delete which P [", "] ?"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Shell, MemoryPrompts, testing::ValuesIn(kPrompts),
-                         ParamName());
+INSTANTIATE_TEST_SUITE_P(Shell, MemoryPrompts, testing::ValuesIn(kPrompts), ParamName());
 
 TEST(StorePolynomial, AcceptsOneAndNine) {
   Script script;
-  script << SetC("5") << "u1\r" << "u9\r" << AltKey('X');
+  script << SetC("5") << "u1\r"
+         << "u9\r" << AltKey('X');
   RunProgram(script);
   EXPECT_EQ(ConstantOf(P[1]), 5);
   EXPECT_EQ(ConstantOf(P[9]), 5);
@@ -133,18 +150,20 @@ const Overwrite kOverwrites[] = {
     {"UpperY", "Y", true},
     {"LowerN", "n", false},
     {"UpperN", "N", false},
-    {"OtherKeysIgnoredThenY", "q\r\x1b" "1y", true},
+    {"OtherKeysIgnoredThenY",
+     "q\r\x1b"
+     "1y",
+     true},
     {"OtherKeysIgnoredThenN", "x\r", false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Shell, OverwritePolynomial, testing::ValuesIn(kOverwrites),
-                         ParamName());
+INSTANTIATE_TEST_SUITE_P(Shell, OverwritePolynomial, testing::ValuesIn(kOverwrites), ParamName());
 
 // An extended key is no answer, even when its scan code reads like Y or N.
 TEST(StorePolynomial, ExtendedKeysAreNoAnswer) {
   Script script;
-  script << SetC("5") << "u3\r" << SetC("7") << "u3\r" << ShiftFunctionKey(6)
-         << PcKey{0, 'N'} << "n" << AltKey('X');
+  script << SetC("5") << "u3\r" << SetC("7") << "u3\r" << ShiftFunctionKey(6) << PcKey{0, 'N'}
+         << "n" << AltKey('X');
   RunProgram(script);
   EXPECT_EQ(ConstantOf(P[3]), 5);
   EXPECT_EQ(Trimmed(ScreenRow(25)), "") << ScreenText();
@@ -152,7 +171,9 @@ TEST(StorePolynomial, ExtendedKeysAreNoAnswer) {
 
 TEST(Recall, CopiesTheMemoryAndKeepsIt) {
   Script script;
-  script << SetC("5") << "u4\r" << SetC("7") << "a" << "r4\r" << "\x1b" << AltKey('X');
+  script << SetC("5") << "u4\r" << SetC("7") << "a"
+         << "r4\r"
+         << "\x1b" << AltKey('X');
   RunProgram(script);
   EXPECT_EQ(ConstantOf(A), 5);
   EXPECT_EQ(ConstantOf(P[4]), 5);
@@ -163,7 +184,11 @@ TEST(Recall, CopiesTheMemoryAndKeepsIt) {
 
 TEST(Recall, IntoCLeavesTheOperandsAlone) {
   Script script;
-  script << SetC("2") << "u3\r" << SetC("5") << "m" << "u" << "u" << "e" << "r3\r" << AltKey('X');
+  script << SetC("2") << "u3\r" << SetC("5") << "m"
+         << "u"
+         << "u"
+         << "e"
+         << "r3\r" << AltKey('X');
   RunProgram(script);
   EXPECT_EQ(ConstantOf(C), 2);
   EXPECT_EQ(ConstantOf(A), 5);
@@ -172,7 +197,9 @@ TEST(Recall, IntoCLeavesTheOperandsAlone) {
 
 TEST(Recall, EscAtPolynomialALeavesBothOperandsEmpty) {
   Script script;
-  script << SetC("2") << "mu" << "u" << "a\x1b" << AltKey('X');
+  script << SetC("2") << "mu"
+         << "u"
+         << "a\x1b" << AltKey('X');
   RunProgram(script);
   EXPECT_TRUE(PolyIsEmpty(A));
   EXPECT_TRUE(PolyIsEmpty(B));
@@ -191,9 +218,12 @@ TEST(EnterPolynomialC, UsePreviousResultKeepsOrLeavesEmpty) {
 
 TEST(StoreRoots, MovesTheSetAndBack) {
   Script script;
-  script << RootKeys({"1"}) << "z" << "w2\r";
+  script << RootKeys({"1"}) << "z"
+         << "w2\r";
   script << "q\r";  // Look at Roots: RootC holds nothing now
-  script << "tr2\r" << "z" << "w2\r" << AltKey('X');
+  script << "tr2\r"
+         << "z"
+         << "w2\r" << AltKey('X');
   ExpectLastRows(script, {"", "R [ 2] = RootC", "R [ 2] now equals RootC."});
 }
 
@@ -204,7 +234,8 @@ TEST(StoreRoots, OwnershipMovesWithTheHandle) {
   ASSERT_NE(R[2], nullptr);
   EXPECT_EQ(RootC, nullptr);
   Script recall;
-  recall << RootKeys({"1"}) << "w2\r" << "tr2\r" << AltKey('X');
+  recall << RootKeys({"1"}) << "w2\r"
+         << "tr2\r" << AltKey('X');
   RunProgram(recall);
   EXPECT_EQ(R[2], nullptr);
   ASSERT_NE(RootC, nullptr);
@@ -214,9 +245,9 @@ TEST(StoreRoots, OwnershipMovesWithTheHandle) {
 TEST(StoreRoots, OverwriteFollowsTheAnswer) {
   for (bool yes : {true, false}) {
     Script script;
-    script << RootKeys({"1"}) << "w2\r" << RootKeys({"3"}) << "z" << "w2\r" << "k"
-           << (yes ? "Y" : "n")
-           << AltKey('X');
+    script << RootKeys({"1"}) << "w2\r" << RootKeys({"3"}) << "z"
+           << "w2\r"
+           << "k" << (yes ? "Y" : "n") << AltKey('X');
     std::vector<std::string> rows = {"R [ 2] = RootC",
                                      "That storage location contains roots.  Overwrite [Y/N]?"};
     if (yes) {
@@ -231,15 +262,18 @@ TEST(StoreRoots, OverwriteFollowsTheAnswer) {
 
 TEST(DeleteOne, WritesPromptAndResultOnTwoRows) {
   Script script;
-  script << SetC("5") << "u5\r" << "z" << AltKey('D') << "0\r" << "5\r" << AltKey('X');
+  script << SetC("5") << "u5\r"
+         << "z" << AltKey('D') << "0\r"
+         << "5\r" << AltKey('X');
   ExpectLastRows(script, {"", "Delete which P [ 5] ?", "P [ 5] Deleted."});
   EXPECT_TRUE(PolyIsEmpty(P[5]));
 }
 
 TEST(DeleteAll, EmptiesEveryMemory) {
   Script script;
-  script << SetC("5") << "u1\r" << "u9\r" << RootKeys({"1"}) << "w4\r" << "z" << FunctionKey(3)
-         << FunctionKey(4) << AltKey('X');
+  script << SetC("5") << "u1\r"
+         << "u9\r" << RootKeys({"1"}) << "w4\r"
+         << "z" << FunctionKey(3) << FunctionKey(4) << AltKey('X');
   ExpectLastRows(script, {"", "All Complex Polynomials P [i], i = 1.. 9 Deleted from Storage.", "",
                           "All Complex Roots R [i], i = 1.. 9 Deleted from Storage."});
   for (int i = 1; i <= MemoryCount; i++) {
@@ -261,13 +295,32 @@ TEST(Ownership, LongSessionLosesNothing) {
   for (int round = 0; round < 40; round++) {
     std::string n = std::to_string(round % 9 + 1);
     std::string m = std::to_string((round + 4) % 9 + 1);
-    script << "em" << XSquaredMinusOne() << "u" << n << "\r" << "y";
-    script << "ar" << n << "\r" << "u";                     // A from memory, B the previous result
-    script << "p" << "w" << m << "\r" << "Y";                // roots of C, stored
-    script << "tr" << m << "\r";                              // and taken back
-    script << "r" << "mu" << "r" << n << "\r" << "eu";      // rebuilt, multiplied, kept
-    script << "t" << "m\r" << "2\r\r" << "\r\r" << "w" << m << "\r" << "n";
-    script << "i1\r" << "f2\r" << "c3\r\r" << "v-1\r" << "d" << "u" << "r" << n << "\r" << "-2\r";
+    script << "em" << XSquaredMinusOne() << "u" << n << "\r"
+           << "y";
+    script << "ar" << n << "\r"
+           << "u";  // A from memory, B the previous result
+    script << "p"
+           << "w" << m << "\r"
+           << "Y";                // roots of C, stored
+    script << "tr" << m << "\r";  // and taken back
+    script << "r"
+           << "mu"
+           << "r" << n << "\r"
+           << "eu";  // rebuilt, multiplied, kept
+    script << "t"
+           << "m\r"
+           << "2\r\r"
+           << "\r\r"
+           << "w" << m << "\r"
+           << "n";
+    script << "i1\r"
+           << "f2\r"
+           << "c3\r\r"
+           << "v-1\r"
+           << "d"
+           << "u"
+           << "r" << n << "\r"
+           << "-2\r";
     script << AltKey('D') << n << "\r";
     if (round % 10 == 9) {
       script << FunctionKey(3) << FunctionKey(4) << "z";
@@ -307,7 +360,6 @@ const Message kMessages[] = {
     {"RootsOfEmptyC", Script() << "p", "Can not take Roots of Empty PolynomialC."},
 };
 
-INSTANTIATE_TEST_SUITE_P(Shell, Messages, testing::ValuesIn(kMessages),
-                         ParamName());
+INSTANTIATE_TEST_SUITE_P(Shell, Messages, testing::ValuesIn(kMessages), ParamName());
 
 }  // namespace

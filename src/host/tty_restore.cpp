@@ -30,7 +30,7 @@ volatile sig_atomic_t Restored = 0;
 
 constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
-constexpr int kFatalSignals[] = {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+constexpr int kFatalSignals[] = {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,   SIGXCPU,
                                  SIGXFSZ, SIGSYS,  SIGPWR,  SIGPIPE, SIGTRAP,   SIGSTKFLT, SIGIO};
 // The handler each re-raised signal had before ours, by signal number.
 struct sigaction PreviousActions[NSIG];
@@ -43,6 +43,8 @@ void AppendCapability(const char* capability) {
   if (ResetLength + length >= sizeof(ResetBytes)) {
     return;
   }
+  // ResetBytes is a byte buffer with its own length, never read as a string.
+  // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
   std::memcpy(ResetBytes + ResetLength, capability, length);
   ResetLength += length;
 }

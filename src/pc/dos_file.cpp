@@ -84,8 +84,7 @@ bool Locate(const std::string& path, DosLocation& location) {
 // (a device reads as an empty file; the printer cannot be read); false then,
 // and false with the result set when path names nothing usable. True when
 // location holds an entry on disk for the caller to open.
-bool LocateEntry(DosFile& file, const std::string& path, DosFileMode mode,
-                 DosLocation& location) {
+bool LocateEntry(DosFile& file, const std::string& path, DosFileMode mode, DosLocation& location) {
   if (!BeginOpen(file) || !Locate(path, location)) {
     return false;
   }

@@ -86,8 +86,8 @@ int LinkUnnamed(DosReplacement& replacement) {
   std::string procPath = "/proc/self/fd/" + std::to_string(replacement.handle);
   for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
     std::string temporary = TemporaryName(replacement.name, attempt);
-    int linked = linkat(replacement.handle, "", replacement.directory, temporary.c_str(),
-                        AT_EMPTY_PATH);
+    int linked =
+        linkat(replacement.handle, "", replacement.directory, temporary.c_str(), AT_EMPTY_PATH);
     if (linked != 0 && errno != EEXIST) {
       linked = linkat(AT_FDCWD, procPath.c_str(), replacement.directory, temporary.c_str(),
                       AT_SYMLINK_FOLLOW);
@@ -122,7 +122,9 @@ int OpenNamedTemporary(DosReplacement& replacement, mode_t mode) {
 
 }  // namespace
 
-int DosBeginReplacement(int directory, const std::string& name, mode_t mode,
+int DosBeginReplacement(int directory,
+                        const std::string& name,
+                        mode_t mode,
                         DosReplacement& replacement) {
   replacement = DosReplacement{};
   RemoveStaleTemporaries(directory);

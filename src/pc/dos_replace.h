@@ -22,7 +22,9 @@ struct DosReplacement {
 
 // Begins a new file to take the place of name in directory (existing or
 // not) with permissions mode less the umask; 0 or a DOS code.
-int DosBeginReplacement(int directory, const std::string& name, mode_t mode,
+int DosBeginReplacement(int directory,
+                        const std::string& name,
+                        mode_t mode,
                         DosReplacement& replacement);
 // Syncs the new file and puts it in place of the final name; 0 or a DOS code.
 // On failure nothing of the new file remains. Closes the new file either way.

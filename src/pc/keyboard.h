@@ -36,7 +36,8 @@ inline constexpr uint8_t AltY = 0x15, AltU = 0x16, AltI = 0x17, AltO = 0x18, Alt
 inline constexpr uint8_t AltA = 0x1E, AltS = 0x1F, AltD = 0x20, AltF = 0x21, AltG = 0x22;
 inline constexpr uint8_t AltH = 0x23, AltJ = 0x24, AltK = 0x25, AltL = 0x26, AltZ = 0x2C;
 inline constexpr uint8_t AltX = 0x2D, AltC = 0x2E, AltV = 0x2F, AltB = 0x30, AltN = 0x31;
-inline constexpr uint8_t AltM = 0x32, Alt1 = 0x78, AltMinus = 0x82, AltEquals = 0x83;  // Alt-1..Alt-0 follow
+inline constexpr uint8_t AltM = 0x32, Alt1 = 0x78, AltMinus = 0x82,
+                         AltEquals = 0x83;  // Alt-1..Alt-0 follow
 }  // namespace scan
 
 // Host side: append a key to the queue.
@@ -71,4 +72,6 @@ uint8_t AltLetterScan(char letter);
 PcKey CharKey(uint8_t ch);
 
 // The extended key with this scan code (character 0).
-inline PcKey ExtendedKey(uint8_t scanCode) { return PcKey{0, scanCode}; }
+inline PcKey ExtendedKey(uint8_t scanCode) {
+  return PcKey{0, scanCode};
+}
