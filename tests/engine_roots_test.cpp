@@ -184,9 +184,10 @@ TEST_F(RootsTest, FindRootsCodes) {
         << "n " << c.n << " tol " << static_cast<double>(c.tol) << " max " << c.maxIterations;
     EXPECT_EQ(count, c.code == RootsFound ? 2 : 0);
   }
-  EXPECT_STREQ(RootFinderMessage(RootIterationsExceeded), "Root Iterations > Maximum Iterations");
-  EXPECT_STREQ(RootFinderMessage(RootToleranceNotPositive), "Root Tolerance <= 0");
-  EXPECT_STREQ(RootFinderMessage(RootIterationsNegative), "Maximum Iterations < 0");
+  EXPECT_STREQ(RefusalText(RootFinderRefusal(RootIterationsExceeded)),
+               "Root Iterations > Maximum Iterations");
+  EXPECT_STREQ(RefusalText(RootFinderRefusal(RootToleranceNotPositive)), "Root Tolerance <= 0");
+  EXPECT_STREQ(RefusalText(RootFinderRefusal(RootIterationsNegative)), "Maximum Iterations < 0");
 }
 
 TEST_F(RootsTest, VanishingDenominatorAtZeroStepsOff) {

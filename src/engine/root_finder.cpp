@@ -185,7 +185,3 @@ Refusal RootFinderRefusal(RootFinderError code) {
   }
   return Refusal::None;
 }
-
-const char* RootFinderMessage(RootFinderError code) {
-  return RefusalText(RootFinderRefusal(code));
-}

@@ -46,5 +46,3 @@ RootFinderError FindRoots(int n,
 
 // The refusal a code stands for (Refusal::None for RootsFound).
 Refusal RootFinderRefusal(RootFinderError code);
-// The message box text for a non-zero code.
-const char* RootFinderMessage(RootFinderError code);
