@@ -210,7 +210,7 @@ TEST_F(DosFaultsTest, EveryCallFailingOrEndingTheProcessLeavesTheOldFileOrTheNew
                      std::to_string(k));
         Prepare(save);
         bool exited = false;
-        const Outcome outcome = RunInChild(save, {k, kind.error, kind.signal}, exited);
+        const Outcome outcome = RunInChild(save, {k, kind.error, kind.signal, {}}, exited);
         if (!outcome.reached) {
           EXPECT_EQ(outcome.code, 0);
           EXPECT_EQ(Content(save, false), "new");

@@ -20,7 +20,7 @@ DosCall reachedCall = DosCall::Write;
 // True when this call is to fail (errno set); raises the fault's signal
 // when it is the one to end the process.
 bool Faulted(DosCall call) {
-  if (fault.call == 0 || ++counted != fault.call) {
+  if (fault.call == 0 || (fault.only && *fault.only != call) || ++counted != fault.call) {
     return false;
   }
   reached = true;

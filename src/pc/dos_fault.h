@@ -11,13 +11,15 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <optional>
 
 enum class DosCall : uint8_t { Write, Link, Rename, Sync, SyncDirectory, Close };
 
 struct DosFault {
-  int call = 0;    // the k-th counted call from the setting on; 0 for none
-  int error = 0;   // the errno that call fails with, or
-  int signal = 0;  // the signal raised in its place
+  int call = 0;                 // the k-th counted call from the setting on; 0 for none
+  int error = 0;                // the errno that call fails with, or
+  int signal = 0;               // the signal raised in its place
+  std::optional<DosCall> only;  // counting only calls of this kind
 };
 
 // Sets the fault and starts counting from 0.
