@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +42,7 @@ void SetPending(const DosReplacement& replacement) {
   if (replacement.temporary.size() < sizeof pendingName) {
     replacement.temporary.copy(pendingName, replacement.temporary.size());
     pendingName[replacement.temporary.size()] = '\0';
+    std::atomic_signal_fence(std::memory_order_seq_cst);  // the name first
     pendingDirectory = replacement.directory;
   }
 }
