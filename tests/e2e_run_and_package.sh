@@ -2,7 +2,9 @@
 # their own in a scratch directory (the checkout gains no build or data files),
 # which must build without a warning:
 # - scripts/run.sh started from another directory builds the program and runs
-#   it there, so F5 saves Olvar.Dat in that directory;
+#   it there, so F5 saves Olvar.Dat in that directory; its --version prints
+#   the version alone on standard output (the build's output on standard
+#   error);
 # - cmake --install puts the program, the manual page and the README under
 #   the prefix;
 # - cpack builds a .deb whose unpacked olvar answers --version, with its
@@ -38,6 +40,8 @@ e2e_keys M-x
 grep -q '1.00000000' "$E2E_DIR/Olvar.Dat" || e2e_fail "F5 did not save in the directory run.sh was started in"
 [ $had_data = 1 ] || [ ! -e "$root/Olvar.Dat" ] || e2e_fail "F5 saved in the checkout"
 e2e_tmux kill-server
+run_version=$(OLVAR_BUILD_DIR="$build" "$root/scripts/run.sh" --version 2>/dev/null)
+[ "$run_version" = "olvar $version" ] || e2e_fail "scripts/run.sh --version printed: $run_version"
 
 prefix="$E2E_DIR/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null || e2e_fail "cmake --install"

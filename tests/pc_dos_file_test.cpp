@@ -284,6 +284,20 @@ TEST_F(DosFileTest, PrinterAppendsCrLfLinesToLpt1Prn) {
   EXPECT_EQ(ReadHostFile("LPT1.PRN"), "part one\r\n\r\ntwo\r\n");
 }
 
+TEST_F(DosFileTest, Lpt1PrnIsUtf8TextWithItsControlBytesKept) {
+  // Gamma, alpha, a box corner, the house of 127 and the tab as the printer
+  // gets them in code page 437.
+  EXPECT_TRUE(PrinterWriteLine("\xE2 = 2\xE0 \xC9\x7F\t."));
+  EXPECT_EQ(ReadHostFile("LPT1.PRN"), "\u0393 = 2\u03B1 \u2554\x7F\t.\r\n");
+  // A file written to a printer name goes out the same way.
+  DosFile file;
+  DosRewrite(file, "C:\\PRN");
+  DosWriteLine(file, "\xE2 1");
+  DosClose(file);
+  EXPECT_EQ(DosIoResult(), 0);
+  EXPECT_EQ(ReadHostFile("LPT1.PRN"), "\u0393 = 2\u03B1 \u2554\x7F\t.\r\n\u0393 1\r\n");
+}
+
 TEST_F(DosFileTest, ThePrinterFollowsLpt1PrnWhenItIsDeletedOrMoved) {
   EXPECT_TRUE(PrinterWriteLine("one"));
   std::filesystem::remove(HostPath("LPT1.PRN"));

@@ -257,12 +257,12 @@ TEST_F(DosSavesTest, AnotherUsersSavesInStickyAndReadOnlyDirectories) {
   EXPECT_EQ(AsNobody(save), 5);
   EXPECT_EQ(ReadHostFile("Olvar.Dat"), "1\r\n");
   EXPECT_EQ(Entries(directory_), std::set<std::string>{"Olvar.Dat"});
-  // Read-only directory, writable file: re-created in place.
+  // Read-only directory, writable file: never written in place, so the
+  // re-creation is refused.
   chmod(directory_.c_str(), 0755);
-  EXPECT_EQ(AsNobody(save), 0);
-  EXPECT_EQ(ReadHostFile("Olvar.Dat"), "2\r\n");
+  EXPECT_EQ(AsNobody(save), 5);
+  EXPECT_EQ(ReadHostFile("Olvar.Dat"), "1\r\n");
   EXPECT_EQ(Entries(directory_), std::set<std::string>{"Olvar.Dat"});
-  EXPECT_EQ(ReadLineIntegers("C:\\Olvar.Dat"), "2;");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // order, the printer copy, and silence for empty polynomials and root sets.
 #include <cmath>
 
+#include "pc/code_page_437.h"
 #include "present/display.h"
 #include "scratch_directory.h"
 #include "support/session.h"
@@ -114,6 +115,7 @@ TEST_F(DisplayTest, HeaderShowsTheLargestAbsoluteOrderOnScreenOnly) {
   PolyFree(p);
 }
 
+// The printer's file holds the screen's glyphs as UTF-8 (the letter alpha).
 TEST_F(DisplayTest, PrintedLinesAreTheScreenLinesWithCrLf) {
   Polynomial p;
   PolyInit(p);
@@ -127,7 +129,7 @@ TEST_F(DisplayTest, PrintedLinesAreTheScreenLinesWithCrLf) {
   DisplayRoots(roots.get());
   std::string expected;
   for (int row = 1; row <= 3; ++row) {
-    expected += Trimmed(ScreenRow(row)) + "\r\n";
+    expected += Cp437ToUtf8(Trimmed(ScreenRow(row))) + "\r\n";
   }
   EXPECT_EQ(ReadHostFile("LPT1.PRN"), expected);
   EXPECT_TRUE(PrintingOn);

@@ -171,11 +171,12 @@ TEST_F(EntryTest, RootEntryBuildsTheMonicProductAndPrintsOnlyAtTheEnd) {
   EXPECT_EQ(roots_->roots[1].im, 1.0L);
   EXPECT_TRUE(PrintingOn);
   const std::string b8(8, ' ');
-  EXPECT_EQ(ReadHostFile("LPT1.PRN"),
-            "Polynomial of Order 2 :\r\n\r\n" + b8 + "1.00000000 + j" + b8 +
-                "0.00000000 \xE0^2\r\n" + "       -2.00000000 + j       -1.00000000 \xE0^1\r\n" +
-                b8 + "0.00000000 + j" + b8 + "2.00000000 \xE0^0\r\n" + b8 + "2.00000000 + j" + b8 +
-                "0.00000000\r\n" + b8 + "0.00000000 + j" + b8 + "1.00000000\r\n");
+  EXPECT_EQ(ReadHostFile("LPT1.PRN"), "Polynomial of Order 2 :\r\n\r\n" + b8 + "1.00000000 + j" +
+                                          b8 + "0.00000000 \u03B1^2\r\n" +
+                                          "       -2.00000000 + j       -1.00000000 \u03B1^1\r\n" +
+                                          b8 + "0.00000000 + j" + b8 + "2.00000000 \u03B1^0\r\n" +
+                                          b8 + "2.00000000 + j" + b8 + "0.00000000\r\n" + b8 +
+                                          "0.00000000 + j" + b8 + "1.00000000\r\n");
 }
 
 TEST_F(EntryTest, ATwelfthRootIsRefusedAndTheEntryGoesOn) {

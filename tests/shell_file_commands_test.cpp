@@ -10,6 +10,7 @@
 
 #include "engine/polynomial.h"
 #include "engine/root_set.h"
+#include "pc/dos_fault.h"
 #include "pc/dos_file.h"
 #include "scratch_directory.h"
 #include "shell/file_commands.h"
@@ -133,6 +134,17 @@ TEST_F(FileCommandsTest, ReadingThenSavingRecreates) {
   EXPECT_NE(RowWith("2.50000000"), 0) << ScreenText();
   Run(SavePolynomialCommand, Keys({{kEnterKey}, kAcceptPath}));
   EXPECT_EQ(FileText("Olvar.Dat"), kSaved);
+}
+
+TEST_F(FileCommandsTest, AFailedDirectorySyncIsAWriteErrorAndTheNextSaveStartsAnew) {
+  DosSetFault({1, EIO, 0, DosCall::SyncDirectory});
+  Run(SavePolynomialCommand, Keys({{kEnterKey}, kAcceptPath}));
+  DosSetFault({});
+  EXPECT_NE(ScreenRow(24).find("Disk Write Error"), std::string::npos) << ScreenText();
+  EXPECT_EQ(LastSavePath, "");
+  Run(SavePolynomialCommand, Keys({{kEnterKey}, kAcceptPath}));
+  EXPECT_EQ(FileText("Olvar.Dat"), kSaved);
+  EXPECT_EQ(LastSavePath, "C:\\Olvar.Dat");
 }
 
 TEST_F(FileCommandsTest, HundredMillionthReadIsShownInTheFixedForm) {

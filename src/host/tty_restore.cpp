@@ -2,7 +2,8 @@
  * Restore on signals and crashes. ResetBytes holds what puts a terminal
  * back (leave the alternate screen, normal attributes, visible cursor,
  * keypad off) as terminfo spells it for this terminal. Ending signals
- * (TERM, HUP, INT) restore and _exit; crash signals, and every other signal
+ * (TERM, HUP, INT) remove the temporary of a save under way, restore and
+ * _exit; crash signals, and every other signal
  * whose default ends the process (QUIT, USR1, ALRM, PIPE, TRAP, STKFLT, IO,
  * the real-time signals, ...), restore and re-raise under the handler that
  * was there before (the default or a sanitizer's).
@@ -18,6 +19,8 @@
 
 #include <ncurses.h>
 #include <term.h>
+
+#include "pc/dos_replace.h"
 
 namespace {
 
@@ -50,6 +53,7 @@ void AppendCapability(const char* capability) {
 }
 
 void OnEndingSignal(int signal) {
+  DosRemovePendingTemporary();
   TtyEmergencyRestore();
   _exit(128 + signal);
 }

@@ -5,9 +5,12 @@
  * DosIoResult takes it. Creating and re-creating write a new file beside
  * the name, put in place at a clean close, so a full disk, a write error or
  * a kill never costs the file that was there; where no file can be made
- * beside it (a directory we may not write) a writable file is re-created
- * in place. Appending gathers the whole text and writes it at the close,
- * and cuts the file back to its old length when that fails.
+ * beside it (a directory we may not write) a re-creation is refused, and
+ * nothing is ever written in place. Appending gathers the whole text and
+ * writes it at the close, and cuts the file back to its old length when
+ * that fails. Writes, syncs and closes go through the fault point
+ * (pc/dos_fault.h); once a file is synced an error of its close changes
+ * nothing.
  */
 #include "pc/dos_file.h"
 
@@ -20,6 +23,7 @@
 #include <cmath>
 #include <string>
 
+#include "pc/dos_fault.h"
 #include "pc/dos_lock.h"
 #include "pc/dos_number.h"
 #include "pc/dos_path.h"
@@ -50,7 +54,7 @@ void Fail(int code) {
 
 void Release(DosFile& file) {
   if (file.handle >= 0) {
-    close(file.handle);
+    DosCallClose(file.handle);
   }
   if (file.lockedOld >= 0) {
     close(file.lockedOld);
@@ -133,23 +137,20 @@ int OpenExisting(const DosLocation& location, int flags, int lockKind) {
   return handle;
 }
 
-// Re-creates the locked existing file: beside it when a file can be made
-// there, else in place when the directory refuses one.
+// Re-creates the locked existing file beside it; where the directory
+// refuses a new file the re-creation is refused, the old file untouched.
 void Recreate(DosFile& file, const DosLocation& location, int existing) {
   struct stat info;
   fstat(existing, &info);
   int code = DosBeginReplacement(location.directory, location.name, 0600, file.replacement);
-  if (code == 0) {
-    fchmod(file.replacement.handle, info.st_mode & 07777);
-    file.handle = file.replacement.handle;
-    file.lockedOld = existing;
-  } else if (code == kAccessDenied && ftruncate(existing, 0) == 0) {
-    file.handle = existing;
-  } else {
+  if (code != 0) {
     close(existing);
     Fail(code);
     return;
   }
+  fchmod(file.replacement.handle, info.st_mode & 07777);
+  file.handle = file.replacement.handle;
+  file.lockedOld = existing;
   file.mode = DosFileMode::Output;
 }
 
@@ -181,7 +182,7 @@ void StartAppend(DosFile& file) {
 // Gives an appended file back its old length (and its Ctrl-Z).
 void UndoAppend(DosFile& file) {
   if (ftruncate(file.handle, file.appendStart) == 0 && file.droppedCtrlZ) {
-    ssize_t written = write(file.handle, &kCtrlZ, 1);
+    ssize_t written = DosCallWrite(file.handle, &kCtrlZ, 1);
     (void)written;
   }
 }
@@ -190,7 +191,7 @@ void UndoAppend(DosFile& file) {
 bool WriteAll(int handle, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = write(handle, bytes.data() + done, bytes.size() - done);
+    ssize_t n = DosCallWrite(handle, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) {
       continue;
     }
@@ -218,7 +219,7 @@ void Flush(DosFile& file) {
 }
 
 // Ends the writing of a file on disk: the new file put in place, or the
-// appended or in-place file synced; a failed append is cut back.
+// appended file synced; a failed append is cut back.
 void FinishOutput(DosFile& file) {
   if (file.replacement.handle >= 0) {
     file.handle = -1;
@@ -227,7 +228,7 @@ void FinishOutput(DosFile& file) {
     }
     return;
   }
-  if (!file.failed && fsync(file.handle) != 0) {
+  if (!file.failed && DosCallSync(file.handle) != 0) {
     Fail(kWriteError);
     file.failed = true;
   }
@@ -350,24 +351,40 @@ void DosClose(DosFile& file) {
       FinishOutput(file);
     }
   }
-  if (file.handle >= 0 && close(file.handle) != 0) {
-    Fail(kWriteError);
+  // Written output is synced (or failed) by now, so the close's own
+  // result tells nothing more.
+  if (file.handle >= 0) {
+    DosCallClose(file.handle);
   }
   file.handle = -1;
   Release(file);
 }
 
-int DosWriteFile(const std::string& path, std::string_view bytes) {
-  const int before = DosIoResult();
-  DosFile file;
-  DosRewrite(file, path);
-  DosWrite(file, bytes);
-  if (file.mode != DosFileMode::Closed) {
-    DosClose(file);
+int DosWriteNewFile(const std::string& path,
+                    std::string_view bytes,
+                    const std::function<std::string()>& nextName) {
+  DosLocation location;
+  if (int code = DosResolve(path, location); code != 0) {
+    return code;
   }
-  const int code = DosIoResult();
+  if (location.device != DosDevice::None) {
+    return kAccessDenied;
+  }
+  DosReplacement replacement;
+  int code = DosBeginReplacement(location.directory, location.name, kNewFileMode, replacement);
+  close(location.directory);
+  if (code != 0) {
+    return code;
+  }
+  const int before = DosIoResult();
+  const bool written = WriteAll(replacement.handle, std::string(bytes));
+  code = DosIoResult();
   pendingResult = before;
-  return code;
+  if (!written) {
+    DosDropReplacement(replacement);
+    return code;
+  }
+  return DosFinishNewFile(replacement, nextName);
 }
 
 int DosIoResult() {

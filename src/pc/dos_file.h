@@ -18,6 +18,8 @@
  *
  * A save never leaves a cut file: a new or re-created file is written
  * beside its name and put in place at a clean close (see pc/dos_replace.h);
+ * a file that cannot be written beside its name (a directory we may not
+ * write) is not re-created but refused (5), and may still be appended to;
  * a failed append is cut back to the file as it was. A file being saved is
  * locked against other programs for the whole save (see pc/dos_lock.h). A
  * file without write permission bits is read-only, as a DOS file with the
@@ -35,6 +37,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -75,10 +78,13 @@ void DosAppend(DosFile& file, const std::string& path);
 // (or the code of what failed).
 void DosClose(DosFile& file);
 
-// Creates or re-creates the file at path with bytes, as DosRewrite, DosWrite
-// and DosClose do, and returns the DOS code; a result pending before stays
-// pending. The file is the old one or bytes in full, never a part.
-int DosWriteFile(const std::string& path, std::string_view bytes);
+// Writes bytes as a new file under the name of path where no entry has it
+// when the file is put in place, else under the next name nextName gives
+// in the same directory ("" when there is none); returns the DOS code and
+// leaves the pending result as it was. Never replaces an entry.
+int DosWriteNewFile(const std::string& path,
+                    std::string_view bytes,
+                    const std::function<std::string()>& nextName);
 
 // The pending I/O result (0 when none); reading it clears it.
 int DosIoResult();

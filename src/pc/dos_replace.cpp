@@ -2,18 +2,26 @@
  * New files beside their final names: an unnamed O_TMPFILE file linked in
  * under a temporary name and renamed over the final one, or a named
  * temporary renamed over it; renameat replaces the final name in one step.
+ * A new file that must not replace anything is linked in under its final
+ * name, or its named temporary renamed with RENAME_NOREPLACE (linked and
+ * unlinked where the file system lacks that), so a name taken meanwhile
+ * fails with EEXIST instead of being lost.
  */
 #include "pc/dos_replace.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include "pc/dos_fault.h"
 #include "pc/dos_path.h"
 
 namespace {
@@ -22,6 +30,26 @@ constexpr int kAccessDenied = 5;
 constexpr int kWriteError = 101;
 constexpr int kTemporaryAttempts = 100;
 constexpr char kTemporaryMark[] = ".olvar-";
+
+// The named temporary of the save under way, for an ending signal: the
+// name is written before the directory is set, and the directory cleared
+// before the name changes.
+volatile sig_atomic_t pendingDirectory = -1;
+char pendingName[NAME_MAX + 1];
+
+void SetPending(const DosReplacement& replacement) {
+  pendingDirectory = -1;
+  if (replacement.temporary.size() < sizeof pendingName) {
+    replacement.temporary.copy(pendingName, replacement.temporary.size());
+    pendingName[replacement.temporary.size()] = '\0';
+    std::atomic_signal_fence(std::memory_order_seq_cst);  // the name first
+    pendingDirectory = replacement.directory;
+  }
+}
+
+void ClearPending() {
+  pendingDirectory = -1;
+}
 
 int WriteErrorCode(int error) {
   switch (error) {
@@ -81,19 +109,26 @@ void RemoveStaleTemporaries(int directory) {
   });
 }
 
+// Links the open file under name in directory; -1 with errno on failure.
+// Without the right to link by handle (ENOENT) the link goes through /proc.
+int LinkHandle(int handle, int directory, const std::string& name) {
+  if (DosCallLink(handle, "", directory, name.c_str(), AT_EMPTY_PATH) == 0) {
+    return 0;
+  }
+  if (errno != ENOENT) {
+    return -1;
+  }
+  const std::string procPath = "/proc/self/fd/" + std::to_string(handle);
+  return DosCallLink(AT_FDCWD, procPath.c_str(), directory, name.c_str(), AT_SYMLINK_FOLLOW);
+}
+
 // Links the unnamed file under a fresh temporary name beside the final one.
 int LinkUnnamed(DosReplacement& replacement) {
-  std::string procPath = "/proc/self/fd/" + std::to_string(replacement.handle);
   for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
     std::string temporary = TemporaryName(replacement.name, attempt);
-    int linked =
-        linkat(replacement.handle, "", replacement.directory, temporary.c_str(), AT_EMPTY_PATH);
-    if (linked != 0 && errno != EEXIST) {
-      linked = linkat(AT_FDCWD, procPath.c_str(), replacement.directory, temporary.c_str(),
-                      AT_SYMLINK_FOLLOW);
-    }
-    if (linked == 0) {
+    if (LinkHandle(replacement.handle, replacement.directory, temporary) == 0) {
       replacement.temporary = temporary;
+      SetPending(replacement);
       return 0;
     }
     if (errno != EEXIST) {
@@ -111,6 +146,7 @@ int OpenNamedTemporary(DosReplacement& replacement, mode_t mode) {
     if (handle >= 0) {
       replacement.handle = handle;
       replacement.temporary = temporary;
+      SetPending(replacement);
       return 0;
     }
     if (errno != EEXIST) {
@@ -118,6 +154,58 @@ int OpenNamedTemporary(DosReplacement& replacement, mode_t mode) {
     }
   }
   return kWriteError;
+}
+
+// The named temporary renamed over the final name.
+int RenameOver(DosReplacement& replacement) {
+  if (DosCallRename(replacement.directory, replacement.temporary.c_str(), replacement.name.c_str(),
+                    0) != 0) {
+    return WriteErrorCode(errno);
+  }
+  ClearPending();
+  replacement.temporary.clear();
+  return 0;
+}
+
+// The new file under the final name unless an entry has it; -1 with errno
+// (EEXIST for a taken name) on failure.
+int PlaceUnlessTaken(DosReplacement& replacement) {
+  if (replacement.temporary.empty()) {
+    return LinkHandle(replacement.handle, replacement.directory, replacement.name);
+  }
+  const char* temporary = replacement.temporary.c_str();
+  const char* name = replacement.name.c_str();
+  if (DosCallRename(replacement.directory, temporary, name, RENAME_NOREPLACE) != 0) {
+    if (errno != EINVAL && errno != ENOSYS) {
+      return -1;
+    }
+    if (DosCallLink(replacement.directory, temporary, replacement.directory, name, 0) != 0) {
+      return -1;
+    }
+    unlinkat(replacement.directory, temporary, 0);
+  }
+  ClearPending();
+  replacement.temporary.clear();
+  return 0;
+}
+
+// The synced new file in place, by placing (which may need the open file);
+// then the file is closed, whose error no longer matters, and the directory
+// synced.
+template <typename Place>
+int Finish(DosReplacement& replacement, Place place) {
+  int code = DosCallSync(replacement.handle) == 0 ? 0 : WriteErrorCode(errno);
+  if (code == 0) {
+    code = place();
+  }
+  DosCallClose(replacement.handle);
+  replacement.handle = -1;
+  if (code == 0 && replacement.temporary.empty() &&
+      DosCallSync(replacement.directory, DosCall::SyncDirectory) != 0) {
+    code = kWriteError;
+  }
+  DosDropReplacement(replacement);
+  return code;
 }
 
 }  // namespace
@@ -146,35 +234,44 @@ int DosBeginReplacement(int directory,
 }
 
 int DosFinishReplacement(DosReplacement& replacement) {
-  int code = fsync(replacement.handle) == 0 ? 0 : WriteErrorCode(errno);
-  if (code == 0 && replacement.temporary.empty()) {
-    code = LinkUnnamed(replacement);
-  }
-  if (close(replacement.handle) != 0 && code == 0) {
-    code = kWriteError;
-  }
-  replacement.handle = -1;
-  if (code == 0) {
-    if (renameat(replacement.directory, replacement.temporary.c_str(), replacement.directory,
-                 replacement.name.c_str()) == 0) {
-      replacement.temporary.clear();
-    } else {
-      code = WriteErrorCode(errno);
+  return Finish(replacement, [&replacement] {
+    int code = replacement.temporary.empty() ? LinkUnnamed(replacement) : 0;
+    return code == 0 ? RenameOver(replacement) : code;
+  });
+}
+
+int DosFinishNewFile(DosReplacement& replacement, const std::function<std::string()>& nextName) {
+  return Finish(replacement, [&replacement, &nextName] {
+    while (PlaceUnlessTaken(replacement) != 0) {
+      if (errno != EEXIST) {
+        return WriteErrorCode(errno);
+      }
+      replacement.name = nextName();
+      if (replacement.name.empty()) {
+        return kWriteError;
+      }
     }
-  }
-  DosDropReplacement(replacement);
-  return code;
+    return 0;
+  });
 }
 
 void DosDropReplacement(DosReplacement& replacement) {
   if (replacement.handle >= 0) {
-    close(replacement.handle);
+    DosCallClose(replacement.handle);
   }
   if (replacement.directory >= 0) {
     if (!replacement.temporary.empty()) {
+      ClearPending();
       unlinkat(replacement.directory, replacement.temporary.c_str(), 0);
     }
     close(replacement.directory);
   }
   replacement = DosReplacement{};
+}
+
+void DosRemovePendingTemporary() {
+  const int directory = pendingDirectory;
+  if (directory >= 0) {
+    unlinkat(directory, pendingName, 0);
+  }
 }

@@ -2,7 +2,8 @@
  * Printing the graphics screen: encode the framebuffer, choose the first
  * free picture number from one listing of drive C:, and write the picture
  * as a new DOS file, which is written beside its name and put in place
- * only when complete (pc/dos_file.h).
+ * only when complete and only where no entry has the name (pc/dos_file.h);
+ * a name another program took meanwhile passes on to the next free number.
  */
 #include "pc/graphics_printer.h"
 
@@ -61,10 +62,15 @@ bool PrintGraphicsScreen() {
   if (!EncodeGraphicsPng(bytes) || !ListTakenNumbers(taken)) {
     return false;
   }
-  for (int number = 1; number <= kLastPictureNumber; ++number) {
-    if (!taken.test(static_cast<size_t>(number))) {
-      return DosWriteFile("C:\\" + PictureFileName(number), bytes) == 0;
+  int number = 0;
+  auto nextName = [&taken, &number]() -> std::string {
+    while (++number <= kLastPictureNumber) {
+      if (!taken.test(static_cast<size_t>(number))) {
+        return PictureFileName(number);
+      }
     }
-  }
-  return false;
+    return "";
+  };
+  const std::string first = nextName();
+  return !first.empty() && DosWriteNewFile("C:\\" + first, bytes, nextName) == 0;
 }

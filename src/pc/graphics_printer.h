@@ -4,7 +4,9 @@
  * the first number from 0001 whose name no entry of C: holds, matched
  * without regard to case as drive C: matches names, so a directory of that
  * name is passed over too. The picture is written beside its final name and
- * renamed into place, so a failed print leaves no file behind.
+ * put in place without replacing anything, so a failed print leaves no file
+ * behind, and a name another program took meanwhile (two programs printing
+ * at once) passes on to the next free number.
  */
 #pragma once
 

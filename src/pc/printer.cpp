@@ -1,7 +1,8 @@
 /*
  * LPT1 as the file LPT1.PRN in drive C:, opened for appending at the first
  * finished line and kept open while it is the file of that name. Each line
- * is written with one call, so nothing waits in a buffer of ours.
+ * is mapped to UTF-8 and written with one call, so nothing waits in a buffer
+ * of ours.
  */
 #include "pc/printer.h"
 
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <string>
 
+#include "pc/code_page_437.h"
 #include "pc/dos_path.h"
 
 namespace {
@@ -78,11 +80,26 @@ bool PrinterSend(std::string_view bytes) {
   if (bytes.empty()) {
     return true;
   }
-  if (OpenPrinter() && WriteAll(bytes)) {
+  if (OpenPrinter() && WriteAll(PrinterOutputText(bytes))) {
     return true;
   }
   PrinterClose();
   return false;
+}
+
+std::string PrinterOutputText(std::string_view bytes) {
+  constexpr unsigned char kDelete = 127;
+  std::string text;
+  text.reserve(bytes.size());
+  for (char byte : bytes) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code < ' ' || code == kDelete) {
+      text += byte;
+    } else {
+      text += Cp437ToUtf8(std::string_view(&byte, 1));
+    }
+  }
+  return text;
 }
 
 void PrinterClose() {

@@ -2,6 +2,8 @@
  * The printer LPT1: a text stream appended to the file LPT1.PRN in drive C:
  * (see pc/dos_path.h), created at the first printed line. Text is gathered
  * until the line ends; each finished line goes out with CR LF at once. The
+ * printer receives code page 437; its file holds the same text as UTF-8, the
+ * glyphs the screen shows (PrinterOutputText), with control bytes kept. The
  * open file follows its name: when LPT1.PRN in C: is no longer the file
  * open (deleted, moved, replaced), the next line opens it again. The
  * printer reports failure to its caller and keeps no error of its own; the
@@ -9,6 +11,7 @@
  */
 #pragma once
 
+#include <string>
 #include <string_view>
 
 inline constexpr char kPrinterFileName[] = "LPT1.PRN";
@@ -23,3 +26,9 @@ bool PrinterWriteLine(std::string_view text);
 bool PrinterSend(std::string_view bytes);
 // Closes the device file (tests, or when the start directory changes).
 void PrinterClose();
+
+// What the printer puts out for the code page 437 bytes it receives: UTF-8
+// text, each printable code as the glyph the screen shows for it; the
+// control codes (below 32, and 127) stay the bytes they are, so line ends
+// stay CR LF.
+std::string PrinterOutputText(std::string_view bytes);
