@@ -11,8 +11,10 @@
 #   zone, and without tests (the tests change no installed file), gives the
 #   same .deb, byte for byte;
 # - DEBFULLNAME and DEBEMAIL name the maintainer of a source package.
+# Usage: package_check.sh [REPORT]: the report is also written to REPORT.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
+[ -z "${1:-}" ] || exec > >(tee "$1") 2>&1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
