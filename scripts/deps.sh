@@ -8,7 +8,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libchafa-dev libglib2.0-dev libpng-dev zlib1g-dev)
 if [ "${1:-run}" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-format clang-tidy
-    dpkg-dev file groff-base man-db xvfb xterm xfonts-base xdotool libsixel-bin)
+    dpkg-dev file groff-base man-db mandoc xvfb xterm xfonts-base xdotool libsixel-bin
+    build-essential debhelper lintian devscripts)
 fi
 
 # Whether a package is installed: dpkg knows on Debian; elsewhere, look for
@@ -29,6 +30,9 @@ installed() {
     libgmock-dev) pkg-config --exists gmock ;;
     libbenchmark-dev) pkg-config --exists benchmark ;;
     dpkg-dev) command -v dpkg-shlibdeps ;;
+    build-essential) command -v make ;;
+    debhelper) command -v dh ;;
+    devscripts) command -v hardening-check ;;
     groff-base) command -v groff ;;
     man-db) command -v man ;;
     xvfb) command -v Xvfb ;;

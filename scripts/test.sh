@@ -16,7 +16,10 @@ cmake --build build-test -j "$jobs"
 scripts/lint.sh build-test
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+rm -f build-test/package_check.log
 ctest --test-dir build-test --output-on-failure -j "$jobs"
+# The package check's report: lintian's tags, the hardening, the builds' checksum.
+cat build-test/package_check.log
 
 if [ -x scripts/fuzz.sh ]; then
   scripts/fuzz.sh

@@ -1,5 +1,6 @@
-# The manual page: groff with every warning and man -l render it without a
-# word on stderr, and it has the sections a reader looks for.
+# The manual page: groff with every warning, man -l and mandoc -Tlint render
+# it without a word on stderr, and it has the sections a reader (and a
+# packager) looks for.
 set -u
 page=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -9,8 +10,10 @@ warnings=$(groff -man -ww -z -Tutf8 "$page" 2>&1)
 text=$(MANWIDTH=80 man --warnings -l "$page" 2>"${TMPDIR:-/tmp}/olvar-man.$$")
 warnings=$(cat "${TMPDIR:-/tmp}/olvar-man.$$"); rm -f "${TMPDIR:-/tmp}/olvar-man.$$"
 [ -z "$warnings" ] || fail "man -l: $warnings"
+warnings=$(mandoc -Tlint -W warning "$page" 2>&1)
+[ -z "$warnings" ] || fail "mandoc -Tlint: $warnings"
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS "ENTERING NUMBERS" FILES TERMINALS \
-  ENVIRONMENT "EXIT STATUS" EXAMPLES "SEE ALSO"; do
+  ENVIRONMENT "EXIT STATUS" EXAMPLES BUGS AUTHORS COPYRIGHT "SEE ALSO"; do
   echo "$text" | grep -q "^$section" || fail "no section $section"
 done
 echo "PASS"

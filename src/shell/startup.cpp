@@ -25,7 +25,8 @@ uint8_t ScreenColour = 0x5F;
 
 namespace {
 
-constexpr char kBanner[] = "Olvar Application Program Version " OLVAR_VERSION;
+// The screen's own text, whatever the program's version (olvar --version).
+constexpr char kBanner[] = "Olvar Application Program Version 1.1";
 constexpr char kCredit[] = "Polynomials with complex coefficients for the terminal";
 
 constexpr char kMouseNote[] = "Mouse support almost working!  Look for it in later versions!";

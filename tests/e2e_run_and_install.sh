@@ -1,15 +1,14 @@
-# The run command, the install and the Debian package, on a Release build of
-# their own in a scratch directory (the checkout gains no build or data files),
-# which must build without a warning:
+# The run command and the install, on a Release build of their own in a
+# scratch directory (the checkout gains no build or data files), which must
+# build without a warning:
 # - scripts/run.sh started from another directory builds the program and runs
 #   it there, so F5 saves Olvar.Dat in that directory; its --version prints
 #   the version alone on standard output (the build's output on standard
 #   error);
-# - cmake --install puts the program, the manual page and the README under
-#   the prefix;
-# - cpack builds a .deb whose unpacked olvar answers --version, with its
-#   dependencies, section and description in the control data. The package is
-#   never installed.
+# - cmake --install puts the program, the manual page, the README, the news
+#   and the licence under the prefix, and the installed olvar answers
+#   --version with the project's version.
+# The Debian package has its own check (package_check.sh).
 set -u
 . "$(dirname "$0")/e2e_lib.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -45,24 +44,10 @@ run_version=$(OLVAR_BUILD_DIR="$build" "$root/scripts/run.sh" --version 2>/dev/n
 
 prefix="$E2E_DIR/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null || e2e_fail "cmake --install"
-for file in bin/olvar share/man/man1/olvar.1 share/doc/olvar/README.md; do
+for file in bin/olvar share/man/man1/olvar.1 share/doc/olvar/README.md share/doc/olvar/NEWS.md \
+  share/doc/olvar/copyright; do
   [ -s "$prefix/$file" ] || e2e_fail "cmake --install did not install $file"
 done
 [ "$("$prefix/bin/olvar" --version)" = "olvar $version" ] || e2e_fail "installed olvar --version"
 
-(cd "$build" && cpack -G DEB -B "$E2E_DIR/package") >"$E2E_DIR/cpack.log" 2>&1 ||
-  { cat "$E2E_DIR/cpack.log"; e2e_fail "cpack -G DEB"; }
-deb=$(ls "$E2E_DIR"/package/olvar_*.deb 2>/dev/null | head -n 1)
-[ -n "$deb" ] || e2e_fail "cpack made no olvar_*.deb"
-info=$(dpkg-deb --info "$deb")
-for field in "Package: olvar" "Version: $version" "Section: math" "Depends: .*libc6" \
-  "Depends: .*libncursesw6" "Depends: .*libchafa0" "Depends: .*libpng16" "Description: ."; do
-  echo "$info" | grep -q "^ $field" || e2e_fail "dpkg-deb --info lacks '$field': $info"
-done
-echo "$info" | grep -q "^ .*80-bit extended reals" || e2e_fail "the package has no long description: $info"
-dpkg-deb -x "$deb" "$E2E_DIR/unpacked" || e2e_fail "dpkg-deb -x"
-[ "$("$E2E_DIR/unpacked/usr/bin/olvar" --version)" = "olvar $version" ] || e2e_fail "packaged olvar --version"
-for file in usr/share/man/man1/olvar.1 usr/share/doc/olvar/README.md; do
-  [ -s "$E2E_DIR/unpacked/$file" ] || e2e_fail "the package lacks $file"
-done
 echo "PASS"
