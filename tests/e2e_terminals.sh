@@ -1,5 +1,6 @@
 # The program on terminals other than a colour xterm, and what it leaves
-# behind: without colours (vt220, NO_COLOR) the menu bar shows in reverse
+# behind: the pane's title stays as it was (tmux is asked nothing that
+# could become one); without colours (vt220, NO_COLOR) the menu bar shows in reverse
 # video and moves; the mouse (SGR reports, as tmux passes them on) chooses
 # items, closes a wait and works the bar; after Alt-X the last page stays on
 # the normal screen as plain text, after a signal it does not.
@@ -11,6 +12,19 @@ e2e_styled() { e2e_tmux capture-pane -p -e -t t 2>/dev/null; }
 e2e_row() { e2e_styled | sed -n "$1p"; }
 e2e_mouse() { e2e_text $'\e[<'"$1"; }
 reverse=$'\e[7m'
+
+# The title before the start, while the program runs and after Alt-X.
+E2E_PRELUDE='while [ ! -e go ]; do sleep 0.05; done' e2e_start
+e2e_title() { e2e_tmux display -p -t t '#{pane_title}'; }
+title=$(e2e_title)
+touch "$E2E_DIR/go"
+e2e_wait_text "Olvar Functions"
+[ "$(e2e_title)" = "$title" ] || e2e_fail "the pane's title changed from '$title' to '$(e2e_title)'"
+e2e_keys M-x
+[ "$(e2e_wait_status)" = 0 ] || e2e_fail "exit code after Alt-X"
+[ "$(e2e_title)" = "$title" ] || e2e_fail "the pane's title after Alt-X is '$(e2e_title)'"
+e2e_tmux kill-server
+rm -f "$E2E_DIR/status" "$E2E_DIR/pid" "$E2E_DIR/go"
 
 # The bar in reverse video on item 1, then on item 2 after Down; no colour.
 for setting in "vt220|" "xterm-256color|export NO_COLOR=1;"; do

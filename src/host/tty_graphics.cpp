@@ -326,14 +326,8 @@ std::string PictureBytes(const Picture& picture) {
 
 // Inside tmux or GNU screen the environment may still name the terminal
 // the multiplexer runs in, but kitty images and sixels do not get through.
-bool InMultiplexer() {
-  const char* tmux = std::getenv("TMUX");
-  const char* screen = std::getenv("STY");
-  return (tmux != nullptr && tmux[0] != 0) || (screen != nullptr && screen[0] != 0);
-}
-
 PictureKind KindForTerminal() {
-  if (InMultiplexer()) {
+  if (TtyInMultiplexer()) {
     return PictureKind::Symbols;
   }
   const TtyTerminalAnswer& answer = TtyTerminal();
