@@ -272,9 +272,10 @@ void WriteAll(const std::string& bytes) {
 }
 
 // The select-graphic-rendition sequence for a PC foreground on a PC
-// background, in the colours the terminal has (none: the terminal's own).
+// background, in the colours the terminal has (none, or none wanted: the
+// terminal's own).
 std::string ColourSequence(uint8_t foreground, uint8_t background) {
-  if (!has_colors()) {
+  if (!has_colors() || TtyNoColourAsked()) {
     return "\x1b[0m";
   }
   int colours = COLORS >= 256 ? 256 : COLORS >= 16 ? 16 : 8;

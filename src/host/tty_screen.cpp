@@ -174,18 +174,8 @@ void ShowTooSmall() {
 
 }  // namespace
 
-namespace {
-
-// The no-color.org convention: any non-empty NO_COLOR asks for no colours.
-bool ColoursWanted() {
-  const char* noColour = std::getenv("NO_COLOR");
-  return noColour == nullptr || noColour[0] == 0;
-}
-
-}  // namespace
-
 void TtyScreenInit() {
-  UseColours = has_colors() && ColoursWanted();
+  UseColours = has_colors() && !TtyNoColourAsked();
   if (UseColours) {
     start_color();
     ColoursExact = COLORS >= 16 && COLOR_PAIRS > 128;
