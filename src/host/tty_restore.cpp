@@ -26,6 +26,9 @@ termios SavedModes;
 bool ModesSaved = false;
 char ResetBytes[512];
 size_t ResetLength = 0;
+// Added during the run; a handler writes only the part whose length is set.
+char LateBytes[64];
+volatile sig_atomic_t LateLength = 0;
 volatile sig_atomic_t Restored = 0;
 
 constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
@@ -114,6 +117,16 @@ void TtyPrepareReset(const char* extraReset) {
   AppendCapability(tigetstr("rmcup"));
 }
 
+void TtyAddReset(const char* bytes) {
+  size_t length = std::strlen(bytes);
+  if (LateLength + length > sizeof(LateBytes)) {
+    return;
+  }
+  // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
+  std::memcpy(LateBytes + LateLength, bytes, length);
+  LateLength = static_cast<sig_atomic_t>(LateLength + length);
+}
+
 void TtyEmergencyRestore() {
   if (Restored) {
     return;
@@ -124,6 +137,9 @@ void TtyEmergencyRestore() {
   }
   // One attempt each: a gone terminal answers with an error, not a wait.
   ssize_t written = write(TerminalFd, ResetBytes, ResetLength);
+  if (LateLength > 0) {
+    written = write(TerminalFd, LateBytes, static_cast<size_t>(LateLength));
+  }
   (void)written;
   if (ModesSaved) {
     tcsetattr(TerminalFd, TCSANOW, &SavedModes);

@@ -45,6 +45,8 @@ class PtyTerminal {
                            const std::vector<std::pair<std::string, std::string>>& env = {});
   // The far side for this process's own use (a file descriptor it owns).
   int FarSide() const { return far_; }
+  // The program's process id (-1 when none runs).
+  pid_t Pid() const { return child_; }
 
   void Send(const std::string& bytes);
   void Resize(PtySize size);
