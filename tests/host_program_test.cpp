@@ -1,11 +1,15 @@
 // The real program on a pseudo-terminal of each kind a user starts it in:
-// accented letters stay letters and Alt keys stay Alt keys, and what it
-// leaves at exit (no cursor shape it did not change, the last page without
-// its trailing blank rows).
+// accented letters stay letters and Alt keys stay Alt keys; what it leaves
+// at exit (no cursor shape it did not change, the last page without its
+// trailing blank rows); a key's change in one write, inside synchronized
+// output where the terminal knows it.
 #include <signal.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -142,6 +146,80 @@ TEST(HostProgram, TheLastPageEndsWithItsLastWrittenRow) {
   std::string last = "Mouse support almost working!  Look for it in later versions!\r\n";
   ASSERT_GE(text.size(), last.size());
   EXPECT_EQ(text.substr(text.size() - last.size()), last);
+}
+
+constexpr const char* kDown = "\x1bOB";
+
+// A terminal that answers DECRQM 2026 gets each frame wrapped in
+// synchronized output, the whole change inside; one that does not answer
+// (tmux 3.3a) gets none.
+TEST(HostProgram, FramesAreSynchronizedWhereTheTerminalKnowsIt) {
+  for (bool known : {true, false}) {
+    SCOPED_TRACE(known);
+    PtyAnswers answers;
+    answers.synchronizedOutput = known;
+    PtyTerminal terminal({}, answers);
+    StartAtMenu(terminal);
+    size_t from = terminal.OutputSize();
+    Type(terminal, kDown);
+    std::string frame = terminal.Output().substr(from);
+    ASSERT_NE(frame.find("Subtract [A - B]"), std::string::npos);
+    const std::string begin = "\x1b[?2026h", end = "\x1b[?2026l";
+    if (known) {
+      EXPECT_EQ(frame.find(begin), 0u);
+      EXPECT_EQ(frame.rfind(begin), 0u);
+      ASSERT_GE(frame.size(), end.size());
+      EXPECT_EQ(frame.substr(frame.size() - end.size()), end);
+    } else {
+      EXPECT_EQ(frame.find(begin), std::string::npos);
+    }
+    ExitFromMenu(terminal);
+  }
+}
+
+// The write() calls to the terminal (strace -y names the descriptor's
+// file) after the read of a key's last byte, until the next read.
+int TerminalWritesAfter(const std::string& trace, const std::string& lastByte) {
+  std::ifstream file(trace);
+  std::string line;
+  bool after = false;
+  int writes = 0;
+  while (std::getline(file, line)) {
+    bool readsTerminal = line.find("read(0</dev/pts/") != std::string::npos;
+    if (after && readsTerminal) {
+      break;
+    }
+    if (readsTerminal && line.find(", \"" + lastByte + "\", 1)") != std::string::npos) {
+      after = true;
+    } else if (after && line.find("write(") != std::string::npos &&
+               line.find("</dev/pts/") != std::string::npos) {
+      ++writes;
+    }
+  }
+  return writes;
+}
+
+// One Down in the main menu: its change (about 200 bytes, which ncurses
+// sends in four pieces) reaches the terminal in one write.
+TEST(HostProgram, OneKeysChangeLeavesInOneWrite) {
+  const char* strace = "/usr/bin/strace";
+  if (access(strace, X_OK) != 0) {
+    GTEST_SKIP() << "strace is not installed";
+  }
+  std::string trace = testing::TempDir() + "olvar_writes." + std::to_string(getpid());
+  PtyTerminal terminal({}, {});
+  // LeakSanitizer cannot run under ptrace.
+  terminal.Run(strace, "xterm-256color", {{"ASAN_OPTIONS", "detect_leaks=0"}},
+               {"-f", "-y", "-e", "trace=read,write", "-o", trace, OLVAR_PROGRAM});
+  ASSERT_NE(terminal.WaitFor("Olvar Functions"), std::string::npos);
+  terminal.WaitQuiet(200);
+  size_t from = terminal.OutputSize();
+  terminal.Send(kDown);
+  ASSERT_NE(terminal.WaitFor("Subtract [A - B]", from), std::string::npos);
+  terminal.WaitQuiet(200);
+  ExitFromMenu(terminal);
+  EXPECT_EQ(TerminalWritesAfter(trace, "B"), 1);
+  std::remove(trace.c_str());
 }
 
 }  // namespace

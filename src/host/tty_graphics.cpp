@@ -39,6 +39,7 @@
 #include <chafa.h>
 #include <ncurses.h>
 
+#include "host/tty_frame.h"
 #include "host/tty_kitty.h"
 #include "host/tty_labels.h"
 #include "host/tty_palette.h"
@@ -258,17 +259,7 @@ GString* RenderWithChafa(const Picture& picture) {
 }
 
 void WriteAll(const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t written = write(TerminalFd, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) {
-      continue;
-    }
-    if (written <= 0) {
-      return;  // the terminal is gone; the host notices on its next read
-    }
-    done += static_cast<size_t>(written);
-  }
+  TtyWriteAll(TerminalFd, bytes);
 }
 
 // The select-graphic-rendition sequence for a PC foreground on a PC

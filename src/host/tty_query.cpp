@@ -20,6 +20,8 @@
 
 #include <ncurses.h>
 
+#include "host/tty_frame.h"
+
 namespace {
 
 constexpr const char* kVersionQuery = "\x1b[>0q";
@@ -156,20 +158,6 @@ bool Set(const char* name) {
   return value != nullptr && value[0] != 0;
 }
 
-void WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) {
-      continue;
-    }
-    if (written <= 0) {
-      return;
-    }
-    done += static_cast<size_t>(written);
-  }
-}
-
 // Reads until the device attributes came or the time is up.
 void ReadAnswers(int inFd, TtyTerminalAnswer& answer, std::string& keys) {
   using Clock = std::chrono::steady_clock;
@@ -235,7 +223,7 @@ void TtyQueryTerminal(int inFd, int outFd) {
     return;
   }
   Asked = true;
-  WriteAll(outFd, TtyQueryBytes());
+  TtyWriteAll(outFd, TtyQueryBytes());
   std::string keys;
   ReadAnswers(inFd, Answer, keys);
   // ungetch hands back the last key first.

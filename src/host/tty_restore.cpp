@@ -9,6 +9,7 @@
  */
 #include "host/tty_restore.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -88,7 +89,12 @@ void InstallUnlessIgnored(int signal) {
 }  // namespace
 
 void TtyGuardTerminal(int fd) {
-  TerminalFd = fd;
+  // A descriptor of its own: the one given is pointed elsewhere while a
+  // frame is gathered (tty_frame).
+  TerminalFd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (TerminalFd < 0) {
+    TerminalFd = fd;
+  }
   ModesSaved = tcgetattr(fd, &SavedModes) == 0;
   for (int signal : kEndingSignals) {
     if (!Ignored(signal)) {

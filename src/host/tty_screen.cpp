@@ -17,6 +17,7 @@
 #include <ncurses.h>
 #include <term.h>
 
+#include "host/tty_frame.h"
 #include "host/tty_graphics.h"
 #include "host/tty_palette.h"
 #include "host/tty_restore.h"
@@ -217,6 +218,7 @@ void TtyRepaintAll() {
 }
 
 void TtyPresent() {
+  TtyFrame frame;  // what follows leaves in one write
   if (LINES < kRows || COLS < kColumns) {
     ShowTooSmall();
     return;
@@ -226,6 +228,7 @@ void TtyPresent() {
   }
   if (GraphicsMode) {
     ShowingGraphics = true;
+    frame.End();  // a picture goes out as it is written
     TtyPresentGraphics();
     return;
   }
