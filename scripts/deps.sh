@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libchafa-dev libglib2.0-dev libpng-dev zlib1g-dev)
 if [ "${1:-run}" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-format clang-tidy
-    dpkg-dev file groff-base man-db mandoc xvfb xterm xfonts-base xdotool libsixel-bin
+    dpkg-dev file groff-base man-db mandoc xvfb xterm xfonts-base xdotool libsixel-bin strace
     build-essential debhelper lintian devscripts)
 fi
 

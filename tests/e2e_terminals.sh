@@ -1,7 +1,9 @@
 # The program on terminals other than a colour xterm, and what it leaves
-# behind: without colours (vt220, NO_COLOR) the menu bar shows in reverse
-# video and moves; the mouse (SGR reports, as tmux passes them on) chooses
-# items, closes a wait and works the bar; after Alt-X the last page stays on
+# behind: the pane's title stays as it was (tmux is asked nothing that
+# could become one); without colours (vt220, NO_COLOR) the menu bar shows in
+# reverse video and moves, and a plot comes without colours too; the mouse
+# (SGR reports, as tmux passes them on) chooses items, closes a wait and
+# works the bar; after Alt-X the last page stays on
 # the normal screen as plain text, after a signal it does not.
 set -u
 . "$(dirname "$0")/e2e_lib.sh"
@@ -11,6 +13,20 @@ e2e_styled() { e2e_tmux capture-pane -p -e -t t 2>/dev/null; }
 e2e_row() { e2e_styled | sed -n "$1p"; }
 e2e_mouse() { e2e_text $'\e[<'"$1"; }
 reverse=$'\e[7m'
+colour_code=$'\e\\[([0-9]+;)*(3[0-8]|4[0-8]|9[0-7]|10[0-7])[;m]'
+
+# The title before the start, while the program runs and after Alt-X.
+E2E_PRELUDE='while [ ! -e go ]; do sleep 0.05; done' e2e_start
+e2e_title() { e2e_tmux display -p -t t '#{pane_title}'; }
+title=$(e2e_title)
+touch "$E2E_DIR/go"
+e2e_wait_text "Olvar Functions"
+[ "$(e2e_title)" = "$title" ] || e2e_fail "the pane's title changed from '$title' to '$(e2e_title)'"
+e2e_keys M-x
+[ "$(e2e_wait_status)" = 0 ] || e2e_fail "exit code after Alt-X"
+[ "$(e2e_title)" = "$title" ] || e2e_fail "the pane's title after Alt-X is '$(e2e_title)'"
+e2e_tmux kill-server
+rm -f "$E2E_DIR/status" "$E2E_DIR/pid" "$E2E_DIR/go"
 
 # The bar in reverse video on item 1, then on item 2 after Down; no colour.
 for setting in "vt220|" "xterm-256color|export NO_COLOR=1;"; do
@@ -25,7 +41,14 @@ for setting in "vt220|" "xterm-256color|export NO_COLOR=1;"; do
     sleep 0.1
   done
   e2e_row 4 | grep -qF "$reverse" && e2e_fail "$setting: the bar stayed on item 1"
-  e2e_styled | grep -qE $'\e\\[([0-9]+;)*(3[0-7]|4[0-7]|38|48)[;m]' && e2e_fail "$setting: colours sent"
+  e2e_styled | grep -qE "$colour_code" && e2e_fail "$setting: colours sent"
+  # A plot in braille symbols, without colours or a background either.
+  e2e_enter_c_x2_minus_1
+  e2e_zplane_plot_of_c
+  e2e_wait_text "-5.0E-0001"
+  e2e_styled | grep -qE "$colour_code" && e2e_fail "$setting: colours sent with the plot"
+  e2e_text " "
+  e2e_wait_text "Olvar Functions"
   e2e_keys M-x
   [ "$(e2e_wait_status)" = 0 ] || e2e_fail "$setting: exit code after Alt-X"
   e2e_tmux kill-server

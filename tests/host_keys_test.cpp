@@ -16,6 +16,7 @@
 #include "host/tty_keys.h"
 #include "host/tty_modes.h"
 #include "host/tty_palette.h"
+#include "host/tty_query.h"
 #include "pc/keyboard.h"
 #include "pc/mouse.h"
 
@@ -80,6 +81,13 @@ class PipeTerminal {
     std::vector<PcKey> rest = Decode("");
     keys.insert(keys.end(), rest.begin(), rest.end());
     return keys;
+  }
+
+  // The terminal's answer to the start-up query, then the modes started.
+  void AnswerQuery(const std::string& answer) {
+    EXPECT_EQ(write(fds_[1], answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
+    TtyQueryTerminal(fds_[0], fileno(out_));
+    TtyModesStart(out_);
   }
 
   void CloseWriter() {
@@ -166,22 +174,38 @@ TEST(HostKeys, XtermSequencesAndCharacters) {
                        });
 }
 
-// xterm with metaSendsEscape off sets the eighth bit for Alt: Alt-H comes as
-// U+00E8 in UTF-8, or as the byte e8 alone where the terminal has no UTF-8.
-TEST(HostKeys, EightBitMetaLettersAreAltKeys) {
+// A terminal that sets the eighth bit for Alt without UTF-8 sends Alt-H as
+// the byte e8 alone, which no UTF-8 character is; the UTF-8 form (U+00E8)
+// is è, a letter, on a terminal that was not found to be an xterm that
+// sends 8-bit meta.
+TEST(HostKeys, EightBitMetaBytesAreAltKeys) {
   PipeTerminal terminal("xterm-256color");
   ASSERT_TRUE(terminal.ok());
   ExpectKeys(terminal, {
-                           {"\xc3\xa8", 0, scan::AltH},
-                           {"\xc3\xb8", 0, scan::AltX},
-                           {"\xc3\x84", 0, scan::AltD},  // Alt-Shift-D
                            {"\xe8", 0, scan::AltH},
                            {"\xf8", 0, scan::AltX},
+                           {"\xc3\xa8", 0x8A, 0},  // è
+                           {"\xc3\xa9", 0x82, 0},  // é
                        });
   std::vector<PcKey> keys = terminal.Decode("\xe7g");  // Alt-G, then g
   ASSERT_EQ(keys.size(), 2u);
   EXPECT_EQ(keys[0].scan, scan::AltG);
   EXPECT_EQ(keys[1].ch, 'g');
+}
+
+// xterm itself, whose metaSendsEscape cannot be switched on (DECRQM: mode
+// unknown), sends Alt-H as U+00E8 in UTF-8.
+TEST(HostKeys, XtermThatKeepsEightBitMetaSendsAltKeysInUtf8) {
+  PipeTerminal terminal("xterm-256color");
+  ASSERT_TRUE(terminal.ok());
+  terminal.AnswerQuery("\x1bP>|XTerm(379)\x1b\\\x1b[?1036;0$y\x1b[?64;1c");
+  ExpectKeys(terminal, {
+                           {"\xc3\xa8", 0, scan::AltH},
+                           {"\xc3\xb8", 0, scan::AltX},
+                           {"\xc3\x84", 0, scan::AltD},  // Alt-Shift-D
+                           {"\xe8", 0, scan::AltH},
+                       });
+  TtyModesEnd();
 }
 
 // SGR (1006) reports: button 0 press and its release (ignored), wheel up

@@ -30,6 +30,7 @@ TEST(HostQuery, AnswersAreTakenOutAndEverythingElseIsKeys) {
       {"\x1b_Gi=31;OK\x1b\\\x1b[?62;c", true, false, true, "", ""},
       {"\x1b[?2;0;1000;1000S\x1b[?63;4c", true, true, false, "", ""},
       {"\x1b_Gi=31;EINVAL:bad\x1b\\\x1b[?62;c", true, false, false, "", ""},
+      {"\x1b[?2026;2$y\x1b[?1036;1$y\x1b[?62c", true, false, false, "", ""},
       // Keys before, between and after the answers keep their order.
       {"a\x1bOA\x1b[?6cb\x1bx", true, false, false, "", "a\x1bOAb\x1bx"},
       {"\x1b[A\x1b\x1b_Gi=31;OK\x1b\\q\x1b[?62c", true, false, true, "", "\x1b[A\x1bq"},
@@ -55,6 +56,21 @@ TEST(HostQuery, AnswersAreTakenOutAndEverythingElseIsKeys) {
   TtyTerminalAnswer failed;
   TtyTakeAnswers("\x1b[?2;3;0S\x1b[?63;4c", failed, keys);
   EXPECT_EQ(failed.sixelWidth, 0);
+  struct ModeCase {
+    const char* bytes;
+    bool synchronized;
+    int meta;
+  };
+  for (ModeCase c : {ModeCase{"\x1b[?2026;1$y\x1b[?1036;2$y\x1b[?62c", true, 2},
+                     ModeCase{"\x1b[?2026;2$y\x1b[?62c", true, -1},
+                     ModeCase{"\x1b[?2026;0$y\x1b[?1036;0$y\x1b[?62c", false, 0},
+                     ModeCase{"\x1b[?2026;4$y\x1b[?1036;4$y\x1b[?62c", false, 4},
+                     ModeCase{"\x1b[?62c", false, -1}}) {
+    TtyTerminalAnswer modes;
+    EXPECT_TRUE(TtyTakeAnswers(c.bytes, modes, keys)) << c.bytes;
+    EXPECT_EQ(modes.synchronizedOutput, c.synchronized) << c.bytes;
+    EXPECT_EQ(modes.metaSendsEscapeMode, c.meta) << c.bytes;
+  }
   TtyTerminalAnswer xterm;
   xterm.version = "XTerm(379)";
   EXPECT_TRUE(xterm.IsXterm());
@@ -62,19 +78,38 @@ TEST(HostQuery, AnswersAreTakenOutAndEverythingElseIsKeys) {
   EXPECT_FALSE(xterm.IsXterm());
 }
 
-TEST(HostQuery, TheLinuxConsoleIsAskedForItsAttributesAlone) {
-  const char* term = std::getenv("TERM");
-  std::string saved = term != nullptr ? term : "";
-  setenv("TERM", "linux", 1);
-  EXPECT_EQ(TtyQueryBytes(), "\x1b[c");
-  setenv("TERM", "xterm", 1);
+// The Linux console, tmux and screen get the device attributes alone: tmux
+// takes a control string for the pane's title.
+TEST(HostQuery, TheConsoleAndMultiplexersAreAskedForTheirAttributesAlone) {
+  const char* const names[] = {"TERM", "TMUX", "STY"};
+  std::string saved[3];
+  for (int i = 0; i < 3; ++i) {
+    const char* value = std::getenv(names[i]);
+    saved[i] = value != nullptr ? value : "";
+  }
+  unsetenv("TMUX");
+  unsetenv("STY");
+  for (const char* term : {"linux", "screen-256color", "tmux-256color", "screen"}) {
+    setenv("TERM", term, 1);
+    EXPECT_EQ(TtyQueryBytes(), "\x1b[c") << term;
+  }
+  setenv("TERM", "xterm-256color", 1);
+  for (const char* variable : {"TMUX", "STY"}) {
+    setenv(variable, "/tmp/tmux-0/default,1,0", 1);
+    EXPECT_EQ(TtyQueryBytes(), "\x1b[c") << variable;
+    setenv(variable, "", 1);
+  }
   std::string all = TtyQueryBytes();
   EXPECT_EQ(all.find("\x1b[>0q"), 0u);
   EXPECT_NE(all.find("\x1b_Gi=31,"), std::string::npos);
   EXPECT_NE(all.find("\x1b[?2;1S"), std::string::npos);
+  EXPECT_NE(all.find("\x1b[?2026$p"), std::string::npos);
+  EXPECT_NE(all.find("\x1b[?1036$p"), std::string::npos);
   EXPECT_EQ(all.rfind("\x1b[c"),
             all.size() - 3);  // the attributes last: their answer ends the wait
-  setenv("TERM", saved.c_str(), 1);
+  for (int i = 0; i < 3; ++i) {
+    setenv(names[i], saved[i].c_str(), 1);
+  }
 }
 
 using Milliseconds = std::chrono::duration<double, std::milli>;

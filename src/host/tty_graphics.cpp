@@ -39,6 +39,7 @@
 #include <chafa.h>
 #include <ncurses.h>
 
+#include "host/tty_frame.h"
 #include "host/tty_kitty.h"
 #include "host/tty_labels.h"
 #include "host/tty_palette.h"
@@ -258,23 +259,14 @@ GString* RenderWithChafa(const Picture& picture) {
 }
 
 void WriteAll(const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t written = write(TerminalFd, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) {
-      continue;
-    }
-    if (written <= 0) {
-      return;  // the terminal is gone; the host notices on its next read
-    }
-    done += static_cast<size_t>(written);
-  }
+  TtyWriteAll(TerminalFd, bytes);
 }
 
 // The select-graphic-rendition sequence for a PC foreground on a PC
-// background, in the colours the terminal has (none: the terminal's own).
+// background, in the colours the terminal has (none, or none wanted: the
+// terminal's own).
 std::string ColourSequence(uint8_t foreground, uint8_t background) {
-  if (!has_colors()) {
+  if (!has_colors() || TtyNoColourAsked()) {
     return "\x1b[0m";
   }
   int colours = COLORS >= 256 ? 256 : COLORS >= 16 ? 16 : 8;
@@ -326,14 +318,8 @@ std::string PictureBytes(const Picture& picture) {
 
 // Inside tmux or GNU screen the environment may still name the terminal
 // the multiplexer runs in, but kitty images and sixels do not get through.
-bool InMultiplexer() {
-  const char* tmux = std::getenv("TMUX");
-  const char* screen = std::getenv("STY");
-  return (tmux != nullptr && tmux[0] != 0) || (screen != nullptr && screen[0] != 0);
-}
-
 PictureKind KindForTerminal() {
-  if (InMultiplexer()) {
+  if (TtyInMultiplexer()) {
     return PictureKind::Symbols;
   }
   const TtyTerminalAnswer& answer = TtyTerminal();

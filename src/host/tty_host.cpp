@@ -21,6 +21,7 @@
 #include <ncurses.h>
 #include <term.h>
 
+#include "host/tty_frame.h"
 #include "host/tty_graphics.h"
 #include "host/tty_keys.h"
 #include "host/tty_modes.h"
@@ -107,6 +108,7 @@ bool TtyStart(FILE* in, FILE* out) {
   typeahead(-1);  // finish each update in one write instead of breaking off for typed keys
   TtyKeysInit(fileno(in));
   TtyQueryTerminal(fileno(in), fileno(out));  // keys typed meanwhile go back to ncurses
+  TtyFrameAttach(out);
   TtyGraphicsAttach(fileno(out));
   TtyScreenInit();
   const char* enterAlternate = tigetstr("smcup");

@@ -162,11 +162,12 @@ bool AltCharacterKey(int code, PcKey& key) {
 }
 
 // A terminal that sets the eighth bit for Alt sends Alt + letter as 0x80 +
-// the letter, as a byte or as the UTF-8 form of U+00C1..U+00DA and
-// U+00E1..U+00FA. A terminal asked to send Alt as ESC sends those as the
-// letters they are (é in a file name).
+// the letter: as a byte of its own, or in UTF-8 as U+00C1..U+00DA and
+// U+00E1..U+00FA, which only an xterm that could not be switched to ESC +
+// key does (TtyEightBitMeta). Everywhere else those are the letters they
+// are (é in a file name).
 bool MetaLetterKey(char32_t code, PcKey& key) {
-  if (code < 0x80 || code > 0xFF || TtyAltSendsEscape()) {
+  if (code < 0x80 || code > 0xFF) {
     return false;
   }
   char letter = static_cast<char>(code - 0x80);
@@ -183,7 +184,7 @@ bool Utf8Byte(int byte, PcKey& key) {
     if (--Utf8Left > 0) {
       return false;
     }
-    if (MetaLetterKey(Utf8Char, key)) {
+    if (TtyEightBitMeta() && MetaLetterKey(Utf8Char, key)) {
       return true;
     }
     int code = UnicodeToCp437(Utf8Char);

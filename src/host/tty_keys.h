@@ -3,8 +3,9 @@
  * codes (terminfo names, plus the Home/End and Ctrl-cursor forms that
  * terminals send whatever TERM says, registered here); a table maps each
  * key code to the PC key. ESC followed at once by a key is Alt with that
- * key, and so is a letter with the eighth bit set (8-bit meta, as a byte or
- * as UTF-8); other UTF-8 text becomes code page 437 (characters it lacks
+ * key, and so is a letter with the eighth bit set (8-bit meta) as a byte
+ * that is no UTF-8, or in UTF-8 from an xterm that sends 8-bit meta; other
+ * UTF-8 text (é, ö) becomes code page 437 (characters it lacks
  * are dropped). Mouse events go to the emulated PC's mouse driver. A
  * terminal's report (a late answer to the start-up query, any other control
  * sequence or string that is no key) is dropped whole, never taken for keys.

@@ -25,6 +25,7 @@ constexpr mmask_t kMouseEvents =
     BUTTON1_PRESSED | BUTTON3_PRESSED | BUTTON4_PRESSED | BUTTON5_PRESSED;
 
 bool MetaSet = false;
+bool EightBitMeta = false;
 bool MouseOn = false;
 FILE* Output = nullptr;
 
@@ -46,13 +47,16 @@ bool TtyXtermLike() {
          TtyTerminal().IsXterm();
 }
 
-bool TtyAltSendsEscape() {
-  return MetaSet;
+bool TtyEightBitMeta() {
+  return EightBitMeta;
 }
 
 bool TtyModesStart(FILE* out) {
   Output = out;
   MetaSet = TtyXtermLike();
+  // DECRQM's 0 (unknown mode) and 4 (locked off): DECSET 1036 does not take.
+  int metaMode = TtyTerminal().metaSendsEscapeMode;
+  EightBitMeta = TtyTerminal().IsXterm() && (metaMode == 0 || metaMode == 4);
   if (MetaSet) {
     Send(kMetaSendsEscapeOn);
   }
@@ -82,4 +86,5 @@ void TtyModesEnd() {
     Send(kMetaSendsEscapeBack);
     MetaSet = false;
   }
+  EightBitMeta = false;
 }

@@ -19,9 +19,12 @@ std::string TtyModesReset();
 // Switches the modes off through ncurses (before endwin).
 void TtyModesEnd();
 
-// Whether the terminal was asked to send Alt as ESC + key (DECSET 1036):
-// characters with the eighth bit set are then text, not Alt.
-bool TtyAltSendsEscape();
+// Whether the terminal sends Alt + letter as a UTF-8 character with the
+// eighth bit set (è for Alt-H): xterm itself, by its version answer, whose
+// answer to DECRQM says metaSendsEscape is unknown or locked off. Every other
+// terminal sends ESC + key for Alt (or was switched to it), so that è is a
+// letter there.
+bool TtyEightBitMeta();
 
 // Whether the terminal speaks xterm's control sequences (TERM, terminfo, or
 // the terminal's own answer to the start-up query).

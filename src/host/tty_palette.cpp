@@ -6,6 +6,8 @@
  */
 #include "host/tty_palette.h"
 
+#include <cstdlib>
+
 namespace {
 
 struct Rgb {
@@ -70,4 +72,9 @@ MonoLook MonoLookOf(uint8_t attr) {
   look.reverse = colours == kLightRedOnBlue || ((colours >> 4) & 7) == kRed;
   look.bold = (attr & 8) != 0 && colours != kYellowOnBlue;
   return look;
+}
+
+bool TtyNoColourAsked() {
+  const char* noColour = std::getenv("NO_COLOR");
+  return noColour != nullptr && noColour[0] != 0;
 }

@@ -17,3 +17,7 @@ struct MonoLook {
   bool bold = false;
 };
 MonoLook MonoLookOf(uint8_t attr);
+
+// The no-color.org convention: a non-empty NO_COLOR asks for no colours (an
+// empty one counts as unset).
+bool TtyNoColourAsked();

@@ -20,12 +20,18 @@
 
 #include <ncurses.h>
 
+#include "host/tty_frame.h"
+
 namespace {
 
 constexpr const char* kVersionQuery = "\x1b[>0q";
 constexpr const char* kKittyQuery = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
 constexpr const char* kSixelSizeQuery = "\x1b[?2;1S";  // XTSMGRAPHICS: read the sixel geometry
 constexpr const char* kAttributesQuery = "\x1b[c";
+// DECRQM: synchronized output, then metaSendsEscape.
+constexpr const char* kModesQuery = "\x1b[?2026$p\x1b[?1036$p";
+constexpr int kSynchronizedOutputMode = 2026;
+constexpr int kMetaSendsEscapeMode = 1036;
 
 TtyTerminalAnswer Answer;
 bool Asked = false;
@@ -61,6 +67,20 @@ void TakeSixelSize(std::string_view parameters, TtyTerminalAnswer& answer) {
   }
 }
 
+// DECRQM's answer: the mode and its state.
+void TakeModeReport(std::string_view parameters, TtyTerminalAnswer& answer) {
+  int mode = 0, state = -1;
+  std::string text(parameters);
+  if (std::sscanf(text.c_str(), "%d;%d", &mode, &state) != 2) {
+    return;
+  }
+  if (mode == kSynchronizedOutputMode) {
+    answer.synchronizedOutput = state == 1 || state == 2;
+  } else if (mode == kMetaSendsEscapeMode) {
+    answer.metaSendsEscapeMode = state;
+  }
+}
+
 // A control string's body up to ESC \ (or BEL); npos when it is cut off.
 size_t StringEnd(std::string_view bytes, size_t from, size_t& after) {
   for (size_t i = from; i < bytes.size(); ++i) {
@@ -90,14 +110,19 @@ size_t TakeOneAnswer(std::string_view bytes,
            (std::isdigit(static_cast<unsigned char>(bytes[i])) || bytes[i] == ';')) {
       ++i;
     }
-    if (i == bytes.size()) {
+    if (i == bytes.size() || (bytes[i] == '$' && i + 1 == bytes.size())) {
       return std::string_view::npos;
     }
+    std::string_view parameters = bytes.substr(at + 3, i - at - 3);
+    if (bytes[i] == '$' && bytes[i + 1] == 'y') {
+      TakeModeReport(parameters, answer);
+      return i + 2;
+    }
     if (bytes[i] == 'S') {
-      TakeSixelSize(bytes.substr(at + 3, i - at - 3), answer);
+      TakeSixelSize(parameters, answer);
     }
     if (bytes[i] == 'c') {
-      TakeAttributes(bytes.substr(at + 3, i - at - 3), answer);
+      TakeAttributes(parameters, answer);
       attributes = true;
     }
     return i + 1;
@@ -123,23 +148,14 @@ size_t TakeOneAnswer(std::string_view bytes,
   return after;
 }
 
-bool TermIsLinuxConsole() {
+bool TermStartsWith(const char* start) {
   const char* term = std::getenv("TERM");
-  return term != nullptr && std::strncmp(term, "linux", 5) == 0;
+  return term != nullptr && std::strncmp(term, start, std::strlen(start)) == 0;
 }
 
-void WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) {
-      continue;
-    }
-    if (written <= 0) {
-      return;
-    }
-    done += static_cast<size_t>(written);
-  }
+bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != 0;
 }
 
 // Reads until the device attributes came or the time is up.
@@ -190,13 +206,16 @@ bool TtyTakeAnswers(std::string_view bytes, TtyTerminalAnswer& answer, std::stri
   return attributes;
 }
 
-// The Linux console reads CSI ... q as setting the keyboard's LEDs and has
-// no control strings: it is asked for its device attributes alone.
+bool TtyInMultiplexer() {
+  return Set("TMUX") || Set("STY") || TermStartsWith("screen") || TermStartsWith("tmux");
+}
+
 std::string TtyQueryBytes() {
-  if (TermIsLinuxConsole()) {
+  if (TermStartsWith("linux") || TtyInMultiplexer()) {
     return kAttributesQuery;
   }
-  return std::string(kVersionQuery) + kSixelSizeQuery + kKittyQuery + kAttributesQuery;
+  return std::string(kVersionQuery) + kSixelSizeQuery + kKittyQuery + kModesQuery +
+         kAttributesQuery;
 }
 
 void TtyQueryTerminal(int inFd, int outFd) {
@@ -204,7 +223,7 @@ void TtyQueryTerminal(int inFd, int outFd) {
     return;
   }
   Asked = true;
-  WriteAll(outFd, TtyQueryBytes());
+  TtyWriteAll(outFd, TtyQueryBytes());
   std::string keys;
   ReadAnswers(inFd, Answer, keys);
   // ungetch hands back the last key first.

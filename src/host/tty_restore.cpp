@@ -10,6 +10,7 @@
  */
 #include "host/tty_restore.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -29,6 +30,9 @@ termios SavedModes;
 bool ModesSaved = false;
 char ResetBytes[512];
 size_t ResetLength = 0;
+// Added during the run; a handler writes only the part whose length is set.
+char LateBytes[64];
+volatile sig_atomic_t LateLength = 0;
 volatile sig_atomic_t Restored = 0;
 
 constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
@@ -89,7 +93,12 @@ void InstallUnlessIgnored(int signal) {
 }  // namespace
 
 void TtyGuardTerminal(int fd) {
-  TerminalFd = fd;
+  // A descriptor of its own: the one given is pointed elsewhere while a
+  // frame is gathered (tty_frame).
+  TerminalFd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (TerminalFd < 0) {
+    TerminalFd = fd;
+  }
   ModesSaved = tcgetattr(fd, &SavedModes) == 0;
   for (int signal : kEndingSignals) {
     if (!Ignored(signal)) {
@@ -118,6 +127,16 @@ void TtyPrepareReset(const char* extraReset) {
   AppendCapability(tigetstr("rmcup"));
 }
 
+void TtyAddReset(const char* bytes) {
+  size_t length = std::strlen(bytes);
+  if (LateLength + length > sizeof(LateBytes)) {
+    return;
+  }
+  // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
+  std::memcpy(LateBytes + LateLength, bytes, length);
+  LateLength = static_cast<sig_atomic_t>(LateLength + length);
+}
+
 void TtyEmergencyRestore() {
   if (Restored) {
     return;
@@ -128,6 +147,9 @@ void TtyEmergencyRestore() {
   }
   // One attempt each: a gone terminal answers with an error, not a wait.
   ssize_t written = write(TerminalFd, ResetBytes, ResetLength);
+  if (LateLength > 0) {
+    written = write(TerminalFd, LateBytes, static_cast<size_t>(LateLength));
+  }
   (void)written;
   if (ModesSaved) {
     tcsetattr(TerminalFd, TCSANOW, &SavedModes);

@@ -12,6 +12,9 @@ void TtyGuardTerminal(int fd);
 // Fixes the reset bytes once ncurses knows the terminal (after newterm).
 void TtyPrepareReset(const char* extraReset);
 
+// Adds bytes to the reset once the run needs them (a changed cursor shape).
+void TtyAddReset(const char* bytes);
+
 // Writes the reset bytes and restores the modes, at most once; never
 // blocks or repeats when the terminal is gone.
 void TtyEmergencyRestore();

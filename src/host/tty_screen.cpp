@@ -17,8 +17,10 @@
 #include <ncurses.h>
 #include <term.h>
 
+#include "host/tty_frame.h"
 #include "host/tty_graphics.h"
 #include "host/tty_palette.h"
+#include "host/tty_restore.h"
 #include "pc/bios_video.h"
 #include "pc/code_page_437.h"
 #include "pc/graphics.h"
@@ -38,6 +40,10 @@ bool ColoursExact = false;  // a pair for every attribute, 16 foregrounds
 int CursorStyleShown = -1;  // -1 unknown, 0 hidden, 1 normal, 2 insert
 int CursorRowShown = -1, CursorColumnShown = -1;
 const char* CursorStyleSet = nullptr;  // terminfo Ss, when the terminal has it
+bool CursorShapeChanged = false;       // Ss was sent in this run
+// DECSCUSR 0: the shape the user configured (terminfo's Se is a steady
+// block on xterm, not the user's choice).
+constexpr const char* kCursorShapeDefault = "\x1b[0 q";
 
 short PairOf(uint8_t attr) {
   if (!UseColours) {
@@ -123,6 +129,10 @@ void ApplyCursorStyle() {
   if (CursorStyleSet == nullptr || CursorStyleShown == 0 || CursorStyleShown == applied) {
     return;
   }
+  if (!CursorShapeChanged) {
+    CursorShapeChanged = true;
+    TtyAddReset(kCursorShapeDefault);  // from now on every way out puts the user's shape back
+  }
   applied = CursorStyleShown;
   putp(tiparm(CursorStyleSet, CursorStyleShown == 2 ? 2 : 4));  // steady block / underline
   fflush(stdout);
@@ -174,18 +184,8 @@ void ShowTooSmall() {
 
 }  // namespace
 
-namespace {
-
-// The no-color.org convention: any non-empty NO_COLOR asks for no colours.
-bool ColoursWanted() {
-  const char* noColour = std::getenv("NO_COLOR");
-  return noColour == nullptr || noColour[0] == 0;
-}
-
-}  // namespace
-
 void TtyScreenInit() {
-  UseColours = has_colors() && ColoursWanted();
+  UseColours = has_colors() && !TtyNoColourAsked();
   if (UseColours) {
     start_color();
     ColoursExact = COLORS >= 16 && COLOR_PAIRS > 128;
@@ -206,11 +206,7 @@ void TtyScreenInit() {
 }
 
 const char* TtyCursorStyleReset() {
-  const char* reset = tigetstr("Se");
-  if (CursorStyleSet == nullptr || reset == nullptr || reset == reinterpret_cast<char*>(-1)) {
-    return "";
-  }
-  return reset;
+  return CursorShapeChanged ? kCursorShapeDefault : "";
 }
 
 void TtyRepaintAll() {
@@ -222,6 +218,7 @@ void TtyRepaintAll() {
 }
 
 void TtyPresent() {
+  TtyFrame frame;  // what follows leaves in one write
   if (LINES < kRows || COLS < kColumns) {
     ShowTooSmall();
     return;
@@ -231,6 +228,7 @@ void TtyPresent() {
   }
   if (GraphicsMode) {
     ShowingGraphics = true;
+    frame.End();  // a picture goes out as it is written
     TtyPresentGraphics();
     return;
   }
@@ -260,5 +258,7 @@ std::string TtyPageText() {
     line.erase(line.find_last_not_of(' ') + 1);
     text += Cp437ToUtf8(line) + "\n";
   }
+  size_t last = text.find_last_not_of('\n');  // the last row's line end stays
+  text.erase(last == std::string::npos ? 0 : last + 2);
   return text;
 }

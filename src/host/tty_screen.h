@@ -17,8 +17,10 @@ void TtyPresent();
 // The terminal changed size or was disturbed: the next present repaints all.
 void TtyRepaintAll();
 
-// Puts the terminal's cursor style back (when it was changed).
+// What puts the terminal's cursor shape back: the terminal's default
+// shape (DECSCUSR 0) once the run changed it, else nothing.
 const char* TtyCursorStyleReset();
 
-// The shown text page as plain UTF-8 text: 25 lines, trailing blanks trimmed.
+// The shown text page as plain UTF-8 text: its lines up to the last that is
+// not blank (none for a blank page), trailing blanks trimmed.
 std::string TtyPageText();

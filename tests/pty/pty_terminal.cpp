@@ -61,7 +61,13 @@ PtyTerminal::~PtyTerminal() {
 
 PtyClock::time_point PtyTerminal::Run(const std::string& program,
                                       const std::string& term,
-                                      const std::vector<std::pair<std::string, std::string>>& env) {
+                                      const std::vector<std::pair<std::string, std::string>>& env,
+                                      const std::vector<std::string>& arguments) {
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& argument : arguments) {
+    argv.push_back(const_cast<char*>(argument.c_str()));
+  }
+  argv.push_back(nullptr);
   auto start = PtyClock::now();
   child_ = fork();
   if (child_ == 0) {
@@ -76,7 +82,7 @@ PtyClock::time_point PtyTerminal::Run(const std::string& program,
     for (const auto& [name, value] : env) {
       setenv(name.c_str(), value.c_str(), 1);
     }
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   close(far_);  // the program alone holds the far side: its end is a hang-up here
@@ -120,6 +126,9 @@ void PtyTerminal::ReadLoop() {
         if (!answers_.silent) {
           if (answers_.kitty && output_.find("\x1b_Gi=31,") != std::string::npos) {
             reply += "\x1b_Gi=31;OK\x1b\\";
+          }
+          if (answers_.synchronizedOutput && output_.find("\x1b[?2026$p") != std::string::npos) {
+            reply += "\x1b[?2026;2$y";
           }
           reply += answers_.attributes;
         }

@@ -24,6 +24,7 @@ struct PtyAnswers {
   std::string attributes = "\x1b[?62;22c";  // the device attributes' answer
   bool kitty = false;                       // answer kitty's graphics query OK
   int delayMs = 0;                          // before answering
+  bool synchronizedOutput = false;          // answer DECRQM of mode 2026 as known
 };
 
 struct PtySize {
@@ -38,13 +39,16 @@ class PtyTerminal {
   PtyTerminal(const PtyTerminal&) = delete;
   PtyTerminal& operator=(const PtyTerminal&) = delete;
 
-  // Runs program on the far side with TERM and the given variables set
-  // (TMUX and STY removed); the time it was started.
+  // Runs program with its arguments on the far side with TERM and the given
+  // variables set (TMUX and STY removed); the time it was started.
   PtyClock::time_point Run(const std::string& program,
                            const std::string& term,
-                           const std::vector<std::pair<std::string, std::string>>& env = {});
+                           const std::vector<std::pair<std::string, std::string>>& env = {},
+                           const std::vector<std::string>& arguments = {});
   // The far side for this process's own use (a file descriptor it owns).
   int FarSide() const { return far_; }
+  // The program's process id (-1 when none runs).
+  pid_t Pid() const { return child_; }
 
   void Send(const std::string& bytes);
   void Resize(PtySize size);
