@@ -5,7 +5,8 @@
  */
 #include "engine/root_finder.h"
 
-#include <cassert>
+#include <cmath>
+#include <vector>
 
 #include "engine/stop_check.h"
 
@@ -17,23 +18,24 @@ struct Derivatives {
   Complex ddp;
 };
 
-// P, P' and P'' at x by repeated synthetic division.
+// P, P' and P'' at x by repeated synthetic division, the three rows run side
+// by side: b the quotients of a, c those of b (from order 1), d those of c
+// (from order 2). For m = 1 the second derivative is 2 a[1], as the rows
+// leave it; the step does not use it then.
 Derivatives Evaluate(const Complex a[], int m, Complex x) {
-  Complex b[MaxCoefficients];
-  Complex c[MaxCoefficients];
-  b[m] = a[m];
+  Complex b = a[m];
+  Complex c = b;
+  Complex d = c;
   for (int k = m - 1; k >= 0; --k) {
-    b[k] = ComplexAdd(ComplexMul(b[k + 1], x), a[k]);
+    b = ComplexAdd(ComplexMul(b, x), a[k]);
+    if (k >= 1) {
+      c = ComplexAdd(ComplexMul(c, x), b);
+    }
+    if (k >= 2) {
+      d = ComplexAdd(ComplexMul(d, x), c);
+    }
   }
-  c[m] = b[m];
-  for (int k = m - 1; k >= 1; --k) {
-    c[k] = ComplexAdd(ComplexMul(c[k + 1], x), b[k]);
-  }
-  Complex d = c[m];
-  for (int k = m - 1; k >= 2; --k) {
-    d = ComplexAdd(ComplexMul(d, x), c[k]);
-  }
-  return {b[0], c[1], ComplexScaleReal(d, 2)};
+  return {b, c, ComplexScaleReal(d, 2)};
 }
 
 Complex LaguerreCorrection(int m, const Derivatives& v) {
@@ -63,11 +65,48 @@ Complex StepOff(Complex x, Complex& direction) {
   return ComplexAdd(x, ComplexScaleReal(direction, (1 + ComplexAbs(x)) * 1.0e-3L));
 }
 
+// The radius of the disc holding every root of a (degree m): the positive
+// root of |a[m]| r^m = sum over k < m of |a[k]| r^k, by Newton's method from
+// Cauchy's bound 1 + max |a[k] / a[m]|, which it approaches from above; a
+// little is added for rounding. Infinity when the bound does not fit.
+long double RootRadius(const Complex a[], int m) {
+  const long double lead = ComplexAbs(a[m]);
+  long double cauchy = 0;
+  for (int k = 0; k < m; ++k) {
+    cauchy = std::fmax(cauchy, ComplexAbs(a[k]) / lead);
+  }
+  long double r = 1 + cauchy;
+  for (int i = 0; i < 100 && std::isfinite(r); ++i) {
+    long double f = lead;  // f(r) = |a[m]| r^m - sum |a[k]| r^k, and f'(r), by Horner
+    long double df = 0;
+    for (int k = m - 1; k >= 0; --k) {
+      df = df * r + f;
+      f = f * r - ComplexAbs(a[k]);
+    }
+    if (!(f > 0 && df > 0)) {
+      break;
+    }
+    long double next = r - f / df;
+    if (!(next < r) || r - next < 1e-6L * r) {
+      r = std::fmin(r, next);
+      break;
+    }
+    r = next;
+  }
+  return std::isfinite(r) ? r * 1.01L : INFINITY;
+}
+
 // Iterates from x toward a root of a (degree m); false when not converged.
 // A zero correction (vanishing denominator) where P is not negligible is no
 // convergence: x steps off the point and the search goes on, each step off
-// counting as an iteration.
-bool Laguerre(const Complex a[], int m, Complex& x, long double tol, int maxIterations) {
+// counting as an iteration. A step that would leave the disc of the given
+// radius stops on its rim, toward where it went.
+bool Laguerre(const Complex a[],
+              int m,
+              Complex& x,
+              long double tol,
+              int maxIterations,
+              long double radius = INFINITY) {
   Derivatives v = Evaluate(a, m, x);
   Complex direction = {1.0L, 0.0L};
   for (int i = 0; i < maxIterations; ++i) {
@@ -81,6 +120,9 @@ bool Laguerre(const Complex a[], int m, Complex& x, long double tol, int maxIter
       continue;
     }
     x = ComplexSub(x, dx);
+    if (long double reach = ComplexAbs(x); reach > radius) {
+      x = ComplexScaleReal(x, radius / reach);
+    }
     v = Evaluate(a, m, x);
     long double step = ComplexAbs(dx);
     if (ComplexAbs(v.p) <= ZeroTolerance || (step > 0 && step < tol * ComplexAbs(x))) {
@@ -90,16 +132,18 @@ bool Laguerre(const Complex a[], int m, Complex& x, long double tol, int maxIter
   return false;
 }
 
-// a (degree m) := a / (x - r), the remainder dropped.
+// a (degree m) := a / (x - r) in place, the remainder dropped: each
+// quotient coefficient q[k - 1] = q[k] r + a[k] lands on a[k - 1] once a[k - 1]
+// is read; a[m] becomes 0.
 void Deflate(Complex a[], int m, Complex r) {
-  Complex q[MaxCoefficients] = {};
-  q[m - 1] = a[m];
+  Complex q = a[m];
+  a[m] = {0.0L, 0.0L};
   for (int k = m - 1; k >= 1; --k) {
-    q[k - 1] = ComplexAdd(ComplexMul(q[k], r), a[k]);
+    Complex ak = a[k];
+    a[k] = q;
+    q = ComplexAdd(ComplexMul(q, r), ak);
   }
-  for (int k = 0; k <= m; ++k) {
-    a[k] = q[k];
-  }
+  a[0] = q;
 }
 
 // Takes out the roots at zero: count them into roots, shift the array down.
@@ -116,13 +160,12 @@ void TakeOutZeros(Complex a[], int& n, Complex roots[], int& count) {
 }  // namespace
 
 RootFinderError FindRoots(int n,
-                          Complex coefficients[MaxCoefficients],
+                          Complex coefficients[],
                           Complex start,
                           long double tol,
                           int maxIterations,
-                          Complex roots[MaxRoots],
+                          Complex roots[],
                           int& count) {
-  assert(n < MaxCoefficients);
   count = 0;
   RootFinderError code = RootsFound;
   if (n <= 0) {
@@ -138,10 +181,7 @@ RootFinderError FindRoots(int n,
     return code;
   }
   const int givenDegree = n;
-  Complex given[MaxCoefficients];
-  for (int k = 0; k < MaxCoefficients; ++k) {
-    given[k] = coefficients[k];
-  }
+  const std::vector<Complex> given(coefficients, coefficients + n + 1);
   while (n > 0 && ComplexAbs(coefficients[n]) < ZeroTolerance) {
     n--;
   }
@@ -149,12 +189,20 @@ RootFinderError FindRoots(int n,
     return RootDegreeNotPositive;  // only negligible terms above the constant
   }
   TakeOutZeros(coefficients, n, roots, count);
+  // Above the original highest degree a step may not leave the disc of the
+  // roots: high powers make Laguerre's step from near 0 so long (P'' / P
+  // vanishes there like x^(m - 2)) that the search jumps far out, from where
+  // a step lands near 0 again, and cycles (x^30 with two circles of roots,
+  // deflated to x^15 - c). Up to degree 11 the steps are as they were.
+  const bool bounded = givenDegree > MaxRoots;
+  const long double givenRadius = bounded ? RootRadius(given.data(), givenDegree) : INFINITY;
   Complex z = start;
   while (n > 0) {
-    if (!Laguerre(coefficients, n, z, tol, maxIterations)) {
+    const long double radius = bounded ? RootRadius(coefficients, n) : INFINITY;
+    if (!Laguerre(coefficients, n, z, tol, maxIterations, radius)) {
       return OperationStopped() ? RootSearchStopped : RootIterationsExceeded;
     }
-    bool polished = Laguerre(given, givenDegree, z, tol, maxIterations);
+    bool polished = Laguerre(given.data(), givenDegree, z, tol, maxIterations, givenRadius);
     if (OperationStopped()) {
       return RootSearchStopped;
     }
