@@ -11,16 +11,27 @@
  * over five rounds of at least 300 us each, and B the same for the baseline
  * (the same steps written in one file, roots_baseline.cpp), whose roots must
  * agree bit for bit ("MISMATCH" otherwise). A search that fails gives
- * "id ERROR code=K" (K the root finder's code); a degree above 11 gives
- * "id ERROR degree>11" and an unreadable line "id ERROR input". At the end,
- * on standard error, the medians per degree of T, B and T / B.
+ * "id ERROR code=K" (K the root finder's code); a degree above the limit
+ * gives "id ERROR degree>N" and an unreadable line "id ERROR input". At the
+ * end, on standard error, the medians per degree of T, B and T / B.
+ *
+ * Options: --max-degree N (default 11) takes degrees up to N, as the program
+ * does with that option; the baseline, written for degree 11 at most, is
+ * timed and compared up to 11 only. --reference FILE reads lines
+ * "id re im re im ..." (the roots at high precision, make_roots_corpus.py
+ * --high) and adds, per degree band, the median and worst relative error of
+ * the roots found, each reference root matched to the nearest root not yet
+ * matched, the refusals by code and by kind (the id's letter), and the
+ * median time.
  */
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <iostream>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -43,30 +54,42 @@ double Median(std::vector<double> values) {
 std::map<int, std::vector<double>> engineTimes;
 std::map<int, std::vector<double>> baselineTimes;
 
+int maxDegree = MaxRoots;
+
 struct Solve {
   RootFinderError code;
   int count;
-  Complex roots[MaxRoots];
+  std::vector<Complex> roots;
 };
 
-using Finder = RootFinderError (*)(int,
-                                   Complex[MaxCoefficients],
-                                   Complex,
-                                   long double,
-                                   int,
-                                   Complex[MaxRoots],
-                                   int&);
+using Finder = RootFinderError (*)(int, Complex[], Complex, long double, int, Complex[], int&);
 
-Solve SolveOnce(Finder find, int degree, const Complex given[MaxCoefficients]) {
-  Complex coefficients[MaxCoefficients];
-  std::copy(given, given + MaxCoefficients, coefficients);
+// The baseline's arrays are of the original size.
+RootFinderError Baseline(int n,
+                         Complex coefficients[],
+                         Complex start,
+                         long double tol,
+                         int maxIterations,
+                         Complex roots[],
+                         int& count) {
+  Complex a[MaxCoefficients] = {};
+  std::copy(coefficients, coefficients + n + 1, a);
+  Complex found[MaxRoots];
+  RootFinderError code = BaselineFindRoots(n, a, start, tol, maxIterations, found, count);
+  std::copy(found, found + count, roots);
+  return code;
+}
+
+Solve SolveOnce(Finder find, int degree, const std::vector<Complex>& given) {
+  std::vector<Complex> coefficients = given;
   Solve solve{};
-  solve.code = find(degree, coefficients, RootSearchStart, RootTolerance, RootMaxIterations,
-                    solve.roots, solve.count);
+  solve.roots.resize(degree);
+  solve.code = find(degree, coefficients.data(), RootSearchStart, RootTolerance,
+                    RootMaxIterations, solve.roots.data(), solve.count);
   return solve;
 }
 
-double MedianMicroseconds(Finder find, int degree, const Complex given[MaxCoefficients]) {
+double MedianMicroseconds(Finder find, int degree, const std::vector<Complex>& given) {
   using Clock = std::chrono::steady_clock;
   std::vector<double> perSolve;
   for (int round = 0; round < kRounds; ++round) {
@@ -108,7 +131,7 @@ bool ReadReal(std::istringstream& in, long double& value) {
 }
 
 // Parses "degree re0 im0 ..."; false on a malformed line.
-bool ReadPolynomial(std::istringstream& in, int& degree, Complex coefficients[MaxCoefficients]) {
+bool ReadPolynomial(std::istringstream& in, int& degree, std::vector<Complex>& coefficients) {
   if (!(in >> degree) || degree < 0) {
     return false;
   }
@@ -117,12 +140,55 @@ bool ReadPolynomial(std::istringstream& in, int& degree, Complex coefficients[Ma
     if (!ReadReal(in, c.re) || !ReadReal(in, c.im)) {
       return false;
     }
-    if (k < MaxCoefficients) {
-      coefficients[k] = c;
-    }
+    coefficients.push_back(c);
   }
   std::string rest;
   return !(in >> rest);
+}
+
+// The reference roots by id, and what each band gathered.
+std::map<std::string, std::vector<Complex>> reference;
+
+struct Band {
+  std::vector<double> errors;
+  std::vector<double> times;
+  int polynomials = 0;
+  std::map<std::string, int> refusals;  // "code=K kind=X"
+};
+std::map<std::pair<int, int>, Band> bands;
+
+constexpr std::pair<int, int> kBands[] = {{1, 11}, {12, 16}, {17, 24}, {25, 32}, {33, 48}, {49, 64},
+                                          {65, 1000}};
+
+Band& BandOf(int degree) {
+  for (auto band : kBands) {
+    if (degree >= band.first && degree <= band.second) {
+      return bands[band];
+    }
+  }
+  return bands[{0, 0}];
+}
+
+// Relative errors of the found roots against the reference, each reference
+// root taking the nearest found root not taken yet.
+void AddErrors(Band& band, const std::vector<Complex>& expected, const Solve& solve) {
+  std::vector<bool> taken(solve.count, false);
+  for (Complex r : expected) {
+    long double best = INFINITY;
+    int bestIndex = -1;
+    for (int i = 0; i < solve.count; ++i) {
+      long double d = ComplexAbs(ComplexSub(solve.roots[i], r));
+      if (!taken[i] && d < best) {
+        best = d;
+        bestIndex = i;
+      }
+    }
+    if (bestIndex >= 0) {
+      taken[bestIndex] = true;
+      long double scale = std::fmax(ComplexAbs(r), 1e-300L);
+      band.errors.push_back(static_cast<double>(best / scale));
+    }
+  }
 }
 
 void SolveLine(const std::string& line) {
@@ -132,21 +198,29 @@ void SolveLine(const std::string& line) {
     return;  // blank line
   }
   int degree = 0;
-  Complex coefficients[MaxCoefficients] = {};
+  std::vector<Complex> coefficients;
   if (!ReadPolynomial(in, degree, coefficients)) {
     std::printf("%s ERROR input\n", id.c_str());
     return;
   }
-  if (degree >= MaxCoefficients) {
-    std::printf("%s ERROR degree>11\n", id.c_str());
+  if (degree > maxDegree) {
+    std::printf("%s ERROR degree>%d\n", id.c_str(), maxDegree);
     return;
   }
+  Band& band = BandOf(degree);
+  band.polynomials++;
   Solve solve = SolveOnce(FindRoots, degree, coefficients);
-  if (!SameBits(solve, SolveOnce(BaselineFindRoots, degree, coefficients))) {
+  const bool original = degree <= MaxRoots;
+  if (original && !SameBits(solve, SolveOnce(Baseline, degree, coefficients))) {
     std::printf("%s MISMATCH with the baseline\n", id.c_str());
   }
   if (solve.code != RootsFound) {
     std::printf("%s ERROR code=%d\n", id.c_str(), static_cast<int>(solve.code));
+    std::string what = "code=";
+    what += std::to_string(solve.code);
+    what += " kind=";
+    what += id[0];
+    band.refusals[what]++;
     return;
   }
   std::printf("%s", id.c_str());
@@ -154,26 +228,81 @@ void SolveLine(const std::string& line) {
     CleanComplex(solve.roots[i]);
     std::printf(" %.21Le %.21Le", solve.roots[i].re, solve.roots[i].im);
   }
+  if (auto expected = reference.find(id); expected != reference.end()) {
+    AddErrors(band, expected->second, solve);
+  }
   double engine = MedianMicroseconds(FindRoots, degree, coefficients);
-  double baseline = MedianMicroseconds(BaselineFindRoots, degree, coefficients);
+  band.times.push_back(engine);
   engineTimes[degree].push_back(engine);
-  baselineTimes[degree].push_back(baseline);
-  std::printf(" t_us=%.3f base_us=%.3f\n", engine, baseline);
+  if (original) {
+    double baseline = MedianMicroseconds(Baseline, degree, coefficients);
+    baselineTimes[degree].push_back(baseline);
+    std::printf(" t_us=%.3f base_us=%.3f\n", engine, baseline);
+  } else {
+    std::printf(" t_us=%.3f\n", engine);
+  }
+}
+
+void PrintBands() {
+  if (reference.empty()) {
+    return;
+  }
+  std::fprintf(stderr, "band    polys  median_err  worst_err   median_us  refusals\n");
+  for (const auto& [range, band] : bands) {
+    if (band.polynomials == 0) {
+      continue;
+    }
+    std::vector<double> errors = band.errors;
+    double worst = errors.empty() ? 0 : *std::max_element(errors.begin(), errors.end());
+    std::string refusals;
+    for (const auto& [what, count] : band.refusals) {
+      refusals += ' ';
+      refusals += std::to_string(count);
+      refusals += "x(";
+      refusals += what;
+      refusals += ')';
+    }
+    std::fprintf(stderr, "%2d-%-4d %5d  %10.3e  %10.3e  %9.1f %s\n", range.first, range.second,
+                 band.polynomials, errors.empty() ? 0 : Median(errors), worst,
+                 band.times.empty() ? 0 : Median(band.times), refusals.empty() ? " none" : refusals.c_str());
+  }
+}
+
+bool ReadReference(const char* path) {
+  std::ifstream file(path);
+  std::string line;
+  while (std::getline(file, line)) {
+    std::istringstream in(line);
+    std::string id;
+    if (!(in >> id)) {
+      continue;
+    }
+    std::vector<Complex>& roots = reference[id];
+    Complex r;
+    while (ReadReal(in, r.re) && ReadReal(in, r.im)) {
+      roots.push_back(r);
+    }
+  }
+  return !reference.empty();
 }
 
 void PrintSummary() {
   std::vector<double> allEngine;
   std::vector<double> allBaseline;
   for (const auto& [degree, times] : engineTimes) {
+    if (baselineTimes[degree].empty()) {
+      std::fprintf(stderr, "degree %2d: engine %8.3f us\n", degree, Median(times));
+      continue;
+    }
     double engine = Median(times);
     double baseline = Median(baselineTimes[degree]);
     std::fprintf(stderr, "degree %2d: engine %8.3f us  baseline %8.3f us  ratio %.3f\n", degree,
                  engine, baseline, engine / baseline);
-    allEngine.insert(allEngine.end(), times.begin(), times.end());
+    allEngine.insert(allEngine.end(), times.begin(), times.end());  // degrees with a baseline
     allBaseline.insert(allBaseline.end(), baselineTimes[degree].begin(),
                        baselineTimes[degree].end());
   }
-  if (!allEngine.empty()) {
+  if (!allBaseline.empty()) {
     std::fprintf(stderr, "all:       engine %8.3f us  baseline %8.3f us  ratio %.3f\n",
                  Median(allEngine), Median(allBaseline), Median(allEngine) / Median(allBaseline));
   }
@@ -181,12 +310,27 @@ void PrintSummary() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::string option = argv[i];
+    if (option == "--max-degree" && i + 1 < argc) {
+      maxDegree = std::atoi(argv[++i]);
+    } else if (option == "--reference" && i + 1 < argc) {
+      if (!ReadReference(argv[++i])) {
+        std::fprintf(stderr, "roots_corpus: no reference roots in %s\n", argv[i]);
+        return 2;
+      }
+    } else {
+      std::fprintf(stderr, "usage: roots_corpus [--max-degree N] [--reference FILE] < corpus\n");
+      return 2;
+    }
+  }
   std::string line;
   while (std::getline(std::cin, line)) {
     SolveLine(line);
     std::fflush(stdout);
   }
   PrintSummary();
+  PrintBands();
   return 0;
 }

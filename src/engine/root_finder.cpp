@@ -5,6 +5,7 @@
  */
 #include "engine/root_finder.h"
 
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -96,17 +97,36 @@ long double RootRadius(const Complex a[], int m) {
   return std::isfinite(r) ? r * 1.01L : INFINITY;
 }
 
+// The rounding that Horner's rule may leave in P(x) for a (degree m): 2 m
+// epsilon times the sum of |a[k]| |x|^k.
+long double EvaluationNoise(const Complex a[], int m, Complex x) {
+  const long double radius = ComplexAbs(x);
+  long double sum = ComplexAbs(a[m]);
+  for (int k = m - 1; k >= 0; --k) {
+    sum = sum * radius + ComplexAbs(a[k]);
+  }
+  return 2 * m * LDBL_EPSILON * sum;
+}
+
+// What a search above the original highest degree adds (none up to it): a
+// step that would leave the disc of the roots stops on its rim, toward where
+// it went, and a point where |P| is within the rounding of its evaluation is
+// a root.
+struct HighDegreeSearch {
+  bool on;
+  long double radius;
+};
+
 // Iterates from x toward a root of a (degree m); false when not converged.
 // A zero correction (vanishing denominator) where P is not negligible is no
 // convergence: x steps off the point and the search goes on, each step off
-// counting as an iteration. A step that would leave the disc of the given
-// radius stops on its rim, toward where it went.
+// counting as an iteration.
 bool Laguerre(const Complex a[],
               int m,
               Complex& x,
               long double tol,
               int maxIterations,
-              long double radius = INFINITY) {
+              HighDegreeSearch high) {
   Derivatives v = Evaluate(a, m, x);
   Complex direction = {1.0L, 0.0L};
   for (int i = 0; i < maxIterations; ++i) {
@@ -120,12 +140,15 @@ bool Laguerre(const Complex a[],
       continue;
     }
     x = ComplexSub(x, dx);
-    if (long double reach = ComplexAbs(x); reach > radius) {
-      x = ComplexScaleReal(x, radius / reach);
+    if (long double reach = ComplexAbs(x); high.on && reach > high.radius) {
+      x = ComplexScaleReal(x, high.radius / reach);
     }
     v = Evaluate(a, m, x);
     long double step = ComplexAbs(dx);
     if (ComplexAbs(v.p) <= ZeroTolerance || (step > 0 && step < tol * ComplexAbs(x))) {
+      return true;
+    }
+    if (high.on && ComplexAbs(v.p) <= EvaluationNoise(a, m, x)) {
       return true;
     }
   }
@@ -189,20 +212,22 @@ RootFinderError FindRoots(int n,
     return RootDegreeNotPositive;  // only negligible terms above the constant
   }
   TakeOutZeros(coefficients, n, roots, count);
-  // Above the original highest degree a step may not leave the disc of the
-  // roots: high powers make Laguerre's step from near 0 so long (P'' / P
-  // vanishes there like x^(m - 2)) that the search jumps far out, from where
-  // a step lands near 0 again, and cycles (x^30 with two circles of roots,
-  // deflated to x^15 - c). Up to degree 11 the steps are as they were.
-  const bool bounded = givenDegree > MaxRoots;
-  const long double givenRadius = bounded ? RootRadius(given.data(), givenDegree) : INFINITY;
+  // Above the original highest degree the search is guarded (measured on the
+  // corpus of degrees 12 to 64): high powers make Laguerre's step from near 0
+  // so long (P'' / P vanishes there like x^(m - 2)) that the search jumps far
+  // out, from where a step lands near 0 again, and cycles (two circles of 15
+  // roots each, deflated to x^15 - c); and at a root of multiplicity 2 or 3
+  // the steps wander in the rounding of P, longer than the tolerance, until
+  // the iteration limit. Up to degree 11 the steps are as they were.
+  const bool high = givenDegree > MaxRoots;
+  const HighDegreeSearch polish = {high, high ? RootRadius(given.data(), givenDegree) : 0};
   Complex z = start;
   while (n > 0) {
-    const long double radius = bounded ? RootRadius(coefficients, n) : INFINITY;
-    if (!Laguerre(coefficients, n, z, tol, maxIterations, radius)) {
+    const HighDegreeSearch search = {high, high ? RootRadius(coefficients, n) : 0};
+    if (!Laguerre(coefficients, n, z, tol, maxIterations, search)) {
       return OperationStopped() ? RootSearchStopped : RootIterationsExceeded;
     }
-    bool polished = Laguerre(given.data(), givenDegree, z, tol, maxIterations, givenRadius);
+    bool polished = Laguerre(given.data(), givenDegree, z, tol, maxIterations, polish);
     if (OperationStopped()) {
       return RootSearchStopped;
     }
