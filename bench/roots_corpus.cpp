@@ -26,12 +26,12 @@
  */
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 #include <cstring>
-#include <iostream>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -84,8 +84,8 @@ Solve SolveOnce(Finder find, int degree, const std::vector<Complex>& given) {
   std::vector<Complex> coefficients = given;
   Solve solve{};
   solve.roots.resize(degree);
-  solve.code = find(degree, coefficients.data(), RootSearchStart, RootTolerance,
-                    RootMaxIterations, solve.roots.data(), solve.count);
+  solve.code = find(degree, coefficients.data(), RootSearchStart, RootTolerance, RootMaxIterations,
+                    solve.roots.data(), solve.count);
   return solve;
 }
 
@@ -157,8 +157,8 @@ struct Band {
 };
 std::map<std::pair<int, int>, Band> bands;
 
-constexpr std::pair<int, int> kBands[] = {{1, 11}, {12, 16}, {17, 24}, {25, 32}, {33, 48}, {49, 64},
-                                          {65, 1000}};
+constexpr std::pair<int, int> kBands[] = {{1, 11},  {12, 16}, {17, 24},  {25, 32},
+                                          {33, 48}, {49, 64}, {65, 1000}};
 
 Band& BandOf(int degree) {
   for (auto band : kBands) {
@@ -264,7 +264,8 @@ void PrintBands() {
     }
     std::fprintf(stderr, "%2d-%-4d %5d  %10.3e  %10.3e  %9.1f %s\n", range.first, range.second,
                  band.polynomials, errors.empty() ? 0 : Median(errors), worst,
-                 band.times.empty() ? 0 : Median(band.times), refusals.empty() ? " none" : refusals.c_str());
+                 band.times.empty() ? 0 : Median(band.times),
+                 refusals.empty() ? " none" : refusals.c_str());
   }
 }
 

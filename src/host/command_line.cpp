@@ -71,8 +71,7 @@ bool TakeMaxDegree(const char* text) {
   char* end = nullptr;
   errno = 0;
   long n = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || errno != 0 || n <= OriginalMaxDegree ||
-      n > HighestMaxDegree) {
+  if (end == text || *end != '\0' || errno != 0 || n <= OriginalMaxDegree || n > HighestMaxDegree) {
     std::fprintf(stderr, "olvar: --max-degree takes a whole number from %d to %d, not '%s'\n",
                  OriginalMaxDegree + 1, HighestMaxDegree, text);
     return false;
