@@ -110,8 +110,8 @@ long double EvaluationNoise(const Complex a[], int m, Complex x) {
 
 // What a search above the original highest degree adds (none up to it): a
 // step that would leave the disc of the roots stops on its rim, toward where
-// it went, and a point where |P| is within the rounding of its evaluation is
-// a root.
+// it went, and once |P| is within the rounding of its evaluation a step that
+// no longer shrinks ends the search at a root.
 struct HighDegreeSearch {
   bool on;
   long double radius;
@@ -129,6 +129,7 @@ bool Laguerre(const Complex a[],
               HighDegreeSearch high) {
   Derivatives v = Evaluate(a, m, x);
   Complex direction = {1.0L, 0.0L};
+  long double lastStep = INFINITY;
   for (int i = 0; i < maxIterations; ++i) {
     if (StopRequested()) {
       return false;
@@ -148,9 +149,10 @@ bool Laguerre(const Complex a[],
     if (ComplexAbs(v.p) <= ZeroTolerance || (step > 0 && step < tol * ComplexAbs(x))) {
       return true;
     }
-    if (high.on && ComplexAbs(v.p) <= EvaluationNoise(a, m, x)) {
+    if (high.on && step >= lastStep && ComplexAbs(v.p) <= EvaluationNoise(a, m, x)) {
       return true;
     }
+    lastStep = step;
   }
   return false;
 }
@@ -167,6 +169,27 @@ void Deflate(Complex a[], int m, Complex r) {
     q = ComplexAdd(ComplexMul(q, r), ak);
   }
   a[0] = q;
+}
+
+// The same division from the constant term up, the top remainder dropped:
+// q[0] = -a[0] / r, q[k] = (q[k - 1] - a[k]) / r. Stable where r is large
+// against the other roots, as the division from the top is where it is
+// small.
+void DeflateFromBelow(Complex a[], int m, Complex r) {
+  Complex q = ComplexDiv(ComplexSub({0.0L, 0.0L}, a[0]), r);
+  for (int k = 1; k < m; ++k) {
+    Complex next = ComplexDiv(ComplexSub(q, a[k]), r);
+    a[k - 1] = q;
+    q = next;
+  }
+  a[m - 1] = q;
+  a[m] = {0.0L, 0.0L};
+}
+
+// Whether r lies outside the geometric mean of the roots' moduli of a
+// (degree m), |a[0] / a[m]|^(1 / m).
+bool OutsideMeanRadius(const Complex a[], int m, Complex r) {
+  return std::log(ComplexAbs(r)) * m > std::log(ComplexAbs(a[0]) / ComplexAbs(a[m]));
 }
 
 // Takes out the roots at zero: count them into roots, shift the array down.
@@ -212,13 +235,21 @@ RootFinderError FindRoots(int n,
     return RootDegreeNotPositive;  // only negligible terms above the constant
   }
   TakeOutZeros(coefficients, n, roots, count);
-  // Above the original highest degree the search is guarded (measured on the
-  // corpus of degrees 12 to 64): high powers make Laguerre's step from near 0
-  // so long (P'' / P vanishes there like x^(m - 2)) that the search jumps far
-  // out, from where a step lands near 0 again, and cycles (two circles of 15
-  // roots each, deflated to x^15 - c); and at a root of multiplicity 2 or 3
-  // the steps wander in the rounding of P, longer than the tolerance, until
-  // the iteration limit. Up to degree 11 the steps are as they were.
+  // Above the original highest degree the search is guarded, each guard
+  // for a failure measured on the corpus of degrees 12 to 64:
+  // - high powers make Laguerre's step from near 0 so long (P'' / P vanishes
+  //   there like x^(m - 2)) that the search jumps far out, from where a step
+  //   lands near 0 again, and cycles (two circles of 15 roots each, deflated
+  //   to x^15 - c): a step stays in the disc of the roots;
+  // - at a root of multiplicity 2 or 3 the steps wander in the rounding of P,
+  //   longer than the tolerance, until the iteration limit: a point at the
+  //   rounding level of P is a root;
+  // - dividing out the polished root, which may have moved to a neighbour in
+  //   a cluster, leaves a quotient with roots that are none of P's, and
+  //   dividing out a large root from the top spoils the small ones (wide
+  //   coefficient ranges): the quotient's own root is divided out, from the
+  //   constant up where it lies outside the roots' mean radius.
+  // Up to degree 11 the steps are as they were.
   const bool high = givenDegree > MaxRoots;
   const HighDegreeSearch polish = {high, high ? RootRadius(given.data(), givenDegree) : 0};
   Complex z = start;
@@ -227,12 +258,19 @@ RootFinderError FindRoots(int n,
     if (!Laguerre(coefficients, n, z, tol, maxIterations, search)) {
       return OperationStopped() ? RootSearchStopped : RootIterationsExceeded;
     }
+    const Complex found = z;
     bool polished = Laguerre(given.data(), givenDegree, z, tol, maxIterations, polish);
     if (OperationStopped()) {
       return RootSearchStopped;
     }
     roots[count++] = z;
-    Deflate(coefficients, n, z);
+    if (!high) {
+      Deflate(coefficients, n, z);
+    } else if (OutsideMeanRadius(coefficients, n, found)) {
+      DeflateFromBelow(coefficients, n, found);
+    } else {
+      Deflate(coefficients, n, found);
+    }
     n--;
     if (!polished) {
       return RootIterationsExceeded;
