@@ -2,7 +2,7 @@
 """numpy.roots on a roots_corpus corpus, for the table roots_corpus prints.
 
 Usage: numpy_roots.py REFERENCE < corpus
-Per degree band as roots_corpus --reference: the median and worst relative
+Per degree band, then per kind (the id's letter), as roots_corpus --reference: the median and worst relative
 error of the roots found (each reference root matched to the nearest root
 not yet matched), and the median time of one numpy.roots call in
 microseconds (the median of five rounds of at least 300 us each).
@@ -15,10 +15,6 @@ import time
 import numpy
 
 BANDS = [(1, 11), (12, 16), (17, 24), (25, 32), (33, 48), (49, 64), (65, 1000)]
-
-
-def band_of(degree):
-    return next(b for b in BANDS if b[0] <= degree <= b[1])
 
 
 def read_reference(path):
@@ -64,7 +60,7 @@ def median_microseconds(coefficients):
 
 def main():
     reference = read_reference(sys.argv[1])
-    bands = {}
+    outcomes = []  # (degree, kind, errors, microseconds)
     for line in sys.stdin:
         parts = line.split()
         if not parts or parts[0] not in reference:
@@ -74,14 +70,20 @@ def main():
         ascending = [complex(values[i], values[i + 1]) for i in range(0, len(values), 2)]
         coefficients = numpy.array(ascending[::-1])
         found = numpy.roots(coefficients)
-        band = bands.setdefault(band_of(degree), {"errors": [], "times": [], "polys": 0})
-        band["polys"] += 1
-        band["errors"] += matched_errors(reference[parts[0]], list(found))
-        band["times"].append(median_microseconds(coefficients))
-    print("band    polys  median_err  worst_err   median_us  (numpy.roots)", file=sys.stderr)
-    for (low, high), band in sorted(bands.items()):
-        print(f"{low:2d}-{high:<4d} {band['polys']:5d}  {statistics.median(band['errors']):10.3e}"
-              f"  {max(band['errors']):10.3e}  {statistics.median(band['times']):9.1f}",
+        outcomes.append((degree, parts[0][0], matched_errors(reference[parts[0]], list(found)),
+                         median_microseconds(coefficients)))
+    print("band     polys  median_err  worst_err   median_us  (numpy.roots)", file=sys.stderr)
+    rows = [(f"{low}-{high}", lambda o, low=low, high=high: low <= o[0] <= high)
+            for low, high in BANDS]
+    rows += [(f"kind {kind}", lambda o, kind=kind: o[1] == kind)
+             for kind in sorted({o[1] for o in outcomes})]
+    for label, takes in rows:
+        chosen = [o for o in outcomes if takes(o)]
+        if not chosen:
+            continue
+        errors = [e for o in chosen for e in o[2]]
+        print(f"{label:<8s} {len(chosen):5d}  {statistics.median(errors):10.3e}"
+              f"  {max(errors):10.3e}  {statistics.median(o[3] for o in chosen):9.1f}",
               file=sys.stderr)
 
 

@@ -33,6 +33,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -146,32 +147,24 @@ bool ReadPolynomial(std::istringstream& in, int& degree, std::vector<Complex>& c
   return !(in >> rest);
 }
 
-// The reference roots by id, and what each band gathered.
+// The reference roots by id, and what each polynomial gave.
 std::map<std::string, std::vector<Complex>> reference;
 
-struct Band {
+struct Outcome {
+  int degree;
+  char kind;  // the id's first letter
   std::vector<double> errors;
-  std::vector<double> times;
-  int polynomials = 0;
-  std::map<std::string, int> refusals;  // "code=K kind=X"
+  double microseconds;
+  std::string refusal;  // "code=K", empty when found
 };
-std::map<std::pair<int, int>, Band> bands;
+std::vector<Outcome> outcomes;
 
 constexpr std::pair<int, int> kBands[] = {{1, 11},  {12, 16}, {17, 24},  {25, 32},
                                           {33, 48}, {49, 64}, {65, 1000}};
 
-Band& BandOf(int degree) {
-  for (auto band : kBands) {
-    if (degree >= band.first && degree <= band.second) {
-      return bands[band];
-    }
-  }
-  return bands[{0, 0}];
-}
-
 // Relative errors of the found roots against the reference, each reference
 // root taking the nearest found root not taken yet.
-void AddErrors(Band& band, const std::vector<Complex>& expected, const Solve& solve) {
+void AddErrors(Outcome& outcome, const std::vector<Complex>& expected, const Solve& solve) {
   std::vector<bool> taken(solve.count, false);
   for (Complex r : expected) {
     long double best = INFINITY;
@@ -186,7 +179,7 @@ void AddErrors(Band& band, const std::vector<Complex>& expected, const Solve& so
     if (bestIndex >= 0) {
       taken[bestIndex] = true;
       long double scale = std::fmax(ComplexAbs(r), 1e-300L);
-      band.errors.push_back(static_cast<double>(best / scale));
+      outcome.errors.push_back(static_cast<double>(best / scale));
     }
   }
 }
@@ -207,8 +200,7 @@ void SolveLine(const std::string& line) {
     std::printf("%s ERROR degree>%d\n", id.c_str(), maxDegree);
     return;
   }
-  Band& band = BandOf(degree);
-  band.polynomials++;
+  Outcome& outcome = outcomes.emplace_back(Outcome{degree, id[0], {}, 0, ""});
   Solve solve = SolveOnce(FindRoots, degree, coefficients);
   const bool original = degree <= MaxRoots;
   if (original && !SameBits(solve, SolveOnce(Baseline, degree, coefficients))) {
@@ -216,11 +208,8 @@ void SolveLine(const std::string& line) {
   }
   if (solve.code != RootsFound) {
     std::printf("%s ERROR code=%d\n", id.c_str(), static_cast<int>(solve.code));
-    std::string what = "code=";
-    what += std::to_string(solve.code);
-    what += " kind=";
-    what += id[0];
-    band.refusals[what]++;
+    outcome.refusal = "code=";
+    outcome.refusal += std::to_string(solve.code);
     return;
   }
   std::printf("%s", id.c_str());
@@ -229,10 +218,10 @@ void SolveLine(const std::string& line) {
     std::printf(" %.21Le %.21Le", solve.roots[i].re, solve.roots[i].im);
   }
   if (auto expected = reference.find(id); expected != reference.end()) {
-    AddErrors(band, expected->second, solve);
+    AddErrors(outcome, expected->second, solve);
   }
   double engine = MedianMicroseconds(FindRoots, degree, coefficients);
-  band.times.push_back(engine);
+  outcome.microseconds = engine;
   engineTimes[degree].push_back(engine);
   if (original) {
     double baseline = MedianMicroseconds(Baseline, degree, coefficients);
@@ -243,29 +232,58 @@ void SolveLine(const std::string& line) {
   }
 }
 
+// One row of the table: the outcomes that `takes`.
+template <typename Takes>
+void PrintRow(const std::string& label, Takes takes) {
+  int polynomials = 0;
+  std::vector<double> errors;
+  std::vector<double> times;
+  std::map<std::string, int> refusals;
+  for (const Outcome& outcome : outcomes) {
+    if (!takes(outcome)) {
+      continue;
+    }
+    polynomials++;
+    errors.insert(errors.end(), outcome.errors.begin(), outcome.errors.end());
+    if (outcome.refusal.empty()) {
+      times.push_back(outcome.microseconds);
+    } else {
+      refusals[outcome.refusal]++;
+    }
+  }
+  if (polynomials == 0) {
+    return;
+  }
+  std::string refused;
+  for (const auto& [what, count] : refusals) {
+    refused += ' ';
+    refused += std::to_string(count);
+    refused += "x(";
+    refused += what;
+    refused += ')';
+  }
+  double worst = errors.empty() ? 0 : *std::max_element(errors.begin(), errors.end());
+  std::fprintf(stderr, "%-8s %5d  %10.3e  %10.3e  %9.1f %s\n", label.c_str(), polynomials,
+               errors.empty() ? 0 : Median(errors), worst, times.empty() ? 0 : Median(times),
+               refused.empty() ? " none" : refused.c_str());
+}
+
+// Per degree band, then per kind over all degrees.
 void PrintBands() {
   if (reference.empty()) {
     return;
   }
-  std::fprintf(stderr, "band    polys  median_err  worst_err   median_us  refusals\n");
-  for (const auto& [range, band] : bands) {
-    if (band.polynomials == 0) {
-      continue;
-    }
-    std::vector<double> errors = band.errors;
-    double worst = errors.empty() ? 0 : *std::max_element(errors.begin(), errors.end());
-    std::string refusals;
-    for (const auto& [what, count] : band.refusals) {
-      refusals += ' ';
-      refusals += std::to_string(count);
-      refusals += "x(";
-      refusals += what;
-      refusals += ')';
-    }
-    std::fprintf(stderr, "%2d-%-4d %5d  %10.3e  %10.3e  %9.1f %s\n", range.first, range.second,
-                 band.polynomials, errors.empty() ? 0 : Median(errors), worst,
-                 band.times.empty() ? 0 : Median(band.times),
-                 refusals.empty() ? " none" : refusals.c_str());
+  std::fprintf(stderr, "band     polys  median_err  worst_err   median_us  refusals\n");
+  for (auto [low, high] : kBands) {
+    PrintRow(std::to_string(low) + "-" + std::to_string(high),
+             [low, high](const Outcome& o) { return o.degree >= low && o.degree <= high; });
+  }
+  std::set<char> kinds;
+  for (const Outcome& outcome : outcomes) {
+    kinds.insert(outcome.kind);
+  }
+  for (char kind : kinds) {
+    PrintRow(std::string("kind ") + kind, [kind](const Outcome& o) { return o.kind == kind; });
   }
 }
 
