@@ -274,7 +274,9 @@ void PrintBands() {
     return;
   }
   std::fprintf(stderr, "band     polys  median_err  worst_err   median_us  refusals\n");
-  for (auto [low, high] : kBands) {
+  for (const auto& band : kBands) {
+    const int low = band.first;
+    const int high = band.second;
     PrintRow(std::to_string(low) + "-" + std::to_string(high),
              [low, high](const Outcome& o) { return o.degree >= low && o.degree <= high; });
   }

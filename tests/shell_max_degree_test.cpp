@@ -54,6 +54,30 @@ TEST(MaxDegree, PolynomialToRootsFindsDegreeNAndTheListingScrolls) {
   ClearRegisters();
 }
 
+// The 30 roots stored in R [2], recalled, and multiplied out: x^30 - 1 again,
+// to 1e-12 (the products of 30 roots round to some 1e-13 in the middle orders).
+TEST(MaxDegree, ARootSetOfDegreeNThroughAMemoryAndBack) {
+  MaxDegreeGuard raised(30);
+  ClearRegisters();
+  Script script;
+  script << PowerMinusOne(30) << "p"
+         << "w2\r"
+         << "tr2\r"
+         << "r" << AltKey('X');
+  RunProgram(script);
+  EXPECT_EQ(R[2], nullptr);
+  ASSERT_NE(RootC, nullptr);
+  EXPECT_EQ(RootC->count, 30);
+  EXPECT_EQ(PolyMaxAbsOrder(C), 30) << ScreenText();
+  for (const Term* t = C.first; t != nullptr; t = t->next) {
+    Complex expected = t->order == 30  ? Complex{1, 0}
+                       : t->order == 0 ? Complex{-1, 0}
+                                       : Complex{0, 0};
+    EXPECT_LT(ComplexAbs(ComplexSub(t->coef, expected)), 1e-12L) << "order " << t->order;
+  }
+  ClearRegisters();
+}
+
 TEST(MaxDegree, AFullRootEntryNamesTheLimit) {
   MaxDegreeGuard raised(12);
   ClearRegisters();
