@@ -7,6 +7,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:?usage: bench/roots_high.sh BUILD_DIR [WORK_DIR]}
 work=${2:-$(mktemp -d)}
+"$here/../scripts/deps.sh" bench
 if [ ! -s "$work/high.txt" ] || [ ! -s "$work/reference.txt" ]; then
   /usr/bin/python3 "$here/make_roots_corpus.py" --high "$work/reference.txt" >"$work/high.txt"
 fi
