@@ -11,17 +11,29 @@
  * over five rounds of at least 300 us each, and B the same for the baseline
  * (the same steps written in one file, roots_baseline.cpp), whose roots must
  * agree bit for bit ("MISMATCH" otherwise). A search that fails gives
- * "id ERROR code=K" (K the root finder's code); a degree above 11 gives
- * "id ERROR degree>11" and an unreadable line "id ERROR input". At the end,
- * on standard error, the medians per degree of T, B and T / B.
+ * "id ERROR code=K" (K the root finder's code); a degree above the limit
+ * gives "id ERROR degree>N" and an unreadable line "id ERROR input". At the
+ * end, on standard error, the medians per degree of T, B and T / B.
+ *
+ * Options: --max-degree N (default 11) takes degrees up to N, as the program
+ * does with that option; the baseline, written for degree 11 at most, is
+ * timed and compared up to 11 only. --reference FILE reads lines
+ * "id re im re im ..." (the roots at high precision, make_roots_corpus.py
+ * --high) and adds, per degree band, the median and worst relative error of
+ * the roots found, each reference root matched to the nearest root not yet
+ * matched, the refusals by code and by kind (the id's letter), and the
+ * median time.
  */
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,30 +55,42 @@ double Median(std::vector<double> values) {
 std::map<int, std::vector<double>> engineTimes;
 std::map<int, std::vector<double>> baselineTimes;
 
+int maxDegree = MaxRoots;
+
 struct Solve {
   RootFinderError code;
   int count;
-  Complex roots[MaxRoots];
+  std::vector<Complex> roots;
 };
 
-using Finder = RootFinderError (*)(int,
-                                   Complex[MaxCoefficients],
-                                   Complex,
-                                   long double,
-                                   int,
-                                   Complex[MaxRoots],
-                                   int&);
+using Finder = RootFinderError (*)(int, Complex[], Complex, long double, int, Complex[], int&);
 
-Solve SolveOnce(Finder find, int degree, const Complex given[MaxCoefficients]) {
-  Complex coefficients[MaxCoefficients];
-  std::copy(given, given + MaxCoefficients, coefficients);
+// The baseline's arrays are of the original size.
+RootFinderError Baseline(int n,
+                         Complex coefficients[],
+                         Complex start,
+                         long double tol,
+                         int maxIterations,
+                         Complex roots[],
+                         int& count) {
+  Complex a[MaxCoefficients] = {};
+  std::copy(coefficients, coefficients + n + 1, a);
+  Complex found[MaxRoots];
+  RootFinderError code = BaselineFindRoots(n, a, start, tol, maxIterations, found, count);
+  std::copy(found, found + count, roots);
+  return code;
+}
+
+Solve SolveOnce(Finder find, int degree, const std::vector<Complex>& given) {
+  std::vector<Complex> coefficients = given;
   Solve solve{};
-  solve.code = find(degree, coefficients, RootSearchStart, RootTolerance, RootMaxIterations,
-                    solve.roots, solve.count);
+  solve.roots.resize(degree);
+  solve.code = find(degree, coefficients.data(), RootSearchStart, RootTolerance, RootMaxIterations,
+                    solve.roots.data(), solve.count);
   return solve;
 }
 
-double MedianMicroseconds(Finder find, int degree, const Complex given[MaxCoefficients]) {
+double MedianMicroseconds(Finder find, int degree, const std::vector<Complex>& given) {
   using Clock = std::chrono::steady_clock;
   std::vector<double> perSolve;
   for (int round = 0; round < kRounds; ++round) {
@@ -108,7 +132,7 @@ bool ReadReal(std::istringstream& in, long double& value) {
 }
 
 // Parses "degree re0 im0 ..."; false on a malformed line.
-bool ReadPolynomial(std::istringstream& in, int& degree, Complex coefficients[MaxCoefficients]) {
+bool ReadPolynomial(std::istringstream& in, int& degree, std::vector<Complex>& coefficients) {
   if (!(in >> degree) || degree < 0) {
     return false;
   }
@@ -117,12 +141,47 @@ bool ReadPolynomial(std::istringstream& in, int& degree, Complex coefficients[Ma
     if (!ReadReal(in, c.re) || !ReadReal(in, c.im)) {
       return false;
     }
-    if (k < MaxCoefficients) {
-      coefficients[k] = c;
-    }
+    coefficients.push_back(c);
   }
   std::string rest;
   return !(in >> rest);
+}
+
+// The reference roots by id, and what each polynomial gave.
+std::map<std::string, std::vector<Complex>> reference;
+
+struct Outcome {
+  int degree;
+  char kind;  // the id's first letter
+  std::vector<double> errors;
+  double microseconds;
+  std::string refusal;  // "code=K", empty when found
+};
+std::vector<Outcome> outcomes;
+
+constexpr std::pair<int, int> kBands[] = {{1, 11},  {12, 16}, {17, 24},  {25, 32},
+                                          {33, 48}, {49, 64}, {65, 1000}};
+
+// Relative errors of the found roots against the reference, each reference
+// root taking the nearest found root not taken yet.
+void AddErrors(Outcome& outcome, const std::vector<Complex>& expected, const Solve& solve) {
+  std::vector<bool> taken(solve.count, false);
+  for (Complex r : expected) {
+    long double best = INFINITY;
+    int bestIndex = -1;
+    for (int i = 0; i < solve.count; ++i) {
+      long double d = ComplexAbs(ComplexSub(solve.roots[i], r));
+      if (!taken[i] && d < best) {
+        best = d;
+        bestIndex = i;
+      }
+    }
+    if (bestIndex >= 0) {
+      taken[bestIndex] = true;
+      long double scale = std::fmax(ComplexAbs(r), 1e-300L);
+      outcome.errors.push_back(static_cast<double>(best / scale));
+    }
+  }
 }
 
 void SolveLine(const std::string& line) {
@@ -132,21 +191,25 @@ void SolveLine(const std::string& line) {
     return;  // blank line
   }
   int degree = 0;
-  Complex coefficients[MaxCoefficients] = {};
+  std::vector<Complex> coefficients;
   if (!ReadPolynomial(in, degree, coefficients)) {
     std::printf("%s ERROR input\n", id.c_str());
     return;
   }
-  if (degree >= MaxCoefficients) {
-    std::printf("%s ERROR degree>11\n", id.c_str());
+  if (degree > maxDegree) {
+    std::printf("%s ERROR degree>%d\n", id.c_str(), maxDegree);
     return;
   }
+  Outcome& outcome = outcomes.emplace_back(Outcome{degree, id[0], {}, 0, ""});
   Solve solve = SolveOnce(FindRoots, degree, coefficients);
-  if (!SameBits(solve, SolveOnce(BaselineFindRoots, degree, coefficients))) {
+  const bool original = degree <= MaxRoots;
+  if (original && !SameBits(solve, SolveOnce(Baseline, degree, coefficients))) {
     std::printf("%s MISMATCH with the baseline\n", id.c_str());
   }
   if (solve.code != RootsFound) {
     std::printf("%s ERROR code=%d\n", id.c_str(), static_cast<int>(solve.code));
+    outcome.refusal = "code=";
+    outcome.refusal += std::to_string(solve.code);
     return;
   }
   std::printf("%s", id.c_str());
@@ -154,26 +217,113 @@ void SolveLine(const std::string& line) {
     CleanComplex(solve.roots[i]);
     std::printf(" %.21Le %.21Le", solve.roots[i].re, solve.roots[i].im);
   }
+  if (auto expected = reference.find(id); expected != reference.end()) {
+    AddErrors(outcome, expected->second, solve);
+  }
   double engine = MedianMicroseconds(FindRoots, degree, coefficients);
-  double baseline = MedianMicroseconds(BaselineFindRoots, degree, coefficients);
+  outcome.microseconds = engine;
   engineTimes[degree].push_back(engine);
-  baselineTimes[degree].push_back(baseline);
-  std::printf(" t_us=%.3f base_us=%.3f\n", engine, baseline);
+  if (original) {
+    double baseline = MedianMicroseconds(Baseline, degree, coefficients);
+    baselineTimes[degree].push_back(baseline);
+    std::printf(" t_us=%.3f base_us=%.3f\n", engine, baseline);
+  } else {
+    std::printf(" t_us=%.3f\n", engine);
+  }
+}
+
+// One row of the table: the outcomes that `takes`.
+template <typename Takes>
+void PrintRow(const std::string& label, Takes takes) {
+  int polynomials = 0;
+  std::vector<double> errors;
+  std::vector<double> times;
+  std::map<std::string, int> refusals;
+  for (const Outcome& outcome : outcomes) {
+    if (!takes(outcome)) {
+      continue;
+    }
+    polynomials++;
+    errors.insert(errors.end(), outcome.errors.begin(), outcome.errors.end());
+    if (outcome.refusal.empty()) {
+      times.push_back(outcome.microseconds);
+    } else {
+      refusals[outcome.refusal]++;
+    }
+  }
+  if (polynomials == 0) {
+    return;
+  }
+  std::string refused;
+  for (const auto& [what, count] : refusals) {
+    refused += ' ';
+    refused += std::to_string(count);
+    refused += "x(";
+    refused += what;
+    refused += ')';
+  }
+  double worst = errors.empty() ? 0 : *std::max_element(errors.begin(), errors.end());
+  std::fprintf(stderr, "%-8s %5d  %10.3e  %10.3e  %9.1f %s\n", label.c_str(), polynomials,
+               errors.empty() ? 0 : Median(errors), worst, times.empty() ? 0 : Median(times),
+               refused.empty() ? " none" : refused.c_str());
+}
+
+// Per degree band, then per kind over all degrees.
+void PrintBands() {
+  if (reference.empty()) {
+    return;
+  }
+  std::fprintf(stderr, "band     polys  median_err  worst_err   median_us  refusals\n");
+  for (const auto& band : kBands) {
+    const int low = band.first;
+    const int high = band.second;
+    PrintRow(std::to_string(low) + "-" + std::to_string(high),
+             [low, high](const Outcome& o) { return o.degree >= low && o.degree <= high; });
+  }
+  std::set<char> kinds;
+  for (const Outcome& outcome : outcomes) {
+    kinds.insert(outcome.kind);
+  }
+  for (char kind : kinds) {
+    PrintRow(std::string("kind ") + kind, [kind](const Outcome& o) { return o.kind == kind; });
+  }
+}
+
+bool ReadReference(const char* path) {
+  std::ifstream file(path);
+  std::string line;
+  while (std::getline(file, line)) {
+    std::istringstream in(line);
+    std::string id;
+    if (!(in >> id)) {
+      continue;
+    }
+    std::vector<Complex>& roots = reference[id];
+    Complex r;
+    while (ReadReal(in, r.re) && ReadReal(in, r.im)) {
+      roots.push_back(r);
+    }
+  }
+  return !reference.empty();
 }
 
 void PrintSummary() {
   std::vector<double> allEngine;
   std::vector<double> allBaseline;
   for (const auto& [degree, times] : engineTimes) {
+    if (baselineTimes[degree].empty()) {
+      std::fprintf(stderr, "degree %2d: engine %8.3f us\n", degree, Median(times));
+      continue;
+    }
     double engine = Median(times);
     double baseline = Median(baselineTimes[degree]);
     std::fprintf(stderr, "degree %2d: engine %8.3f us  baseline %8.3f us  ratio %.3f\n", degree,
                  engine, baseline, engine / baseline);
-    allEngine.insert(allEngine.end(), times.begin(), times.end());
+    allEngine.insert(allEngine.end(), times.begin(), times.end());  // degrees with a baseline
     allBaseline.insert(allBaseline.end(), baselineTimes[degree].begin(),
                        baselineTimes[degree].end());
   }
-  if (!allEngine.empty()) {
+  if (!allBaseline.empty()) {
     std::fprintf(stderr, "all:       engine %8.3f us  baseline %8.3f us  ratio %.3f\n",
                  Median(allEngine), Median(allBaseline), Median(allEngine) / Median(allBaseline));
   }
@@ -181,12 +331,27 @@ void PrintSummary() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::string option = argv[i];
+    if (option == "--max-degree" && i + 1 < argc) {
+      maxDegree = std::atoi(argv[++i]);
+    } else if (option == "--reference" && i + 1 < argc) {
+      if (!ReadReference(argv[++i])) {
+        std::fprintf(stderr, "roots_corpus: no reference roots in %s\n", argv[i]);
+        return 2;
+      }
+    } else {
+      std::fprintf(stderr, "usage: roots_corpus [--max-degree N] [--reference FILE] < corpus\n");
+      return 2;
+    }
+  }
   std::string line;
   while (std::getline(std::cin, line)) {
     SolveLine(line);
     std::fflush(stdout);
   }
   PrintSummary();
+  PrintBands();
   return 0;
 }

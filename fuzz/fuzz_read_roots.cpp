@@ -1,7 +1,8 @@
-// ReadRoots on arbitrary file contents: never more than MaxRoots roots.
+// ReadRoots on arbitrary file contents: never more than MaxDegree() roots.
 #include <cstdlib>
 
 #include "fuzz_support.h"
+#include "pc/max_degree.h"
 #include "present/files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadRoots(roots, file);
   DosClose(file);
   DosIoResult();
-  if (roots == nullptr || roots->count > MaxRoots) {
+  if (roots == nullptr || roots->count > MaxDegree()) {
     std::abort();
   }
   RootSetFree(roots);

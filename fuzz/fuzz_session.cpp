@@ -23,6 +23,7 @@
 #include "host/script_host.h"
 #include "pc/code_page_437.h"
 #include "pc/dos_file.h"
+#include "pc/max_degree.h"
 #include "pc/memory.h"
 #include "pc/printer.h"
 #include "present/display.h"
@@ -144,7 +145,7 @@ void PowerOn() {
 
 // The registers and memories as a session leaves them: every term list
 // linked both ways in strictly ascending order, every root set within
-// MaxRoots and held by one handle only.
+// MaxDegree() and held by one handle only.
 [[noreturn]] void Broken(const char* what) {
   std::fprintf(stderr, "session left %s\n", what);
   std::abort();
@@ -174,8 +175,8 @@ void CheckRegisters() {
     if (sets[i] == nullptr) {
       continue;
     }
-    if (sets[i]->count > MaxRoots) {
-      Broken("a root set beyond MaxRoots");
+    if (sets[i]->count > MaxDegree()) {
+      Broken("a root set beyond MaxDegree()");
     }
     for (size_t j = i + 1; j < sets.size(); j++) {
       if (sets[j] == sets[i]) {

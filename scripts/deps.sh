@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Olvar needs, only those missing.
-# Usage: scripts/deps.sh [run|test]
+# Usage: scripts/deps.sh [run|test|bench] (bench: test's and the Python
+# packages of bench/roots_high.sh)
 # Where it cannot install them (no apt-get, no sudo, apt-get failing) it names
 # the missing packages and exits with 1, so that nothing is built.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libchafa-dev libglib2.0-dev libpng-dev zlib1g-dev)
-if [ "${1:-run}" = test ]; then
+if [ "${1:-run}" = test ] || [ "${1:-run}" = bench ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-format clang-tidy
     dpkg-dev file groff-base man-db mandoc xvfb xterm xfonts-base xdotool libsixel-bin strace
     build-essential debhelper lintian devscripts)
+fi
+if [ "${1:-run}" = bench ]; then
+  packages+=(python3-mpmath python3-numpy)
 fi
 
 # Whether a package is installed: dpkg knows on Debian; elsewhere, look for
@@ -37,6 +41,8 @@ installed() {
     man-db) command -v man ;;
     xvfb) command -v Xvfb ;;
     libsixel-bin) command -v sixel2png ;;
+    python3-mpmath) /usr/bin/python3 -c 'import mpmath' ;;
+    python3-numpy) /usr/bin/python3 -c 'import numpy' ;;
     *) command -v "$1" ;;
   esac >/dev/null 2>&1
 }

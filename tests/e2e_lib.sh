@@ -32,7 +32,7 @@ e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }
 
 e2e_start() {
   printf '%s\n' "${E2E_PRELUDE:-}" 'echo $$ > pid' \
-    "exec env TERM=${E2E_TERM:-xterm-256color} '$E2E_PROGRAM'" > "$E2E_DIR/run.sh"
+    "exec env TERM=${E2E_TERM:-xterm-256color} '$E2E_PROGRAM' ${E2E_ARGS:-}" > "$E2E_DIR/run.sh"
   # A server killed just before may still hold the socket: try again a while.
   local attempt
   for attempt in 1 2 3 4 5 6 7 8 9 10; do

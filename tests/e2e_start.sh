@@ -21,6 +21,16 @@ for arguments in --bogus -x --help=yes stray; do
   [ $? -eq 2 ] || e2e_fail "olvar $arguments: exit code"
   [ -z "$output" ] && grep -q "Usage: olvar" "$E2E_DIR/stderr" || e2e_fail "olvar $arguments: no usage on stderr"
 done
+# --max-degree takes 12 to 1000: anything else is one line on stderr and 2.
+for value in 11 1001 0 -5 12x abc ""; do
+  output=$("$E2E_PROGRAM" --max-degree "$value" 2>"$E2E_DIR/stderr")
+  [ $? -eq 2 ] || e2e_fail "olvar --max-degree '$value': exit code"
+  [ -z "$output" ] && [ "$(wc -l <"$E2E_DIR/stderr")" -eq 1 ] &&
+    grep -qF "olvar: --max-degree takes a whole number from 12 to 1000, not '$value'" "$E2E_DIR/stderr" ||
+    e2e_fail "olvar --max-degree '$value': stderr '$(cat "$E2E_DIR/stderr")'"
+done
+"$E2E_PROGRAM" -d 1000 </dev/null >/dev/null 2>&1
+[ $? -eq 1 ] || e2e_fail "-d 1000 is not taken (exit code is not the terminal check's)"
 message=$("$E2E_PROGRAM" </dev/null 2>&1 >/dev/null)
 [ $? -eq 1 ] || e2e_fail "not a terminal: exit code"
 echo "$message" | grep -q "terminal" || e2e_fail "not a terminal: message '$message'"

@@ -48,16 +48,18 @@ std::string RootsText(const std::vector<Complex>& roots) {
   return text;
 }
 
-TEST_F(RootsTest, RootSetHoldsElevenInOrder) {
+// The set keeps to its capacity; the run's limit (11 unless raised) is kept
+// by the callers that fill it.
+TEST_F(RootsTest, RootSetHoldsItsCapacityInOrder) {
   RootSetHandle set;
   RootSetCreate(set);
   ASSERT_NE(set, nullptr);
   EXPECT_EQ(set->count, 0);
-  for (int i = 1; i <= 12; ++i) {
+  for (int i = 1; i <= RootSetCapacity + 1; ++i) {
     RootSetAdd(set.get(), {static_cast<long double>(i), -1});
   }
-  EXPECT_EQ(set->count, 11);
-  for (int i = 0; i < MaxRoots; ++i) {
+  EXPECT_EQ(set->count, RootSetCapacity);
+  for (int i = 0; i < RootSetCapacity; ++i) {
     EXPECT_TRUE(ComplexEq(set->roots[i], {static_cast<long double>(i + 1), -1}));
   }
   RootSetFree(set);
@@ -123,6 +125,48 @@ TEST_F(RootsTest, RootsInTheOrderFoundAndCleaned) {
     EXPECT_EQ(RootsText(found), RootsText(c.roots)) << Describe(p);
     PolyFree(p);
     RootSetFree(roots);
+  }
+  EXPECT_TRUE(NotedRefusals().empty());
+}
+
+// Above the original limit, with the limit raised to the degree: every
+// chosen root is found within tolerance * (1 + |r|), and one degree more is
+// refused. Degree 12: a spiral of distinct roots; degree 30: roots on two
+// circles, the outer one at radius 1.
+TEST_F(RootsTest, HighDegreesWithKnownRoots) {
+  struct HighCase {
+    int degree;
+    long double tolerance;
+  };
+  for (const HighCase& c : {HighCase{12, 1e-14L}, HighCase{30, 1e-12L}}) {
+    std::vector<Complex> chosen;
+    for (int k = 1; k <= c.degree; ++k) {
+      long double radius = c.degree == 12 ? 0.25L * k : (k % 2 == 0 ? 1.0L : 0.6L);
+      long double angle = c.degree == 12 ? k : 2 * 3.14159265358979323846L * k / c.degree + 0.1L;
+      chosen.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    RootSetHandle given = MakeRoots(chosen);
+    Polynomial p;
+    Note(RootsToPolynomial(given.get(), p));
+    RootSetFree(given);
+    RootSetHandle found;
+    Note(PolynomialToRoots(p, found, c.degree));
+    ASSERT_NE(found, nullptr);
+    ASSERT_EQ(found->count, c.degree) << NotedRefusals().size();
+    for (Complex r : chosen) {
+      long double nearest = INFINITY;
+      for (int i = 0; i < found->count; ++i) {
+        nearest = std::fmin(nearest, ComplexAbs(ComplexSub(found->roots[i], r)));
+      }
+      EXPECT_LT(nearest, c.tolerance * (1 + ComplexAbs(r)))
+          << "degree " << c.degree << " root " << ComplexText(r);
+    }
+    RootSetFree(found);
+    EXPECT_EQ(PolynomialToRoots(p, found, c.degree - 1), Refusal::DegreeAboveLimit);
+    EXPECT_EQ(found, nullptr);
+    EXPECT_EQ(RefusalText(Refusal::DegreeAboveLimit, c.degree - 1),
+              "Can't find roots of polynomial with degree > " + std::to_string(c.degree - 1));
+    PolyFree(p);
   }
   EXPECT_TRUE(NotedRefusals().empty());
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "max_degree_guard.h"
 #include "present/display.h"
 #include "present/files.h"
 #include "scratch_directory.h"
@@ -255,23 +256,30 @@ TEST_F(FilesTest, RootFilesSaveCleanedRootsAndReadBack) {
   EXPECT_EQ(roots_->roots[0].re, 0.0L);
 }
 
-TEST_F(FilesTest, ARootFileOfMoreThan11LinesKeepsTheFirst11) {
-  std::string bytes;
-  for (int i = 1; i <= 13; ++i) {
-    bytes += std::to_string(i) + " 0\r\n";
+// The limit as built (11) and raised (20): a file of two lines more keeps
+// the first ones and names the limit.
+TEST_F(FilesTest, ARootFileOfMoreLinesThanTheLimitKeepsTheFirst) {
+  for (int limit : {11, 20}) {
+    MaxDegreeGuard raised(limit == 11 ? OriginalMaxDegree : limit);
+    std::string bytes;
+    for (int i = 1; i <= limit + 2; ++i) {
+      bytes += std::to_string(i) + " 0\r\n";
+    }
+    WriteHostFile("Many.Dat", bytes);
+    StartSession();
+    DosFile file;
+    DosReset(file, "C:\\Many.Dat");
+    EXPECT_EQ(RunSession([&] { ReadRoots(roots_, file); }).how, SessionEnd::How::ScriptEnded);
+    EXPECT_NE(ScreenText().find("Only " + std::to_string(limit) + " Roots can be Stored"),
+              std::string::npos);
+    DosClose(file);
+    ASSERT_EQ(roots_->count, limit);
+    EXPECT_EQ(roots_->roots[limit - 1].re, static_cast<long double>(limit));
   }
-  WriteHostFile("Many.Dat", bytes);
-  StartSession();
-  DosFile file;
-  DosReset(file, "C:\\Many.Dat");
-  EXPECT_EQ(RunSession([&] { ReadRoots(roots_, file); }).how, SessionEnd::How::ScriptEnded);
-  EXPECT_NE(ScreenText().find("Only 11 Roots can be Stored"), std::string::npos);
-  DosClose(file);
-  ASSERT_EQ(roots_->count, 11);
-  EXPECT_EQ(roots_->roots[10].re, 11.0L);
 
   StartSession({kEnterKey});
   MoveCursor(1, 1);
+  DosFile file;
   DosReset(file, "C:\\Many.Dat");
   EXPECT_EQ(RunSession([&] { ReadRoots(roots_, file); }).how, SessionEnd::How::Returned);
   DosClose(file);

@@ -5,12 +5,14 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/polynomial.h"
 #include "engine/root_set.h"
 #include "pc/dos_fault.h"
+#include "max_degree_guard.h"
 #include "pc/dos_file.h"
 #include "scratch_directory.h"
 #include "shell/file_commands.h"
@@ -213,6 +215,28 @@ TEST_F(FileCommandsTest, RootsRoundTrip) {
   ASSERT_NE(RootC, nullptr);
   ASSERT_EQ(RootC->count, 2);
   EXPECT_EQ(RootC->roots[1].im, -2.0L);
+}
+
+// With the limit raised to 20, a set of 20 roots goes out in the exponent
+// form (15 digits, every part here exact in them) and comes back to the bit.
+TEST_F(FileCommandsTest, TwentyRootsRoundTripToTheBit) {
+  MaxDegreeGuard raised(20);
+  std::vector<Complex> saved;
+  RootSetCreate(RootC);
+  for (int k = 1; k <= 20; ++k) {
+    saved.push_back(MakeComplex((37.0L * k - 300) / 64, (k * k - 50.0L) / 1024));
+    RootSetAdd(RootC.get(), saved.back());
+  }
+  Run(SaveRootsCommand, Keys({Typed("n"), kAcceptPath}));
+  RootSetFree(RootC);
+  Run(ReadRootsCommand, kAcceptPath);
+  ASSERT_NE(RootC, nullptr);
+  ASSERT_EQ(RootC->count, 20) << FileText("Olvar.Dat");
+  for (int k = 0; k < 20; ++k) {
+    EXPECT_EQ(std::memcmp(&RootC->roots[k].re, &saved[k].re, 10), 0) << "root " << k + 1;
+    EXPECT_EQ(std::memcmp(&RootC->roots[k].im, &saved[k].im, 10), 0) << "root " << k + 1;
+  }
+  EXPECT_EQ(ScreenText().find("Roots can be Stored"), std::string::npos);
 }
 
 // Each failure: the words in the error box (the session ends inside it),

@@ -1,12 +1,16 @@
 /*
- * The "Polynomial to Roots" driver: coefficients of C into the fixed array,
- * FindRoots with the fixed settings, cleaned roots into a new root set.
+ * The "Polynomial to Roots" driver: coefficients of C into an array of
+ * degree + 1 entries, FindRoots with the fixed settings, cleaned roots into
+ * a new root set.
  */
 #include "engine/polynomial_to_roots.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/root_finder.h"
 
-Refusal PolynomialToRoots(const Polynomial& c, RootSetHandle& rootC) {
+Refusal PolynomialToRoots(const Polynomial& c, RootSetHandle& rootC, int maxDegree) {
   if (PolyIsEmpty(c)) {
     return Refusal::None;
   }
@@ -14,17 +18,17 @@ Refusal PolynomialToRoots(const Polynomial& c, RootSetHandle& rootC) {
     return Refusal::RootDegreeNotPositive;
   }
   int n = PolyMaxAbsOrder(c);
-  if (n >= MaxCoefficients) {
-    return Refusal::DegreeAboveEleven;
+  if (n > std::min(maxDegree, RootSetCapacity)) {
+    return Refusal::DegreeAboveLimit;
   }
-  Complex coefficients[MaxCoefficients] = {};
+  std::vector<Complex> coefficients(n + 1, Complex{0.0L, 0.0L});
   for (const Term* t = c.first; t != nullptr; t = t->next) {
     coefficients[t->order] = t->coef;
   }
-  Complex roots[MaxRoots];
+  std::vector<Complex> roots(n);
   int count = 0;
-  RootFinderError code =
-      FindRoots(n, coefficients, RootSearchStart, RootTolerance, RootMaxIterations, roots, count);
+  RootFinderError code = FindRoots(n, coefficients.data(), RootSearchStart, RootTolerance,
+                                   RootMaxIterations, roots.data(), count);
   if (code == RootSearchStopped) {
     return Refusal::Stopped;
   }

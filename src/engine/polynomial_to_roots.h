@@ -1,7 +1,8 @@
 /*
  * The driver behind "Polynomial to Roots": C's coefficients into the root
  * finder's array, FindRoots with its fixed settings, the cleaned roots into
- * a new root set.
+ * a new root set. The caller gives the run's highest degree (MaxRoots as
+ * the machine was built; pc/max_degree.h).
  */
 #pragma once
 
@@ -10,8 +11,10 @@
 #include "engine/root_set.h"
 
 // c non-empty, rootC none on entry. rootC stays none for negative orders
-// (Refusal::RootDegreeNotPositive), a degree above 11
-// (Refusal::DegreeAboveEleven) or a stopped search, becomes an empty set
+// (Refusal::RootDegreeNotPositive), a degree above maxDegree
+// (Refusal::DegreeAboveLimit) or a stopped search, becomes an empty set
 // after any other FindRoots error (its refusal returned), and otherwise
 // holds the cleaned roots in the order found.
-[[nodiscard]] Refusal PolynomialToRoots(const Polynomial& c, RootSetHandle& rootC);
+[[nodiscard]] Refusal PolynomialToRoots(const Polynomial& c,
+                                        RootSetHandle& rootC,
+                                        int maxDegree = MaxRoots);

@@ -14,7 +14,7 @@ const char* RefusalText(Refusal refusal) {
       return "Division by Zero Polynomial";
     case Refusal::MinusOnePower:
       return "Can not Integrate Polynomial with -1 power in it.";
-    case Refusal::DegreeAboveEleven:
+    case Refusal::DegreeAboveLimit:
       return "Can't find roots of polynomial with degree > 11";
     case Refusal::RootDegreeNotPositive:
       return "Can't find roots of polynomial with degree <= 0";
@@ -26,4 +26,11 @@ const char* RefusalText(Refusal refusal) {
       return "Maximum Iterations < 0";
   }
   return "";
+}
+
+std::string RefusalText(Refusal refusal, int maxDegree) {
+  if (refusal == Refusal::DegreeAboveLimit) {
+    return "Can't find roots of polynomial with degree > " + std::to_string(maxDegree);
+  }
+  return RefusalText(refusal);
 }

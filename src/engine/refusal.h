@@ -6,13 +6,15 @@
  */
 #pragma once
 
+#include <string>
+
 enum class Refusal {
   None,                   // done
   Stopped,                // the stop check ended it (stop_check.h); no text of its own
   OrderOutOfRange,        // an order would leave -32768..32767
   DivisionByZero,         // the divisor has no nonzero coefficient
   MinusOnePower,          // an integral would pass through order -1
-  DegreeAboveEleven,      // too many roots for the root finder
+  DegreeAboveLimit,       // too many roots for the root finder
   RootDegreeNotPositive,  // the root finder's refusals (root_finder.h)
   RootIterationsExceeded,
   RootToleranceNotPositive,
@@ -21,3 +23,6 @@ enum class Refusal {
 
 // The message box text; empty for None and Stopped.
 const char* RefusalText(Refusal refusal);
+// The same, the refusal of a higher degree naming maxDegree instead of 11
+// (the run's highest degree; maxDegree 11 gives the text above).
+std::string RefusalText(Refusal refusal, int maxDegree);

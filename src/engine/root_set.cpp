@@ -22,7 +22,7 @@ void RootSetCreate(RootSetHandle& handle) {
 }
 
 void RootSetAdd(RootSet* handle, Complex z) {
-  if (handle->count >= MaxRoots) {
+  if (handle->count >= RootSetCapacity) {
     return;
   }
   handle->roots[handle->count] = z;

@@ -1,5 +1,8 @@
 /*
- * Root sets: up to MaxRoots complex roots in the order found or entered.
+ * Root sets: complex roots in the order found or entered, up to the limit
+ * of the run: MaxRoots as the machine was built, at most RootSetCapacity
+ * when the run raises it (pc/max_degree.h). The callers that fill a set
+ * (root entry, the root file reader, PolynomialToRoots) keep to the limit.
  *
  * A set lives on the heap and is held by a RootSetHandle; none means no
  * roots at all, a set with count 0 exists but is empty. roots[0]
@@ -17,9 +20,10 @@
 #include "engine/refusal.h"
 
 inline constexpr int MaxRoots = 11;
+inline constexpr int RootSetCapacity = 1000;
 
 struct RootSet {
-  Complex roots[MaxRoots];
+  Complex roots[RootSetCapacity];
   uint16_t count;
 };
 
@@ -28,7 +32,7 @@ using RootSetHandle = std::unique_ptr<RootSet>;
 
 // A new empty set; what handle held before is released.
 void RootSetCreate(RootSetHandle& handle);
-// Appends z; a full set is left as it is.
+// Appends z; a set of RootSetCapacity roots is left as it is.
 void RootSetAdd(RootSet* handle, Complex z);
 // Releases the set, if any; handle becomes none.
 void RootSetFree(RootSetHandle& handle);

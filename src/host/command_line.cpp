@@ -6,11 +6,15 @@
 
 #include <getopt.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+
+#include "pc/max_degree.h"
 
 namespace {
 
-constexpr char kUsage[] = "Usage: olvar [-h | --help] [-V | --version]\n";
+constexpr char kUsage[] = "Usage: olvar [-h | --help] [-V | --version] [-d N | --max-degree N]\n";
 
 constexpr char kHelp[] =
     "Olvar: a keyboard-driven calculator for polynomials with complex coefficients,\n"
@@ -21,6 +25,10 @@ constexpr char kHelp[] =
     "Options:\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n"
+    "  -d, --max-degree N\n"
+    "                 find, enter, save and read roots up to degree N (12 to\n"
+    "                 1000) instead of 11; results above degree 11 go beyond\n"
+    "                 the original program\n"
     "\n"
     "Keys in the main menu:\n"
     "  Up, Down, Enter  choose an item; a marked letter chooses at once\n"
@@ -47,6 +55,7 @@ constexpr char kHelp[] =
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
+    {"max-degree", required_argument, nullptr, 'd'},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -56,11 +65,26 @@ int UsageError() {
   return 2;
 }
 
+// --max-degree's value: a whole number from 12 to HighestMaxDegree; false
+// (said on stderr in one line) otherwise.
+bool TakeMaxDegree(const char* text) {
+  char* end = nullptr;
+  errno = 0;
+  long n = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || errno != 0 || n <= OriginalMaxDegree || n > HighestMaxDegree) {
+    std::fprintf(stderr, "olvar: --max-degree takes a whole number from %d to %d, not '%s'\n",
+                 OriginalMaxDegree + 1, HighestMaxDegree, text);
+    return false;
+  }
+  SetMaxDegree(static_cast<int>(n));
+  return true;
+}
+
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
   int choice;
-  while ((choice = getopt_long(argc, argv, "hV", kOptions, nullptr)) != -1) {
+  while ((choice = getopt_long(argc, argv, "hVd:", kOptions, nullptr)) != -1) {
     switch (choice) {
       case 'h':
         std::fputs(kUsage, stdout);
@@ -69,6 +93,11 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
       case 'V':
         std::printf("olvar %s\n", OLVAR_VERSION);
         return 0;
+      case 'd':
+        if (!TakeMaxDegree(optarg)) {
+          return 2;
+        }
+        break;
       default:  // getopt_long has named the option on stderr
         return UsageError();
     }

@@ -1,6 +1,7 @@
 /*
  * The program's options: -h/--help and -V/--version answer and end the
- * program; anything else given on the command line is a usage error.
+ * program; -d/--max-degree N raises the run's root limit (pc/max_degree.h);
+ * anything else given on the command line is a usage error.
  */
 #pragma once
 

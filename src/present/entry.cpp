@@ -10,10 +10,10 @@
 
 #include "engine/arithmetic.h"
 #include "pc/console.h"
+#include "pc/max_degree.h"
 #include "present/display.h"
 #include "present/fields.h"
 #include "present/refusal_message.h"
-#include "tui/message.h"
 #include "tui/screen.h"
 #include "tui/screen_draw.h"
 
@@ -138,8 +138,8 @@ void MultiplyByFactor(Polynomial& w, Complex r, unsigned char letter, bool first
 
 // Adds root r to the set and target := the product so far; false when the set is full.
 bool AcceptRoot(Polynomial& target, RootSet* roots, Polynomial& w, Complex r) {
-  if (roots->count >= MaxRoots) {
-    ShowMessage("Only 11 Roots can be Stored");
+  if (roots->count >= MaxDegree()) {
+    ShowRootSetFull();
     return false;
   }
   RootSetAdd(roots, r);

@@ -26,5 +26,5 @@ void EnterTerm(Complex& coefficient, int16_t& order, uint8_t x, uint8_t y);
 void EnterPolynomial(Polynomial& p);
 // Replaces roots and target (both released by the caller) by the roots
 // typed until a zero root, and the monic polynomial having them; at most
-// MaxRoots roots. Printing is held back until the end.
+// MaxDegree() roots (pc/max_degree.h). Printing is held back until the end.
 void EnterRoots(Polynomial& target, RootSetHandle& roots);

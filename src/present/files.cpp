@@ -13,10 +13,11 @@
 
 #include "engine/stop_check.h"
 #include "engine/term_table.h"
+#include "pc/max_degree.h"
 #include "pc/timer.h"
 #include "present/display.h"
+#include "present/refusal_message.h"
 #include "tui/dos_errors.h"
-#include "tui/message.h"
 #include "tui/screen_draw.h"
 
 namespace {
@@ -102,14 +103,14 @@ void ReadRoots(RootSetHandle& r, DosFile& file) {
       ReportUnreadLine(code);
       return;
     }
-    full = read->count == MaxRoots;
+    full = read->count == MaxDegree();
     if (!full) {
       RootSetAdd(read.get(), MakeComplex(re, im));
     }
   } while (!full && !DosEof(file));
   r = std::move(read);
   if (full) {
-    ShowMessage("Only 11 Roots can be Stored");
+    ShowRootSetFull();
   }
   WriteLine("");
   DisplayRoots(r.get());

@@ -30,6 +30,6 @@ void SaveRoots(RootSet* r, uint8_t width, uint8_t decimals, DosFile& file);
 // Replaces p's terms (keeping its letter) by the pruned sum of the lines
 // read and shows them; after a failed line p is left as it was.
 void ReadPolynomial(Polynomial& p, DosFile& file);
-// Releases r and makes it a new set of the roots read (at most MaxRoots)
+// Releases r and makes it a new set of the roots read (at most MaxDegree(), pc/max_degree.h)
 // and shows them; after a failed line r is left as it was.
 void ReadRoots(RootSetHandle& r, DosFile& file);

@@ -3,10 +3,17 @@
  */
 #include "present/refusal_message.h"
 
+#include <string>
+
+#include "pc/max_degree.h"
 #include "tui/message.h"
 
 void ShowRefusal(Refusal refusal) {
   if (refusal != Refusal::None && refusal != Refusal::Stopped) {
-    ShowMessage(RefusalText(refusal));
+    ShowMessage(RefusalText(refusal, MaxDegree()));
   }
+}
+
+void ShowRootSetFull() {
+  ShowMessage("Only " + std::to_string(MaxDegree()) + " Roots can be Stored");
 }

@@ -1,5 +1,6 @@
 /*
- * How the user hears of an engine refusal: its text in the message box.
+ * How the user hears of an engine refusal: its text in the message box,
+ * with the run's highest degree (pc/max_degree.h) where a text names it.
  */
 #pragma once
 
@@ -8,3 +9,6 @@
 // Shows the refusal's text; nothing for none or a stop (the command loop
 // reports a stop once the command has ended).
 void ShowRefusal(Refusal refusal);
+
+// A root set is full: "Only 11 Roots can be Stored", with the run's limit.
+void ShowRootSetFull();

@@ -17,6 +17,7 @@
 #include "engine/polynomial_to_roots.h"
 #include "engine/root_set.h"
 #include "engine/stop_check.h"
+#include "pc/max_degree.h"
 #include "present/display.h"
 #include "present/entry.h"
 #include "present/refusal_message.h"
@@ -196,6 +197,8 @@ void RootsToPolynomialCommand() {
   ShowC();
 }
 
+static_assert(HighestMaxDegree <= RootSetCapacity, "a root set holds the highest degree's roots");
+
 // The root finder may leave RootC none or empty, with its refusal shown;
 // a stopped search leaves RootC as it was and shows nothing.
 void PolynomialToRootsCommand() {
@@ -204,7 +207,7 @@ void PolynomialToRootsCommand() {
     return;
   }
   HeldRootC = std::move(RootC);
-  ShowRefusal(PolynomialToRoots(C, RootC));
+  ShowRefusal(PolynomialToRoots(C, RootC, MaxDegree()));
   if (OperationStopped()) {
     std::swap(RootC, HeldRootC);
   }

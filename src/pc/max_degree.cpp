@@ -1,0 +1,23 @@
+/*
+ * The root limit of this run.
+ */
+#include "pc/max_degree.h"
+
+#include <cassert>
+
+namespace {
+int Limit = OriginalMaxDegree;
+}  // namespace
+
+void SetMaxDegree(int n) {
+  assert(n >= OriginalMaxDegree && n <= HighestMaxDegree);
+  Limit = n;
+}
+
+int MaxDegree() {
+  return Limit;
+}
+
+bool MaxDegreeRaised() {
+  return Limit != OriginalMaxDegree;
+}

@@ -1,0 +1,13 @@
+// The run's root limit raised for one test, as --max-degree does, and put
+// back to the original at the end.
+#pragma once
+
+#include "pc/max_degree.h"
+
+class MaxDegreeGuard {
+ public:
+  explicit MaxDegreeGuard(int n) { SetMaxDegree(n); }
+  ~MaxDegreeGuard() { SetMaxDegree(OriginalMaxDegree); }
+  MaxDegreeGuard(const MaxDegreeGuard&) = delete;
+  MaxDegreeGuard& operator=(const MaxDegreeGuard&) = delete;
+};
