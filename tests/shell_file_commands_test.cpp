@@ -11,8 +11,8 @@
 
 #include "engine/polynomial.h"
 #include "engine/root_set.h"
-#include "pc/dos_fault.h"
 #include "max_degree_guard.h"
+#include "pc/dos_fault.h"
 #include "pc/dos_file.h"
 #include "scratch_directory.h"
 #include "shell/file_commands.h"
