@@ -18,6 +18,7 @@ namespace {
 
 int printerHandle = -1;
 std::string pendingLine;
+bool (*printerSink)(std::string_view bytes) = nullptr;
 
 // True while the open handle is the file named LPT1.PRN in C:.
 bool StillNamed() {
@@ -78,11 +79,18 @@ bool PrinterSend(std::string_view bytes) {
   if (bytes.empty()) {
     return true;
   }
+  if (printerSink != nullptr) {
+    return printerSink(bytes);
+  }
   if (OpenPrinter() && WriteAll(bytes)) {
     return true;
   }
   PrinterClose();
   return false;
+}
+
+void PrinterSetSink(bool (*sink)(std::string_view bytes)) {
+  printerSink = sink;
 }
 
 void PrinterClose() {
