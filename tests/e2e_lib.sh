@@ -2,7 +2,8 @@
 # tmux server at 80 x 25. Source it, then call e2e_setup PROGRAM.
 #
 #   e2e_start          start the program in the pane (after shell code $E2E_PRELUDE,
-#                      with TERM=$E2E_TERM, xterm-256color unless set);
+#                      with TERM=$E2E_TERM, xterm-256color unless set, and the
+#                      options $E2E_ARGS);
 #                      its pid goes to $E2E_DIR/pid,
 #                      its exit code to $E2E_DIR/status when it ends (the pane
 #                      stays a while, so that the last output is not lost with it)
@@ -32,7 +33,7 @@ e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }
 
 e2e_start() {
   printf '%s\n' "${E2E_PRELUDE:-}" 'echo $$ > pid' \
-    "exec env TERM=${E2E_TERM:-xterm-256color} '$E2E_PROGRAM'" > "$E2E_DIR/run.sh"
+    "exec env TERM=${E2E_TERM:-xterm-256color} '$E2E_PROGRAM' ${E2E_ARGS:-}" > "$E2E_DIR/run.sh"
   # A server killed just before may still hold the socket: try again a while.
   local attempt
   for attempt in 1 2 3 4 5 6 7 8 9 10; do

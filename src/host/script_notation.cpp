@@ -244,9 +244,11 @@ bool ParseScriptLine(std::string_view line,
     }
     int code = UnicodeToCp437(character);
     if (code < 0) {
-      return Fail(error, lineNumber, column,
-                  "character " + std::string(line.substr(start, at - start)) + " (" +
-                      CodePoint(character) + ") is not in code page 437");
+      std::string shown =
+          character < 0x20 || character == 0x7F
+              ? CodePoint(character)
+              : std::string(line.substr(start, at - start)) + " (" + CodePoint(character) + ")";
+      return Fail(error, lineNumber, column, "character " + shown + " is not in code page 437");
     }
     events.push_back({InputEvent::Kind::Key, CharKey(static_cast<uint8_t>(code)), {}});
   }

@@ -58,8 +58,14 @@ bool StartRecording(const std::string& path, const std::string& header) {
 }
 
 void FinishRecording() {
-  if (RecordFd >= 0 && LineOpen) {
+  if (RecordFd < 0) {
+    return;
+  }
+  SetInputTap(nullptr);
+  if (LineOpen) {
     Append("\n");
     LineOpen = false;
   }
+  close(RecordFd);
+  RecordFd = -1;
 }

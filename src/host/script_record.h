@@ -12,5 +12,5 @@
 // file cannot be opened.
 bool StartRecording(const std::string& path, const std::string& header);
 
-// Ends the last line of the record (at the program's end).
+// Ends the last line of the record and closes it (at the program's end).
 void FinishRecording();
