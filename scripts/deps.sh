@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libchafa-dev libglib2.0-dev libpng-dev zlib1g-dev)
 if [ "${1:-run}" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-format clang-tidy
-    dpkg-dev file groff-base man-db xvfb xterm xfonts-base xdotool libsixel-bin)
+    dpkg-dev file groff-base man-db xvfb xterm xfonts-base xdotool libsixel-bin time)
 fi
 
 # Whether a package is installed: dpkg knows on Debian; elsewhere, look for
@@ -33,6 +33,7 @@ installed() {
     man-db) command -v man ;;
     xvfb) command -v Xvfb ;;
     libsixel-bin) command -v sixel2png ;;
+    time) [ -x /usr/bin/time ] ;;  # not the shell's keyword
     *) command -v "$1" ;;
   esac >/dev/null 2>&1
 }
