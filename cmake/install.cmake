@@ -3,6 +3,8 @@ include(GNUInstallDirs)
 install(TARGETS olvar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/docs/olvar.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/docs/examples/walk.keys ${CMAKE_SOURCE_DIR}/docs/examples/roots.keys
+  DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 set(OLVAR_MAINTAINER "Olvar developers <olvar@localhost>" CACHE STRING
   "Maintainer named in the Debian package")
