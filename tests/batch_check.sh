@@ -70,6 +70,13 @@ run "$work/opts" 2 --bogus
 run "$work/opts" 2 -s -
 run "$work/opts" 2 --screen
 run "$work/opts" 2 --batch -s "$work/none.keys"
+# A record made with options that change results plays with a warning.
+printf '# olvar 1.0 --max-degree 20\n<A-p><A-p>\n' > "$work/other.keys"
+run "$work/other" 0 --batch -s "$work/other.keys"
+grep -qF "olvar: warning: $work/other.keys was recorded with options --max-degree 20, this run has no options" \
+  "$work/other/err" || fail "no warning for other options: $(cat "$work/other/err")"
+printf '# olvar 1.0\n<A-p>\n' | run "$work/same" 0 --batch
+[ -s "$work/same/err" ] && fail "a warning for the same options: $(cat "$work/same/err")"
 # 1: no terminal without --batch; 203: the heap runs out.
 run "$work/noterm" 1 < /dev/null
 touch "$work/no-heap"
