@@ -80,7 +80,9 @@ printf '# olvar 1.0\n<A-p>\n' | run "$work/same" 0 --batch
 # 1: no terminal without --batch; 203: the heap runs out.
 run "$work/noterm" 1 < /dev/null
 touch "$work/no-heap"
-printf 'e' | LD_PRELOAD=$fail_new OLVAR_FAIL_NEW_TRIGGER=$work/no-heap run "$work/heap" 203 --batch
+# (The sanitizer runtime, when there is one, need not be the first library.)
+printf 'e' | RUN_THROUGH="env LD_PRELOAD=$fail_new OLVAR_FAIL_NEW_TRIGGER=$work/no-heap
+  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" run "$work/heap" 203 --batch
 grep -qF "Runtime error 203" "$work/heap/err" || fail "no runtime error 203"
 # 128 + the signal's number.
 mkfifo "$work/fifo"
