@@ -211,7 +211,7 @@ TEST_F(RecorderTest, KeysDrainedUnreadAreLeftOut) {
 // Alt-X after the key that ends the view still ends the session.
 TEST(ScriptHandOver, KeysAfterAltVAreNotDrained) {
   Script script;
-  script << AltKey('V') << " " << AltKey('X');
+  script.Keys("<A-v> <Space> <A-x>");
   StartSession(script.keys);
   ScriptHandOverOnWait(true);
   SessionEnd end = RunSession([] { RunOlvar(); });
