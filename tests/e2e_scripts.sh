@@ -2,7 +2,8 @@
 # with -w is played back with -s and gives the same last page and the same
 # file. The session holds Alt-V with keys typed right after it (those the
 # view drains are not recorded), a character the number field refuses (its
-# timed box), and a click in the main menu.
+# timed box), and a click in the main menu. A script of -s that ends before
+# Exit leaves the session to the keyboard.
 set -u
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1"
@@ -55,4 +56,16 @@ e2e_start
 e2e_screen > "$E2E_DIR/replayed.txt"
 diff "$E2E_DIR/recorded.txt" "$E2E_DIR/replayed.txt" >&2 || e2e_fail "the replay's last page differs"
 cmp "$E2E_DIR/recorded.dat" "$E2E_DIR/Olvar.Dat" || e2e_fail "the replay's file differs"
+
+# After the script's keys the session goes on at the keyboard.
+e2e_tmux kill-server
+rm -f "$E2E_DIR/status"
+printf 'e  # the menu "Polynomial C" stays open\n' > "$E2E_DIR/part.keys"
+E2E_ARGS="-s part.keys"
+e2e_start
+e2e_wait_text "Manual Polynomial Entry"
+e2e_keys Escape
+e2e_wait_text "Olvar Functions"
+e2e_keys M-x
+[ "$(e2e_wait_status)" = 0 ] || e2e_fail "keyboard after the script: exit code $(cat "$E2E_DIR/status")"
 echo "PASS"
