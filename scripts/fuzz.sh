@@ -3,14 +3,15 @@
 # UndefinedBehaviorSanitizer in build-fuzz, then runs each for a bounded
 # time (FUZZ_SECONDS, default 20); any crash or sanitizer report fails.
 # fuzz_session plays its inputs as keys of whole sessions, seeded from
-# fuzz/corpus/session; the file readers are seeded from fuzz/corpus.
+# fuzz/corpus/session; fuzz_key_script from the example scripts in
+# docs/examples; the file readers are seeded from fuzz/corpus.
 # The program is built here too, so that clang's warnings, errors in this
 # build, cover every source of the product.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${FUZZ_SECONDS:-20}
-targets=(fuzz_read_polynomial fuzz_read_roots fuzz_text_to_real fuzz_session)
+targets=(fuzz_read_polynomial fuzz_read_roots fuzz_text_to_real fuzz_session fuzz_key_script)
 generator=()
 if command -v ninja >/dev/null; then
   generator=(-G Ninja)
@@ -38,6 +39,8 @@ for target in "${targets[@]}"; do
     # real hang should fail here.
     seeds=fuzz/corpus/session
     timeout=30
+  elif [ "$target" = fuzz_key_script ]; then
+    seeds=docs/examples
   fi
   echo "fuzzing $target for ${seconds}s"
   "build-fuzz/fuzz/$target" -max_total_time="$seconds" -max_len=4096 -timeout="$timeout" \

@@ -2,7 +2,8 @@
 # tmux server at 80 x 25. Source it, then call e2e_setup PROGRAM.
 #
 #   e2e_start          start the program in the pane (after shell code $E2E_PRELUDE,
-#                      with TERM=$E2E_TERM, xterm-256color unless set);
+#                      with TERM=$E2E_TERM, xterm-256color unless set, and the
+#                      options $E2E_ARGS);
 #                      its pid goes to $E2E_DIR/pid,
 #                      its exit code to $E2E_DIR/status when it ends (the pane
 #                      stays a while, so that the last output is not lost with it)

@@ -1,7 +1,8 @@
 /*
  * Key scripts for whole-program sessions of the shell tests. A script is
  * written as text (each byte a key, '\r' Enter, '\x1b' Esc) mixed with
- * named keys; the helpers below spell the usual entries. A session runs
+ * named keys, or in the notation of key scripts; the helpers below spell the
+ * usual entries. A session runs
  * the whole program until it exits or waits for a key the script lacks,
  * then frees the menus it left filled (a real run starts only once).
  */
@@ -9,9 +10,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "host/script_notation.h"
 #include "shell/startup.h"
 #include "support/session.h"
 #include "tui/menu.h"
@@ -33,6 +37,22 @@ struct Script {
   }
   Script& operator<<(PcKey key) {
     keys.push_back(key);
+    return *this;
+  }
+  // Keys in the notation of key scripts ("e m x 1<Enter>"); a mouse event
+  // or <Break> has no place in this list of keys.
+  Script& Keys(std::string_view notation) {
+    std::vector<InputEvent> events;
+    ScriptError error;
+    if (!ParseScriptText(notation, events, error)) {
+      throw std::invalid_argument(error.message);
+    }
+    for (const InputEvent& event : events) {
+      if (event.kind != InputEvent::Kind::Key) {
+        throw std::invalid_argument("not a key: " + InputNotation(event));
+      }
+      keys.push_back(event.key);
+    }
     return *this;
   }
 };

@@ -14,7 +14,10 @@
 
 namespace {
 
-constexpr char kUsage[] = "Usage: olvar [-h | --help] [-V | --version] [-d N | --max-degree N]\n";
+constexpr char kUsage[] =
+    "Usage: olvar [-s FILE | --keys FILE] [-w FILE | --record FILE] [--batch [--screen]]\n"
+    "             [-d N | --max-degree N]\n"
+    "       olvar [-h | --help] [-V | --version]\n";
 
 constexpr char kHelp[] =
     "Olvar: a keyboard-driven calculator for polynomials with complex coefficients,\n"
@@ -23,12 +26,23 @@ constexpr char kHelp[] =
     "the printed graphs PLOT0001.PNG, PLOT0002.PNG, ...).\n"
     "\n"
     "Options:\n"
-    "  -h, --help     show this help and exit\n"
-    "  -V, --version  show the version and exit\n"
-    "  -d, --max-degree N\n"
-    "                 find, enter, save and read roots up to degree N (12 to\n"
-    "                 1000) instead of 11; results above degree 11 go beyond\n"
-    "                 the original program\n"
+    "  -s, --keys FILE    play the keys of FILE first, then go on at the keyboard\n"
+    "                     (FILE - is standard input, with --batch only)\n"
+    "  -w, --record FILE  append every key of the session to FILE, in the same\n"
+    "                     notation\n"
+    "  --batch            no terminal: keys from -s or standard input, the printer\n"
+    "                     (Alt-P) on standard output; exit code 0 after Exit or at\n"
+    "                     the main menu, 3 when the keys run out elsewhere, 2 for a\n"
+    "                     bad script\n"
+    "  --screen           with --batch: write the last text page at the end\n"
+    "  -d, --max-degree N find, enter, save and read roots up to degree N (12 to\n"
+    "                     1000) instead of 11; results above degree 11 go beyond\n"
+    "                     the original program\n"
+    "  -h, --help         show this help and exit\n"
+    "  -V, --version      show the version and exit\n"
+    "Keys in scripts: characters as typed, named keys in brackets (<Enter> <Esc>\n"
+    "<F5> <A-p> <PgDn> <Break> <Click:COL,ROW> <lt> ...), # comments; see SCRIPTS\n"
+    "in olvar(1).\n"
     "\n"
     "Keys in the main menu:\n"
     "  Up, Down, Enter  choose an item; a marked letter chooses at once\n"
@@ -52,10 +66,17 @@ constexpr char kHelp[] =
     "\n"
     "See olvar(1) for the dialogs, how numbers are typed, files and terminals.\n";
 
+constexpr int kBatchOption = 256;
+constexpr int kScreenOption = 257;
+
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {"max-degree", required_argument, nullptr, 'd'},
+    {"keys", required_argument, nullptr, 's'},
+    {"record", required_argument, nullptr, 'w'},
+    {"batch", no_argument, nullptr, kBatchOption},
+    {"screen", no_argument, nullptr, kScreenOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -80,12 +101,47 @@ bool TakeMaxDegree(const char* text) {
   return true;
 }
 
+// Options that only a batch run can take.
+std::optional<int> CheckCombination(const RunOptions& options) {
+  if (options.keysFile == "-" && !options.batch) {
+    std::fputs(
+        "olvar: -s - (standard input) needs --batch: otherwise the terminal is standard input\n",
+        stderr);
+    return 2;
+  }
+  if (options.screen && !options.batch) {
+    std::fputs("olvar: --screen needs --batch\n", stderr);
+    return 2;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
+std::string RecordHeader(const RunOptions& options) {
+  std::string header = std::string("# olvar ") + OLVAR_VERSION;
+  for (const std::string& option : options.resultOptions) {
+    header += " " + option;
+  }
+  return header;
+}
+
+std::optional<int> AnswerCommandLine(int argc, char** argv, RunOptions& options) {
   int choice;
-  while ((choice = getopt_long(argc, argv, "hVd:", kOptions, nullptr)) != -1) {
+  while ((choice = getopt_long(argc, argv, "hVd:s:w:", kOptions, nullptr)) != -1) {
     switch (choice) {
+      case 's':
+        options.keysFile = optarg;
+        break;
+      case 'w':
+        options.recordFile = optarg;
+        break;
+      case kBatchOption:
+        options.batch = true;
+        break;
+      case kScreenOption:
+        options.screen = true;
+        break;
       case 'h':
         std::fputs(kUsage, stdout);
         std::fputs(kHelp, stdout);
@@ -97,6 +153,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
         if (!TakeMaxDegree(optarg)) {
           return 2;
         }
+        options.resultOptions.push_back("--max-degree " + std::to_string(MaxDegree()));
         break;
       default:  // getopt_long has named the option on stderr
         return UsageError();
@@ -106,5 +163,5 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     std::fprintf(stderr, "olvar: unexpected argument '%s'\n", argv[optind]);
     return UsageError();
   }
-  return std::nullopt;
+  return CheckCombination(options);
 }

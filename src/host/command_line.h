@@ -1,13 +1,30 @@
 /*
  * The program's options: -h/--help and -V/--version answer and end the
- * program; -d/--max-degree N raises the run's root limit (pc/max_degree.h);
+ * program; -s/--keys, -w/--record, --batch and --screen choose how it runs;
+ * -d/--max-degree N raises the run's root limit (pc/max_degree.h);
  * anything else given on the command line is a usage error.
  */
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
-// Reads the command line. Answers the exit code when the options end the
-// program (help or version shown: 0; a usage error, reported on stderr: 2),
-// or nothing when the program should start.
-std::optional<int> AnswerCommandLine(int argc, char** argv);
+struct RunOptions {
+  std::string keysFile;    // -s: played first ("-": standard input)
+  std::string recordFile;  // -w: the session's input appended there
+  bool batch = false;      // no terminal; the printer on standard output
+  bool screen = false;     // a batch run writes its last page at the end
+  // The options that change results, as given ("--name value"), for the
+  // recorder's header.
+  std::vector<std::string> resultOptions;
+};
+
+// Reads the command line into options. Answers the exit code when the
+// options end the program (help or version shown: 0; a usage error,
+// reported on stderr: 2), or nothing when the program should start.
+std::optional<int> AnswerCommandLine(int argc, char** argv, RunOptions& options);
+
+// The first line of a record: "# olvar VERSION" and the options that change
+// results.
+std::string RecordHeader(const RunOptions& options);

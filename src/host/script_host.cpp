@@ -19,14 +19,9 @@ namespace {
 
 constexpr int kIdlePollLimit = 100000;
 
-// One step of the script: a key, or a mouse event.
-struct ScriptStep {
-  PcKey key;
-  bool mouse = false;
-  MouseEvent event;
-};
-
-std::deque<ScriptStep> Script;
+std::deque<InputEvent> Script;
+bool (*Source)(InputEvent& event) = nullptr;
+bool OnWaitOnly = false;
 uint64_t Clock = 0;
 uint64_t Slept = 0;
 int Bells = 0;
@@ -54,6 +49,8 @@ void ScriptReset() {
   LastToneHz = 0;
   Sounding = false;
   KeyCheck = nullptr;
+  Source = nullptr;
+  OnWaitOnly = false;
   GraphicsUnavailable = false;
   GraphicsUnavailableReason.clear();
 }
@@ -64,17 +61,29 @@ void ScriptSetGraphicsUnavailable(const std::string& reason) {
 }
 
 void ScriptPushKey(PcKey key) {
-  Script.push_back({key, false, {}});
+  Script.push_back({InputEvent::Kind::Key, key, {}});
 }
 
 void ScriptPushKeys(const std::vector<PcKey>& keys) {
   for (PcKey key : keys) {
-    Script.push_back({key, false, {}});
+    ScriptPushKey(key);
   }
 }
 
 void ScriptPushMouse(MouseEvent event) {
-  Script.push_back({PcKey{}, true, event});
+  Script.push_back({InputEvent::Kind::Mouse, {}, event});
+}
+
+void ScriptPushInput(const InputEvent& event) {
+  Script.push_back(event);
+}
+
+void ScriptSetSource(bool (*next)(InputEvent& event)) {
+  Source = next;
+}
+
+void ScriptHandOverOnWait(bool onWait) {
+  OnWaitOnly = onWait;
 }
 
 int ScriptKeysLeft() {
@@ -126,25 +135,35 @@ uint64_t ScriptSleptMs() {
 
 namespace {
 
+// Whether input is left, taking the next from the source when needed.
+bool InputLeft() {
+  InputEvent event;
+  if (Script.empty() && Source != nullptr && Source(event)) {
+    Script.push_back(event);
+  }
+  return !Script.empty();
+}
+
+void HandOverNext() {
+  const InputEvent event = Script.front();
+  Script.pop_front();
+  PlayInput(event);
+}
+
 void PollKeys(int timeoutMs) {
   if (KeyboardQueued() > 0) {
     return;
   }
-  if (!Script.empty() && KeyCheck != nullptr && !KeyCheck()) {
-    throw ScriptEnded{};
-  }
-  if (!Script.empty()) {
-    IdlePolls = 0;
-    const ScriptStep step = Script.front();
-    Script.pop_front();
-    if (step.mouse) {
-      MousePush(step.event);
-    } else {
-      KeyboardPush(step.key);
+  bool handOver = !OnWaitOnly || timeoutMs < 0;
+  if (handOver && InputLeft()) {
+    if (KeyCheck != nullptr && !KeyCheck()) {
+      throw ScriptEnded{};
     }
+    IdlePolls = 0;
+    HandOverNext();
     return;
   }
-  if (timeoutMs < 0 || ++IdlePolls > kIdlePollLimit) {
+  if (!InputLeft() && (timeoutMs < 0 || ++IdlePolls > kIdlePollLimit)) {
     throw ScriptEnded{};
   }
   // Polling with nothing to deliver lets a little virtual time pass, so
@@ -154,9 +173,8 @@ void PollKeys(int timeoutMs) {
 
 void PollBreak() {
   ++BreakPolls;
-  if (!Script.empty() && !Script.front().mouse && IsBreakKey(Script.front().key)) {
-    KeyboardPush(Script.front().key);
-    Script.pop_front();
+  if (InputLeft() && BreakNow(Script.front(), !OnWaitOnly)) {
+    HandOverNext();
   }
 }
 

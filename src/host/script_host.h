@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "pc/input_event.h"
 #include "pc/keyboard.h"
 #include "pc/mouse.h"
 
@@ -41,6 +42,19 @@ void ScriptPushKey(PcKey key);
 void ScriptPushKeys(const std::vector<PcKey>& keys);
 // A mouse event, handed to the mouse driver in its turn among the keys.
 void ScriptPushMouse(MouseEvent event);
+
+// Any input, a break key given as <Break> included.
+void ScriptPushInput(const InputEvent& event);
+
+// Where more input comes from when the pushed input is used up: next
+// answers the next event, or false when there is none.
+void ScriptSetSource(bool (*next)(InputEvent& event));
+
+// Hand input over only when the system waits for a key (as a user who waits
+// for the program types): a test whether a key is waiting then finds none,
+// and a Ctrl-C key arrives only at a wait; <Break> still comes at a break
+// check. Off after ScriptReset: each poll of an empty keyboard takes a key.
+void ScriptHandOverOnWait(bool onWait);
 
 // Keys not yet handed to the keyboard.
 int ScriptKeysLeft();

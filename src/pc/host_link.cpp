@@ -25,6 +25,10 @@ void SetHostLink(const HostLink& link) {
   Link = link;
 }
 
+HostLink CurrentHostLink() {
+  return Link;
+}
+
 void HostPollKeys(int timeoutMs) {
   Host().pollKeys(timeoutMs);
 }

@@ -25,6 +25,9 @@ struct HostLink {
 // From now on the PC calls this host.
 void SetHostLink(const HostLink& link);
 
+// The host the PC calls now (for a host that wraps it).
+HostLink CurrentHostLink();
+
 // Show the screen, then gather terminal input into the keyboard queue for up
 // to timeoutMs (a negative timeout waits until at least one key has arrived).
 void HostPollKeys(int timeoutMs);

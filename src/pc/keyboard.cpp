@@ -10,11 +10,14 @@
 #include <string_view>
 
 #include "pc/host_link.h"
+#include "pc/input_event.h"
 
 namespace {
 
 std::deque<PcKey> Queue;
 bool BreakFlag = false;
+// A test answered that a key is waiting: the next key read was typed ahead.
+bool FoundWaiting = false;
 
 // Rows of a US keyboard: characters in key order and the scan code of the
 // first key of the row; shifted characters have rows of their own.
@@ -66,7 +69,10 @@ bool KeyboardBreakCheck() {
     return false;
   }
   BreakFlag = false;
-  std::erase_if(Queue, IsBreakKey);
+  size_t taken = std::erase_if(Queue, IsBreakKey);
+  for (size_t i = 0; i < taken; ++i) {
+    TapInput({InputEvent::Kind::Break, {}, {}});
+  }
   return true;
 }
 
@@ -74,7 +80,8 @@ bool BiosKeyReady() {
   if (Queue.empty()) {
     HostPollKeys(0);
   }
-  return !Queue.empty();
+  FoundWaiting = !Queue.empty();
+  return FoundWaiting;
 }
 
 PcKey BiosReadKey() {
@@ -86,6 +93,10 @@ PcKey BiosReadKey() {
   if (IsBreakKey(key)) {
     BreakFlag = false;
   }
+  if (!FoundWaiting) {
+    TapInput({InputEvent::Kind::Key, key, {}});
+  }
+  FoundWaiting = false;
   return key;
 }
 
@@ -96,6 +107,7 @@ int KeyboardQueued() {
 void KeyboardClear() {
   Queue.clear();
   BreakFlag = false;
+  FoundWaiting = false;
 }
 
 uint8_t AltLetterScan(char letter) {

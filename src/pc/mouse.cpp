@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <deque>
 
+#include "pc/input_event.h"
+
 namespace {
 
 constexpr size_t kQueueLength = 16;
@@ -45,5 +47,6 @@ bool MouseEventWaiting() {
 MouseEvent MouseReadEvent() {
   MouseEvent event = Events.front();
   Events.pop_front();
+  TapInput({InputEvent::Kind::Mouse, {}, event});
   return event;
 }

@@ -20,6 +20,7 @@ namespace {
 
 int printerHandle = -1;
 std::string pendingLine;
+bool (*printerSink)(std::string_view bytes) = nullptr;
 
 // True while the open handle is the file named LPT1.PRN in C:.
 bool StillNamed() {
@@ -80,6 +81,9 @@ bool PrinterSend(std::string_view bytes) {
   if (bytes.empty()) {
     return true;
   }
+  if (printerSink != nullptr) {
+    return printerSink(bytes);
+  }
   if (OpenPrinter() && WriteAll(PrinterOutputText(bytes))) {
     return true;
   }
@@ -100,6 +104,10 @@ std::string PrinterOutputText(std::string_view bytes) {
     }
   }
   return text;
+}
+
+void PrinterSetSink(bool (*sink)(std::string_view bytes)) {
+  printerSink = sink;
 }
 
 void PrinterClose() {

@@ -24,6 +24,9 @@ bool PrinterWriteLine(std::string_view text);
 // Sends bytes as they are (a file written to a printer name); false when
 // they could not be written.
 bool PrinterSend(std::string_view bytes);
+// Hands the printer's bytes to sink instead of LPT1.PRN (nullptr: the file
+// again); the sink answers whether they were taken.
+void PrinterSetSink(bool (*sink)(std::string_view bytes));
 // Closes the device file (tests, or when the start directory changes).
 void PrinterClose();
 

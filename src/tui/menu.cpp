@@ -23,6 +23,10 @@
 Menu Menus[kMenuSlots + 1];
 
 namespace {
+int OpenSlot = 0;
+}  // namespace
+
+namespace {
 
 constexpr char kBlank = ' ';
 constexpr uint8_t kEnter = 13, kEsc = 27;
@@ -259,7 +263,14 @@ void PopUpMenu(int menu, uint8_t x, uint8_t y, char& Key, uint8_t& Scan, uint8_t
   Key = kBlank;
   Scan = kBlank;
   MenuState state{slot, box, 1};
+  int outer = OpenSlot;
+  OpenSlot = menu;
   while (!TakeKey(state, Key, Scan, Choice)) {
   }
+  OpenSlot = outer;
   RestoreBlock(*slot.SaveArea, box.x, box.y, box.width, box.height);
+}
+
+int OpenMenu() {
+  return OpenSlot;
 }

@@ -59,3 +59,6 @@ void FreeMenu(int menu);
 // Enter or Esc, 0 after an extended key); Scan the scan code of that extended key (else
 // blank). An empty menu shows a message and leaves all three unchanged.
 void PopUpMenu(int menu, uint8_t x, uint8_t y, char& Key, uint8_t& Scan, uint8_t& Choice);
+
+// The slot of the innermost menu now open in PopUpMenu, or 0 for none.
+int OpenMenu();

@@ -1,0 +1,15 @@
+/*
+ * A batch run (--batch): the scripted host with no terminal. Keys come from
+ * the script (-s FILE, else standard input) and are handed over only when
+ * the system waits for one; time is the scripted host's virtual clock; the
+ * printer is standard output as UTF-8 text.
+ */
+#pragma once
+
+#include "host/command_line.h"
+
+// Runs the whole program; answers its exit code: 0 after Exit or when the
+// keys run out at the main menu, 3 when they run out anywhere else (the last
+// page then on standard error), 2 for a bad script, 1 and 203 as an
+// interactive run.
+int RunBatch(const RunOptions& options);

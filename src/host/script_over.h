@@ -1,0 +1,15 @@
+/*
+ * A script played over another host (-s FILE at the terminal): while the
+ * script lasts, each of its inputs is handed over when the system waits for
+ * a key with none pending, and a <Break> at the next break check; every
+ * other call, and every call once the script is used up, goes to the host
+ * below.
+ */
+#pragma once
+
+#include "pc/host_link.h"
+#include "pc/input_event.h"
+
+// From now on the PC calls the script over below; next gives the script's
+// input (false when used up).
+void PlayScriptOver(const HostLink& below, bool (*next)(InputEvent& event));

@@ -1,0 +1,71 @@
+/*
+ * The recorder: the input tap writes each event's notation with one write
+ * to a file opened for appending, so the record is whole up to the last key
+ * even when the program is stopped by a signal.
+ */
+#include "host/script_record.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "host/script_notation.h"
+#include "pc/input_event.h"
+
+namespace {
+
+int RecordFd = -1;
+bool LineOpen = false;
+
+void Append(const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = write(RecordFd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      return;  // a full disk loses the rest of the record, not the session
+    }
+    done += static_cast<size_t>(n);
+  }
+}
+
+void Record(const InputEvent& event) {
+  std::string text = InputNotation(event);
+  bool enter = text == "<Enter>";
+  if (enter) {
+    text += '\n';
+  }
+  Append(text);
+  LineOpen = !enter;
+}
+
+}  // namespace
+
+bool StartRecording(const std::string& path, const std::string& header) {
+  RecordFd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (RecordFd < 0) {
+    std::fprintf(stderr, "olvar: %s: %s\n", path.c_str(), std::strerror(errno));
+    return false;
+  }
+  Append(header + "\n");
+  SetInputTap(Record);
+  return true;
+}
+
+void FinishRecording() {
+  if (RecordFd < 0) {
+    return;
+  }
+  SetInputTap(nullptr);
+  if (LineOpen) {
+    Append("\n");
+    LineOpen = false;
+  }
+  close(RecordFd);
+  RecordFd = -1;
+}

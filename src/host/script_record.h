@@ -1,0 +1,16 @@
+/*
+ * The recorder (-w FILE): every input the emulated PC takes is appended to
+ * FILE in the key notation, with a line end after each <Enter>, after a
+ * first line naming the version and the options that change results.
+ */
+#pragma once
+
+#include <string>
+
+// Opens path for appending and writes header and a line end; from then on
+// the PC's input tap records. False, reported on standard error, when the
+// file cannot be opened.
+bool StartRecording(const std::string& path, const std::string& header);
+
+// Ends the last line of the record and closes it (at the program's end).
+void FinishRecording();
