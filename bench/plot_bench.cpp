@@ -1,7 +1,7 @@
 // A plot through the real program on a pseudo-terminal, for each way the
 // terminal can show it (braille symbols, sixels, kitty graphics, chosen by
-// the terminal's answer to the start-up query) and two window sizes (80 x 25
-// and 200 x 60 cells of 8 x 16 pixels). C = x^2 - 1 is entered and plotted
+// the terminal's answer to the start-up query) and three window sizes (80 x 25,
+// 80 x 24 and 200 x 60 cells of 8 x 16 pixels). C = x^2 - 1 is entered and plotted
 // as a Z-plane plot from -2 to 2 with fixed labels. Measured: the time from
 // the last Enter of the plot dialog until the picture's last byte arrived,
 // the bytes written for it, and the cells it covers (symbols: the cells
@@ -84,6 +84,10 @@ BENCHMARK_CAPTURE(BM_Plot, symbols_80x25, Kind::Symbols, 80, 25)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Plot, symbols_80x24, Kind::Symbols, 80, 24)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Plot, symbols_200x60, Kind::Symbols, 200, 60)
     ->UseManualTime()
     ->Iterations(3)
@@ -92,11 +96,19 @@ BENCHMARK_CAPTURE(BM_Plot, sixels_80x25, Kind::Sixels, 80, 25)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Plot, sixels_80x24, Kind::Sixels, 80, 24)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Plot, sixels_200x60, Kind::Sixels, 200, 60)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Plot, kitty_80x25, Kind::Kitty, 80, 25)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Plot, kitty_80x24, Kind::Kitty, 80, 24)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 # Shared helpers of the end-to-end scripts: the real program in a private
 # tmux server at 80 x 25. Source it, then call e2e_setup PROGRAM.
+# $E2E_COLUMNS and $E2E_ROWS start it at another size.
 #
 #   e2e_start          start the program in the pane (after shell code $E2E_PRELUDE,
 #                      with TERM=$E2E_TERM, xterm-256color unless set, and the
@@ -37,7 +38,7 @@ e2e_start() {
   # A server killed just before may still hold the socket: try again a while.
   local attempt
   for attempt in 1 2 3 4 5 6 7 8 9 10; do
-    e2e_tmux -f /dev/null new-session -d -x 80 -y 25 -s t -c "$E2E_DIR" \
+    e2e_tmux -f /dev/null new-session -d -x "${E2E_COLUMNS:-80}" -y "${E2E_ROWS:-25}" -s t -c "$E2E_DIR" \
       'sh run.sh; echo $? > status; sleep 3' 2>/dev/null && break
     e2e_tmux has-session -t t 2>/dev/null && break
     [ "$attempt" = 10 ] && e2e_fail "tmux did not start"

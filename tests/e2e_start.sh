@@ -86,7 +86,7 @@ e2e_wait_text "enlarge the terminal"
 # At 20 x 10 the request is wrapped to the width, every word of it shown.
 e2e_tmux resize-window -t t -x 20 -y 10
 e2e_wait_text "for Olvar."
-e2e_screen | tr -s ' \n' '  ' | grep -qF "Please enlarge the terminal to at least 80 x 25 for Olvar." ||
+e2e_screen | tr -s ' \n' '  ' | grep -qF "Please enlarge the terminal to at least 80 x 24 for Olvar." ||
   e2e_fail "the request to enlarge is not shown whole at 20 x 10"
 e2e_tmux resize-window -t t -x 80 -y 25
 e2e_wait_text "Olvar Functions"

@@ -17,6 +17,7 @@
 #include "host/tty_modes.h"
 #include "host/tty_palette.h"
 #include "host/tty_query.h"
+#include "host/tty_view.h"
 #include "pc/keyboard.h"
 #include "pc/mouse.h"
 
@@ -235,6 +236,36 @@ TEST(HostKeys, MousePressesAndTheWheelGoToThePcMouse) {
     EXPECT_EQ(event.row, e.row);
   }
   EXPECT_FALSE(MouseEventWaiting());
+  TtyModesEnd();
+}
+
+// Shift-Up and Shift-Down move the 24-row view and are no PC keys; the
+// mouse then lands on the PC row under the pointer.
+TEST(HostKeys, ShiftUpAndDownMoveTheViewAndAreNoKeys) {
+  const struct {
+    const char* term;
+    const char *shiftUp, *shiftDown;
+  } terminals[] = {{"xterm-256color", "\033[1;2A", "\033[1;2B"},
+                   {"tmux-256color", "\033[1;2A", "\033[1;2B"},
+                   {"rxvt-unicode-256color", "\033[a", "\033[b"}};
+  for (const auto& t : terminals) {
+    SCOPED_TRACE(t.term);
+    PipeTerminal terminal(t.term);
+    ASSERT_TRUE(terminal.ok());
+    ASSERT_EQ(TtyViewTop({}, 24), 1);
+    std::vector<PcKey> keys = terminal.Decode(std::string(t.shiftDown) + "a");
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].ch, 'a');
+    EXPECT_EQ(TtyViewShownTop(), 2);
+    EXPECT_TRUE(terminal.Decode(t.shiftUp).empty());
+    EXPECT_EQ(TtyViewShownTop(), 1);
+  }
+  PipeTerminal terminal("xterm-256color");
+  ASSERT_TRUE(TtyModesStart(terminal.out()));
+  MouseInstall(true);
+  EXPECT_TRUE(terminal.Decode("\033[1;2B\033[<0;5;3M").empty());
+  ASSERT_TRUE(MouseEventWaiting());
+  EXPECT_EQ(MouseReadEvent().row, 4);
   TtyModesEnd();
 }
 

@@ -5,8 +5,10 @@
 // the texts as terminal text over them. The terminal stays silent at the
 // start-up query, so the environment names what it can show.
 #include <gtest/gtest.h>
+#include <ncurses.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -58,6 +60,7 @@ class HostPictures : public ::testing::Test {
   static std::string Shown(const char* term, PtySize size) {
     setenv("TERM", term, 1);
     Terminal->Resize(size);
+    resizeterm(size.rows, size.columns);  // as ncurses does at the terminal's signal
     TtyRepaintAll();
     Terminal->WaitQuiet(30);
     size_t from = Terminal->OutputSize();
@@ -210,6 +213,33 @@ TEST_F(HostPictures, SymbolsShowTheTextsAsTerminalTextWithoutTheirStrokes) {
   }
   EXPECT_EQ(inked, 6);  // the line alone, 100 pixels down one column
   EXPECT_NE(bytes.find("\x1b[0;38;5;231;48;5;16m"), std::string::npos);  // white on black
+}
+
+// An 80 x 24 terminal gets every kind of picture within its rows: pixels
+// above the last row (so that it does not scroll), symbols on all 24.
+TEST_F(HostPictures, EveryPictureFitsTheRowsOfAn80x24Terminal) {
+  DrawGraphLike();
+  const PtySize size{80, 24, 10, 20};
+  KittyPicture kitty = DecodeKitty(Shown("xterm-kitty", size));
+  ASSERT_TRUE(kitty.found);
+  EXPECT_EQ(kitty.rows, 23);
+  int width = 0, height = 0;
+  ASSERT_TRUE(SixelSize(Shown("mlterm", size), 0, width, height));
+  EXPECT_LE(height, 23 * 20);
+  EXPECT_GT(height, 22 * 20);
+  std::string symbols = Shown("xterm-256color", size);
+  int lowest = 0;  // the lowest row placed at, 1-based
+  for (size_t at = symbols.find("\x1b["); at != std::string::npos;
+       at = symbols.find("\x1b[", at + 1)) {
+    int row = 0, column = 0;
+    char final = 0;
+    if (std::sscanf(symbols.c_str() + at, "\x1b[%d;%d%c", &row, &column, &final) == 3 &&
+        final == 'H') {
+      lowest = std::max(lowest, row);
+    }
+  }
+  EXPECT_EQ(lowest, 24);
+  EXPECT_EQ(symbols.find("enlarge"), std::string::npos);
 }
 
 }  // namespace

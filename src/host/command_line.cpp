@@ -61,6 +61,7 @@ constexpr char kHelp[] =
     "  Ctrl-C           stop it (\"Operation Interrupted\"; the registers stay)\n"
     "Where the terminal reports the mouse, a click chooses a menu item and the\n"
     "wheel moves the bar.\n"
+    "On a terminal of 24 rows, Shift-Up and Shift-Down move the view a row.\n"
     "In number fields the exponent comes after a point (1.e-12); a zero\n"
     "coefficient or root ends an entry.\n"
     "\n"

@@ -19,7 +19,8 @@
  * their own size, so that their digits stay exact.
  *
  * ncurses is told the screen is blank, then the picture's bytes go straight
- * to the terminal. A picture is sent again only when the framebuffer or the
+ * to the terminal, and the cursor back to the top left, where ncurses takes
+ * it to be. A picture is sent again only when the framebuffer or the
  * terminal size changed, or the host repainted the terminal (after a resize,
  * or the request to enlarge it). Leaving removes kitty images; the host then
  * repaints the text page in full, which clears sixels and symbols.
@@ -346,7 +347,9 @@ void SendPicture(const winsize& size) {
   erase();
   clearok(curscr, TRUE);
   refresh();
-  WriteAll(bytes);
+  // ncurses still takes its cursor to be at the top left, where its refresh
+  // left it, and clears the screen from there when the text page returns.
+  WriteAll(bytes + PlaceCursor(0, 0));
   ShownKind = kind;
 }
 

@@ -65,6 +65,8 @@ bool GatherKeys(int timeoutMs) {
   }
   if (input == TtyInput::Resized) {
     TtyRepaintAll();
+  }
+  if (input == TtyInput::Resized || input == TtyInput::ViewMoved) {
     TtyPresent();
   }
   return !keys.empty();

@@ -21,6 +21,7 @@
 
 #include "host/tty_modes.h"
 #include "host/tty_reports.h"
+#include "host/tty_view.h"
 #include "pc/code_page_437.h"
 #include "pc/mouse.h"
 
@@ -63,6 +64,16 @@ constexpr KeyEntry kKeyTable[] = {
     {0, "kPRV5", "\033[5;5~", scan::CtrlPgUp}, {0, "kNXT5", "\033[6;5~", scan::CtrlPgDn},
 };
 
+// Shift-Up and Shift-Down, which move the view (tty_view) up and down and
+// reach no PC: their terminfo names, and the sequences of xterm and rxvt for
+// entries that lack them.
+constexpr KeyEntry kViewKeyTable[] = {
+    {KEY_SR, "kUP", "\033[1;2A", scan::Up},
+    {KEY_SF, "kDN", "\033[1;2B", scan::Down},
+    {0, nullptr, "\033[a", scan::Up},
+    {0, nullptr, "\033[b", scan::Down},
+};
+
 // Function key numbers of the xterm convention: F13.. Shift, F25.. Ctrl,
 // F49.. Alt, each for F1 to F10.
 struct FunctionBlock {
@@ -75,6 +86,7 @@ constexpr FunctionBlock kFunctionBlocks[] = {{1, scan::F1},
                                              {49, scan::AltF1}};
 
 std::map<int, PcKey> CodeKeys;
+std::map<int, PcKey> ViewKeys;
 int InputFd = 0;
 int NextOwnCode = 0;
 char32_t Utf8Char = 0;
@@ -112,20 +124,20 @@ int CodeOfSequence(const char* sequence) {
   return code;
 }
 
-void AddEntry(const KeyEntry& entry) {
+void AddEntry(const KeyEntry& entry, std::map<int, PcKey>& codeKeys) {
   PcKey key = ExtendedKey(entry.scanCode);
   if (entry.code != 0) {
-    CodeKeys.emplace(entry.code, key);
+    codeKeys.emplace(entry.code, key);
   }
   if (entry.name != nullptr) {
     int code = CodeOfSequence(tigetstr(entry.name));
     if (code > 0) {
-      CodeKeys.emplace(code, key);
+      codeKeys.emplace(code, key);
     }
   }
   int code = CodeOfSequence(entry.sequence);
   if (code > 0) {
-    CodeKeys.emplace(code, key);
+    codeKeys.emplace(code, key);
   }
 }
 
@@ -235,7 +247,11 @@ void TtyKeysInit(int inputFd) {
   CodeKeys.clear();
   NextOwnCode = FirstFreeCode();
   for (const KeyEntry& entry : kKeyTable) {
-    AddEntry(entry);
+    AddEntry(entry, CodeKeys);
+  }
+  ViewKeys.clear();
+  for (const KeyEntry& entry : kViewKeyTable) {
+    AddEntry(entry, ViewKeys);
   }
   Utf8Left = 0;
   GivenBack.clear();
@@ -371,19 +387,20 @@ void TakeMouseEvent() {
     return;
   }
   pc.column = static_cast<uint8_t>(std::clamp(event.x + 1, 1, 255));
-  pc.row = static_cast<uint8_t>(std::clamp(event.y + 1, 1, 255));
+  pc.row = static_cast<uint8_t>(std::clamp(event.y + TtyViewShownTop(), 1, 255));
   MousePush(pc);
 }
 
-// Takes what ncurses has; ESC followed at once by a key is Alt with it.
+// Takes what ncurses has; ESC followed at once by a key is Alt with it. A
+// resize ends the reading: ncurses' next read would first repaint the old
+// page at the new size.
 TtyInput DrainKeys(std::vector<PcKey>& keys, int& taken, int& mouseEvents) {
   TtyInput result = TtyInput::Keys;
   nodelay(stdscr, TRUE);
   for (int code = NextCode(); code != ERR; code = NextCode()) {
     ++taken;
     if (code == KEY_RESIZE) {
-      result = TtyInput::Resized;
-      continue;
+      return TtyInput::Resized;
     }
     bool alt = false;
     if (code == 27) {
@@ -396,12 +413,19 @@ TtyInput DrainKeys(std::vector<PcKey>& keys, int& taken, int& mouseEvents) {
         alt = true;
         code = next;
       } else if (next == KEY_RESIZE) {
-        result = TtyInput::Resized;
+        keys.push_back(CharKey(27));
+        return TtyInput::Resized;
       }
     }
     if (code == KEY_MOUSE) {
       TakeMouseEvent();
       ++mouseEvents;
+      continue;
+    }
+    auto viewKey = ViewKeys.find(code);
+    if (viewKey != ViewKeys.end()) {
+      bool moved = TtyViewScroll(viewKey->second.scan == scan::Up ? -1 : 1);
+      result = moved ? TtyInput::ViewMoved : result;
       continue;
     }
     PcKey key;
@@ -424,7 +448,7 @@ TtyInput TtyReadKeys(int timeoutMs, std::vector<PcKey>& keys) {
     int taken = 0, mouseEvents = 0;
     TtyInput result = DrainKeys(keys, taken, mouseEvents);
     bool came = keys.size() > before || mouseEvents > 0;
-    if (result == TtyInput::Resized || came || timeoutMs == 0) {
+    if (result != TtyInput::Keys || came || timeoutMs == 0) {
       return result;
     }
     if (!WaitForInput(timeoutMs, ready)) {
@@ -436,7 +460,7 @@ TtyInput TtyReadKeys(int timeoutMs, std::vector<PcKey>& keys) {
         return TtyInput::HangUp;
       }
       came = keys.size() > before || mouseEvents > 0;
-      if (result == TtyInput::Resized || came || timeoutMs > 0) {
+      if (result != TtyInput::Keys || came || timeoutMs > 0) {
         return result;
       }
     } else if (timeoutMs > 0) {

@@ -16,7 +16,7 @@
 
 #include "pc/keyboard.h"
 
-enum class TtyInput { Keys, Resized, HangUp };
+enum class TtyInput { Keys, Resized, ViewMoved, HangUp };
 
 // Registers the extra key sequences and learns the codes of the extended
 // terminfo keys; call once after ncurses has started on its screen, whose
@@ -30,6 +30,8 @@ bool TtyTranslateKey(int code, bool alt, PcKey& key);
 
 // Waits up to timeoutMs (negative: until input arrives) and appends the
 // keys that came; mouse events count as input and go to the PC's mouse.
-// Resized reports a changed terminal size (keys may have come too); HangUp
-// the end of the terminal.
+// Resized reports a changed terminal size (keys may have come too; the rest
+// of the input waits for the next call); ViewMoved that Shift-Up or
+// Shift-Down moved the view (tty_view), which no key table sees; HangUp the
+// end of the terminal.
 TtyInput TtyReadKeys(int timeoutMs, std::vector<PcKey>& keys);

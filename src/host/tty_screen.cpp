@@ -4,10 +4,13 @@
  * whose bytes differ, then places the cursor, and lets ncurses write the
  * difference. Colour pair 1 + fg + 16 * bg stands for a PC attribute's
  * colours (8-colour terminals: bright foregrounds in bold; no colours, or
- * NO_COLOR set: the attributes of MonoLookOf); bit 7 blinks.
+ * NO_COLOR set: the attributes of MonoLookOf); bit 7 blinks. A terminal of
+ * 24 rows shows the rows of the view (tty_view), PC row ViewTop on its
+ * first row; when the view moves, all of it is sent again.
  */
 #include "host/tty_screen.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -21,20 +24,24 @@
 #include "host/tty_graphics.h"
 #include "host/tty_palette.h"
 #include "host/tty_restore.h"
+#include "host/tty_view.h"
 #include "pc/bios_video.h"
 #include "pc/code_page_437.h"
 #include "pc/graphics.h"
 #include "pc/memory.h"
+#include "pc/window_record.h"
 
 namespace {
 
 constexpr int kColumns = 80;
-constexpr int kRows = 25;
+constexpr int kRows = kViewScreenRows;
+constexpr int kLeastRows = kRows - 1;
 
 uint16_t Shown[kColumns * kRows];
 bool ShownValid = false;
 bool ShowingGraphics = false;
 bool ShowingTooSmall = false;
+int ViewTop = 1;            // the PC row on the terminal's first row
 bool UseColours = false;    // the terminal has colours and NO_COLOR does not ask for none
 bool ColoursExact = false;  // a pair for every attribute, 16 foregrounds
 int CursorStyleShown = -1;  // -1 unknown, 0 hidden, 1 normal, 2 insert
@@ -75,16 +82,19 @@ void DrawCell(int row, int column, uint8_t ch, uint8_t attr) {
   mvadd_wch(row, column, &cell);
 }
 
+// The rows of the view; cells out of it keep their last shown bytes, for
+// the view is repainted whole when it moves.
 bool DrawChangedCells() {
   const uint8_t* cells = ShownCells();
   bool changed = false;
-  for (int i = 0; i < kColumns * kRows; ++i) {
+  int first = (ViewTop - 1) * kColumns, end = std::min(kRows, ViewTop - 1 + LINES) * kColumns;
+  for (int i = first; i < end; ++i) {
     uint16_t now = static_cast<uint16_t>(cells[2 * i] | cells[2 * i + 1] << 8);
     if (ShownValid && Shown[i] == now) {
       continue;
     }
     Shown[i] = now;
-    DrawCell(i / kColumns, i % kColumns, cells[2 * i], cells[2 * i + 1]);
+    DrawCell(i / kColumns - (ViewTop - 1), i % kColumns, cells[2 * i], cells[2 * i + 1]);
     changed = true;
   }
   ShownValid = true;
@@ -102,11 +112,19 @@ int CursorStyle() {
   return scanLines > 4 ? 2 : 1;
 }
 
-// Drawing cells moves ncurses' cursor, so after any drawing (force) the
-// cursor is placed again even when the PC's cursor stayed.
-bool PlaceCursor(bool force) {
+// The row of the shown page's cursor (0-based), or -1 when it is hidden or off the page.
+int ShownCursorRow() {
   int row = Video.cursorRow[Video.activePage], column = Video.cursorColumn[Video.activePage];
-  int style = (row < kRows && column < kColumns) ? CursorStyle() : 0;
+  return row < kRows && column < kColumns && CursorStyle() != 0 ? row : -1;
+}
+
+// Drawing cells moves ncurses' cursor, so after any drawing (force) the
+// cursor is placed again even when the PC's cursor stayed. A cursor out of
+// the view is hidden.
+bool PlaceCursor(bool force) {
+  int pageRow = ShownCursorRow(), column = Video.cursorColumn[Video.activePage];
+  int row = pageRow - (ViewTop - 1);
+  int style = pageRow >= 0 && row >= 0 && row < LINES ? CursorStyle() : 0;
   bool same = style == CursorStyleShown &&
               (style == 0 || (row == CursorRowShown && column == CursorColumnShown));
   if (same && !force) {
@@ -173,13 +191,37 @@ void ShowTooSmall() {
   ShownValid = false;
   erase();
   const std::vector<std::string> wrapped =
-      WrapWords("Please enlarge the terminal to at least 80 x 25 for Olvar.", COLS);
+      WrapWords("Please enlarge the terminal to at least 80 x 24 for Olvar.", COLS);
   for (size_t row = 0; row < wrapped.size() && row < static_cast<size_t>(LINES); ++row) {
     mvaddstr(static_cast<int>(row), 0, wrapped[row].c_str());
   }
   curs_set(0);
   CursorStyleShown = 0;
   refresh();
+}
+
+// What the view must show: the shown cursor's row and the open windows'.
+TtyViewFacts ViewFacts() {
+  TtyViewFacts facts;
+  int cursorRow = ShownCursorRow();
+  if (cursorRow >= 0) {
+    facts.push_back({cursorRow + 1, cursorRow + 1});
+  }
+  int recorded = std::min(OpenWindows.open, kRecordedWindows);
+  for (int i = 0; i < recorded; ++i) {
+    const WindowRows& window = OpenWindows.windows[static_cast<size_t>(i)];
+    facts.push_back({window.top, window.bottom});
+  }
+  return facts;
+}
+
+// Follows the view; a moved view is sent whole.
+void MoveView() {
+  int top = TtyViewTop(ViewFacts(), LINES);
+  if (top != ViewTop) {
+    ViewTop = top;
+    ShownValid = false;
+  }
 }
 
 }  // namespace
@@ -219,7 +261,7 @@ void TtyRepaintAll() {
 
 void TtyPresent() {
   TtyFrame frame;  // what follows leaves in one write
-  if (LINES < kRows || COLS < kColumns) {
+  if (LINES < kLeastRows || COLS < kColumns) {
     ShowTooSmall();
     return;
   }
@@ -238,6 +280,7 @@ void TtyPresent() {
     TtyRepaintAll();
     redrawwin(stdscr);
   }
+  MoveView();
   bool cellsChanged = DrawChangedCells();
   bool cursorChanged = PlaceCursor(cellsChanged);
   if (cellsChanged || cursorChanged) {

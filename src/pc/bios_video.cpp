@@ -7,6 +7,7 @@
 #include "pc/bios_video.h"
 
 #include "pc/memory.h"
+#include "pc/window_record.h"
 
 VideoState Video;
 
@@ -127,6 +128,7 @@ void VideoReset() {
   }
   BiosData[kBiosVideoControl] = 0x60;
   SetMode(3);
+  WindowRecordReset();
 }
 
 void VideoInterrupt(Registers& regs) {

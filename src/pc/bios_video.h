@@ -88,7 +88,7 @@ uint8_t BiosVideoAccessSwitch();
 // AH 0x12 BL 0x10 with CX 0xFFFF: CX as answered (still 0xFFFF without an EGA).
 uint16_t BiosEgaInformation();
 
-// Power-on state: mode 3, blank pages, BIOS data set for 25 rows.
+// Power-on state: mode 3, blank pages, BIOS data set for 25 rows, no window recorded.
 void VideoReset();
 
 // True when the shape given by start/end scan lines hides the cursor.

@@ -11,6 +11,7 @@
 #include "engine/arithmetic.h"
 #include "pc/console.h"
 #include "pc/max_degree.h"
+#include "pc/window_record.h"
 #include "present/display.h"
 #include "present/fields.h"
 #include "present/refusal_message.h"
@@ -38,6 +39,12 @@ void OpenDialog(BlockBuffer& buffer, WindowCorner at, uint8_t height, const char
   SaveAndClearBlock(*buffer, at.x, at.y, kDialogWidth, height, kDialogAttr);
   DrawFrame('D', 'S', at.x, at.y, kDialogWidth, height, kDialogAttr);
   WriteCentred(title, at.x + 1, at.y + 1, kDialogWidth - 2, kDialogAttr, kLabelAttr);
+  WindowRecordOpen(at.y, height);
+}
+
+void CloseDialog(const BlockBuffer& buffer, WindowCorner at, uint8_t height) {
+  RestoreBlock(*buffer, at.x, at.y, kDialogWidth, height);
+  WindowRecordClose();
 }
 
 long double AskReal(const char* label, uint8_t x, uint8_t labelRow, uint8_t pointColumn) {
@@ -167,7 +174,7 @@ void EnterComplex(Complex& value, uint8_t x, uint8_t y) {
   BlockBuffer buffer;
   OpenDialog(buffer, at, height, "Enter Complex Number");
   value = AskComplex(at);
-  RestoreBlock(*buffer, at.x, at.y, kDialogWidth, height);
+  CloseDialog(buffer, at, height);
 }
 
 void EnterTerm(Complex& coefficient, int16_t& order, uint8_t x, uint8_t y) {
@@ -177,7 +184,7 @@ void EnterTerm(Complex& coefficient, int16_t& order, uint8_t x, uint8_t y) {
   OpenDialog(buffer, at, height, "Enter Complex Coefficient & Order");
   coefficient = AskComplex(at);
   order = ComplexAbs(coefficient) > ZeroTolerance ? AskOrder(at) : 0;
-  RestoreBlock(*buffer, at.x, at.y, kDialogWidth, height);
+  CloseDialog(buffer, at, height);
 }
 
 void EnterPolynomial(Polynomial& p) {

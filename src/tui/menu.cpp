@@ -15,6 +15,7 @@
 #include "pc/keyboard.h"
 #include "pc/mouse.h"
 #include "pc/timer.h"
+#include "pc/window_record.h"
 #include "tui/message.h"
 #include "tui/number_text.h"
 #include "tui/screen.h"
@@ -257,6 +258,7 @@ void PopUpMenu(int menu, uint8_t x, uint8_t y, char& Key, uint8_t& Scan, uint8_t
   Choice = 0;
   MenuBox box = BoxFor(slot, x, y);
   DrawMenu(slot, box);
+  WindowRecordOpen(box.y, box.height);
   if (MouseDriverInstalled()) {
     MouseReset();  // the button count is not used; clicks made before the menu opened are gone
   }
@@ -269,6 +271,7 @@ void PopUpMenu(int menu, uint8_t x, uint8_t y, char& Key, uint8_t& Scan, uint8_t
   }
   OpenSlot = outer;
   RestoreBlock(*slot.SaveArea, box.x, box.y, box.width, box.height);
+  WindowRecordClose();
 }
 
 int OpenMenu() {

@@ -8,6 +8,7 @@
 
 #include "pc/console.h"
 #include "pc/timer.h"
+#include "pc/window_record.h"
 #include "tui/screen.h"
 #include "tui/screen_draw.h"
 
@@ -34,10 +35,12 @@ void ShowMessage(const std::string& message) {
   DrawFrame('D', 'D', x - 3, kBoxRow, n + 5, 3, CurrentAttr);
   PlaceCursor(x - 2, kBoxRow + 1);
   WriteCentred(text, x - 1, kBoxRow + 1, n + 2, CurrentAttr, CurrentAttr);
+  WindowRecordOpen(kBoxRow, 3);
 
   WaitForKeyOrClick();
 
   RestoreBlock(*buffer, x - 3, kBoxRow, n + 5, 3);
+  WindowRecordClose();
   MoveCursor(savedX, savedY);
   CurrentAttr = savedAttr;
 }

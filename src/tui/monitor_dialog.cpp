@@ -8,6 +8,7 @@
 
 #include "pc/console.h"
 #include "pc/memory.h"
+#include "pc/window_record.h"
 #include "tui/screen.h"
 #include "tui/screen_draw.h"
 
@@ -53,6 +54,7 @@ void AskMonitorKind() {
 void MonitorDialog(BlockCells& buffer) {
   const uint8_t fieldAttr = CurrentAttr;
   SaveBlock(buffer, 1, 11, 80, 4);
+  WindowRecordOpen(11, 4);
   char confirmed;
   do {
     CurrentAttr = kDialogAttr;
@@ -65,5 +67,6 @@ void MonitorDialog(BlockCells& buffer) {
     ConsoleWrite(std::string(28, ' '));
   } while (confirmed != 'Y');
   RestoreBlock(buffer, 1, 11, 80, 4);
+  WindowRecordClose();
   CurrentAttr = fieldAttr;
 }

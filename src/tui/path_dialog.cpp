@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "pc/console.h"
+#include "pc/window_record.h"
 #include "tui/path_text.h"
 #include "tui/screen_draw.h"
 #include "tui/timed_message.h"
@@ -143,12 +144,14 @@ void AskFilePath(std::string& path) {
   CurrentAttr = kBoxAttr;
   SaveAndClearBlock(*buffer, kBoxX, kBoxY, kBoxWidth, kBoxHeight, kBoxAttr);
   DrawFrame('D', 'S', kBoxX, kBoxY, kBoxWidth, kBoxHeight, kBoxAttr);
+  WindowRecordOpen(kBoxY, kBoxHeight);
   FieldForm* form = &dialog->form;
   do {
     EditFields(form);
   } while (!ValidatePathForm(*form));
   CurrentAttr = savedAttr;
   RestoreBlock(*buffer, kBoxX, kBoxY, kBoxWidth, kBoxHeight);
+  WindowRecordClose();
 
   EditField* fields = dialog->fields;
   for (PathField n : {kDrive, kName, kExtension}) {

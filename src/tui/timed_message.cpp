@@ -7,6 +7,7 @@
 
 #include "pc/console.h"
 #include "pc/timer.h"
+#include "pc/window_record.h"
 #include "tui/screen.h"
 #include "tui/screen_draw.h"
 
@@ -26,6 +27,7 @@ void ShowTimedMessage(const std::string& message, uint8_t fg, uint8_t bg, uint16
   DrawFrame('D', 'D', x - 3, 23, width, 3, CurrentAttr);
   PlaceCursor(x - 2, 24);
   WriteCentred(message, x - 1, 24, static_cast<uint8_t>(n + 2), CurrentAttr, CurrentAttr);
+  WindowRecordOpen(23, 3);
 
   if (delay == 0) {
     WaitForKeyOrClick();
@@ -34,6 +36,7 @@ void ShowTimedMessage(const std::string& message, uint8_t fg, uint8_t bg, uint16
   }
 
   RestoreBlock(*buffer, x - 3, 23, width, 3);
+  WindowRecordClose();
   PlaceCursor(savedColumn, savedRow);
   CurrentAttr = savedAttr;
   ShowCursor();
