@@ -10,13 +10,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DosFile file;
   DosReset(file, FuzzFilePath());
   RootSetHandle roots;
-  RootSetCreate(roots);
+  roots = std::make_unique<RootSet>();
   ReadRoots(roots, file);
   DosClose(file);
   DosIoResult();
   if (roots == nullptr || roots->count > MaxRoots) {
     std::abort();
   }
-  RootSetFree(roots);
+  roots.reset();
   return 0;
 }

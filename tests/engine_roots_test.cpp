@@ -29,7 +29,7 @@ class RootsTest : public ::testing::Test {
 
 RootSetHandle MakeRoots(const std::vector<Complex>& roots) {
   RootSetHandle set;
-  RootSetCreate(set);
+  set = std::make_unique<RootSet>();
   for (Complex r : roots) {
     RootSetAdd(set.get(), r);
   }
@@ -50,7 +50,7 @@ std::string RootsText(const std::vector<Complex>& roots) {
 
 TEST_F(RootsTest, RootSetHoldsElevenInOrder) {
   RootSetHandle set;
-  RootSetCreate(set);
+  set = std::make_unique<RootSet>();
   ASSERT_NE(set, nullptr);
   EXPECT_EQ(set->count, 0);
   for (int i = 1; i <= 12; ++i) {
@@ -60,9 +60,9 @@ TEST_F(RootsTest, RootSetHoldsElevenInOrder) {
   for (int i = 0; i < MaxRoots; ++i) {
     EXPECT_TRUE(ComplexEq(set->roots[i], {static_cast<long double>(i + 1), -1}));
   }
-  RootSetFree(set);
+  set.reset();
   EXPECT_EQ(set, nullptr);
-  RootSetFree(set);
+  set.reset();
   EXPECT_EQ(set, nullptr);
 }
 
@@ -87,13 +87,13 @@ TEST_F(RootsTest, RootsToPolynomialMultipliesOut) {
     EXPECT_EQ(Terms(result), c.polynomial) << RootsText(c.roots) << "gave " << Describe(result);
     EXPECT_EQ(result.letter, 0xE0);
     PolyFree(result);
-    RootSetFree(set);
+    set.reset();
   }
   RootSetHandle none = MakeRoots({});
   Polynomial result;
   Note(RootsToPolynomial(none.get(), result));
   EXPECT_EQ(result.first, nullptr);
-  RootSetFree(none);
+  none.reset();
 }
 
 struct FindCase {
@@ -122,7 +122,7 @@ TEST_F(RootsTest, RootsInTheOrderFoundAndCleaned) {
     std::vector<Complex> found = Roots(roots.get());
     EXPECT_EQ(RootsText(found), RootsText(c.roots)) << Describe(p);
     PolyFree(p);
-    RootSetFree(roots);
+    roots.reset();
   }
   EXPECT_TRUE(NotedRefusals().empty());
 }
@@ -156,7 +156,7 @@ TEST_F(RootsTest, RefusalsAndTheirMessages) {
       EXPECT_EQ(roots->count, 0);
     }
     PolyFree(p);
-    RootSetFree(roots);
+    roots.reset();
   }
 }
 
@@ -273,7 +273,7 @@ TEST_F(RootsTest, ZeroCorrectionAwayFromARootStepsOff) {
       }
       EXPECT_LT(nearest, 1e-18L) << ComplexText(want) << " in " << RootsText(Roots(roots.get()));
     }
-    RootSetFree(roots);
+    roots.reset();
   }
 }
 
@@ -375,7 +375,7 @@ TEST_F(RootsTest, RandomPolynomialsRoundTrip) {
       RootSetHandle given = MakeRoots(chosen);
       Polynomial p;
       Note(RootsToPolynomial(given.get(), p));
-      RootSetFree(given);
+      given.reset();
 
       RootSetHandle found;
       Note(PolynomialToRoots(p, found));
@@ -407,7 +407,7 @@ TEST_F(RootsTest, RandomPolynomialsRoundTrip) {
       PolyFree(difference);
       PolyFree(rebuilt);
       PolyFree(p);
-      RootSetFree(found);
+      found.reset();
     }
   }
   EXPECT_TRUE(NotedRefusals().empty());

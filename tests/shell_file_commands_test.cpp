@@ -189,14 +189,14 @@ TEST_F(FileCommandsTest, EmptyRegistersDoNothing) {
 }
 
 TEST_F(FileCommandsTest, RootsRoundTrip) {
-  RootSetCreate(RootC);
+  RootC = std::make_unique<RootSet>();
   RootSetAdd(RootC.get(), MakeComplex(1.5, 0));
   RootSetAdd(RootC.get(), MakeComplex(0, -2));
   Run(SaveRootsCommand, Keys({{kEnterKey}, kAcceptPath}));
   EXPECT_EQ(FileText("Olvar.Dat"),
             "        1.50000000          0.00000000\r\n"
             "        0.00000000         -2.00000000\r\n");
-  RootSetFree(RootC);
+  RootC.reset();
   Run(ReadRootsCommand, kAcceptPath);
   ASSERT_NE(RootC, nullptr);
   ASSERT_EQ(RootC->count, 2);

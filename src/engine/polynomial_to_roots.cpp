@@ -28,7 +28,7 @@ Refusal PolynomialToRoots(const Polynomial& c, RootSetHandle& rootC) {
   if (code == RootSearchStopped) {
     return Refusal::Stopped;
   }
-  RootSetCreate(rootC);
+  rootC = std::make_unique<RootSet>();
   if (code != RootsFound) {
     return RootFinderRefusal(code);
   }

@@ -210,7 +210,7 @@ void EnterRoots(Polynomial& target, RootSetHandle& roots) {
   uint8_t savedAttr = CurrentAttr;
   bool wasPrinting = PrintingOn;
   PrintingOn = false;
-  RootSetCreate(roots);
+  roots = std::make_unique<RootSet>();
   CurrentAttr = kDialogAttr;
   ClearPage(VideoPage, kDialogAttr);
   MoveCursor(1, 1);

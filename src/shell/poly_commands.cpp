@@ -208,7 +208,7 @@ void PolynomialToRootsCommand() {
   if (OperationStopped()) {
     std::swap(RootC, HeldRootC);
   }
-  RootSetFree(HeldRootC);
+  HeldRootC.reset();
   if (OperationStopped()) {
     return;
   }

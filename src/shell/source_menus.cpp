@@ -139,7 +139,7 @@ void SelectPolynomialC() {
 }
 
 void SelectRootSource() {
-  RootSetFree(RootC);
+  RootC.reset();
   AddSourceItem("Manual Root Entry", 'M', '1');
   AddSourceItem("Recall from Memory", 'R', '2');
   Menus[SourceMenu].Title = "RootC Source";
