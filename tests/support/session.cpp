@@ -4,8 +4,11 @@
  */
 #include "support/session.h"
 
+#include <algorithm>
+
 #include "pc/bios_video.h"
 #include "pc/code_page_437.h"
+#include "pc/graphics.h"
 #include "pc/memory.h"
 
 namespace {
@@ -64,6 +67,13 @@ std::string ScreenText() {
     text += Trimmed(ScreenRowUtf8(y)) + "\n";
   }
   return text;
+}
+
+bool LabelsInExponentForm() {
+  return !GraphicsTexts.empty() &&
+         std::all_of(GraphicsTexts.begin(), GraphicsTexts.end(), [](const GraphicsText& label) {
+           return label.text.find('E') != std::string::npos;
+         });
 }
 
 uint8_t ScreenChar(int x, int y) {

@@ -35,6 +35,9 @@ std::string Trimmed(std::string row);
 // All 25 rows, trimmed, joined by line ends (for failure messages).
 std::string ScreenText();
 
+// Whether the last drawing wrote texts (its grid labels), all in exponent form.
+bool LabelsInExponentForm();
+
 uint8_t ScreenChar(int x, int y);
 uint8_t ScreenAttr(int x, int y);
 
