@@ -155,14 +155,8 @@ TEST(Startup, CommandsSeeCInTheLetterGamma) {
 TEST(Startup, TheMainMenuHoldsTheNineteenItems) {
   ProgramRun run = RunProgram({AltKey('X')});
   ASSERT_EQ(run.end.how, SessionEnd::How::Returned);
-  int count = 0;
-  std::string last;
-  for (const MenuItem* item = Menus[MainMenu].Items.get(); item; item = item->NextItem.get()) {
-    ++count;
-    last = item->Caption;
-  }
-  EXPECT_EQ(count, 19);
-  EXPECT_EQ(last, "Exit");
+  ASSERT_EQ(Menus[MainMenu].Items.size(), 19u);
+  EXPECT_EQ(Menus[MainMenu].Items.back().Caption, "Exit");
   EXPECT_EQ(Menus[MainMenu].Title, "Olvar Functions");
 }
 

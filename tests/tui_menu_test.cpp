@@ -275,7 +275,7 @@ TEST_F(MenuTest, FreeMenuEmptiesTheSlotAndKeepsTheColours) {
   ASSERT_NE(Menus[kSlot].SaveArea, nullptr);
   EXPECT_EQ((*Menus[kSlot].SaveArea)[3999], ' ') << "a new save area is filled with blanks";
   FreeMenu(kSlot);
-  EXPECT_EQ(Menus[kSlot].Items, nullptr);
+  EXPECT_TRUE(Menus[kSlot].Items.empty());
   EXPECT_EQ(Menus[kSlot].SaveArea, nullptr);
   EXPECT_EQ(Menus[kSlot].Title, "");
   EXPECT_EQ(Menus[kSlot].BarColour, 0x2A);
@@ -283,8 +283,9 @@ TEST_F(MenuTest, FreeMenuEmptiesTheSlotAndKeepsTheColours) {
 
   AddMenuItem(kSlot, "one", "o", kText, kMark, "O");
   AddMenuItem(kSlot, "two", "t", kText, kMark, "T");
-  EXPECT_EQ(Menus[kSlot].Items->Caption, "one");
-  EXPECT_EQ(Menus[kSlot].Items->NextItem->Caption, "two");
+  ASSERT_EQ(Menus[kSlot].Items.size(), 2u);
+  EXPECT_EQ(Menus[kSlot].Items[0].Caption, "one");
+  EXPECT_EQ(Menus[kSlot].Items[1].Caption, "two");
   EXPECT_EQ(Open(kSlot, 1, 1, {PcKey{'t', 0}}).choice, 2);
 }
 
