@@ -144,8 +144,9 @@ void AskFilePath(std::string& path) {
   SaveAndClearBlock(*buffer, kBoxX, kBoxY, kBoxWidth, kBoxHeight, kBoxAttr);
   DrawFrame('D', 'S', kBoxX, kBoxY, kBoxWidth, kBoxHeight, kBoxAttr);
   FieldForm* form = &dialog->form;
+  FieldsEnd end = FieldsEnd::LastField;
   do {
-    EditFields(form);
+    end = EditFields(form);
   } while (!ValidatePathForm(*form));
   CurrentAttr = savedAttr;
   RestoreBlock(*buffer, kBoxX, kBoxY, kBoxWidth, kBoxHeight);
@@ -154,7 +155,7 @@ void AskFilePath(std::string& path) {
   for (PathField n : {kDrive, kName, kExtension}) {
     fields[n].Text = CapitaliseWords(fields[n].Text, ' ');
   }
-  if (!ExitPgUp) {
+  if (end != FieldsEnd::PgUp) {
     path = FormatPath(fields[kDrive].Text + fields[kPath].Text + fields[kName].Text + "." +
                       fields[kExtension].Text);
   }
