@@ -76,8 +76,6 @@ class MenuTest : public ::testing::Test {
 };
 
 TEST_F(MenuTest, MainMenuLiesInColumns49To80AndRows1To23) {
-  ItemColour = kText;
-  KeyColour = kMark;
   BuildMainMenu();
   MenuResult open = Open(MainMenu, 60, 0, {});
   ASSERT_EQ(open.end.how, SessionEnd::How::ScriptEnded) << "waits for a key with the menu shown";

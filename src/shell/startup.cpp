@@ -19,10 +19,6 @@
 #include "tui/screen.h"
 #include "tui/screen_draw.h"
 
-uint8_t ItemColour = 0x1E;
-uint8_t KeyColour = 0x1F;
-uint8_t ScreenColour = 0x5F;
-
 namespace {
 
 constexpr char kBanner[] = "Olvar Application Program Version " OLVAR_VERSION;
@@ -31,9 +27,6 @@ constexpr char kCredit[] = "Polynomials with complex coefficients for the termin
 constexpr char kMouseNote[] = "Mouse support almost working!  Look for it in later versions!";
 
 void SetShellColours() {
-  ItemColour = 0x1E;
-  KeyColour = 0x1F;
-  ScreenColour = 0x5F;
   CurrentAttr = ScreenColour;
 }
 
