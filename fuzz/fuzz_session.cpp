@@ -30,8 +30,6 @@
 #include "shell/file_commands.h"
 #include "shell/registers.h"
 #include "shell/startup.h"
-#include "tui/dos_errors.h"
-#include "tui/field_editor.h"
 #include "tui/menu.h"
 
 namespace {
@@ -88,9 +86,6 @@ void PowerOn() {
   EmptyScratchDirectory();
   ScriptReset();
   DosIoResult();
-  IoCode = 0;
-  IoFailed = false;
-  ExitPgUp = false;
   PrintingOn = false;
   ClearRegisters();
   A = Polynomial{};
