@@ -76,6 +76,17 @@ bool LabelsInExponentForm() {
          });
 }
 
+std::string AttrRow(int y, int x0, int x1, const std::vector<std::pair<uint8_t, char>>& legend) {
+  std::string row;
+  for (int x = x0; x <= x1; ++x) {
+    const uint8_t attr = ScreenAttr(x, y);
+    auto named = std::find_if(legend.begin(), legend.end(),
+                              [attr](const auto& entry) { return entry.first == attr; });
+    row += named == legend.end() ? '.' : named->second;
+  }
+  return row;
+}
+
 uint8_t ScreenChar(int x, int y) {
   return Cell(ShownCells(), x, y)[0];
 }
