@@ -8,9 +8,10 @@
 #
 # BASE_TREE is a checkout of the build to compare with (e.g. made by
 # `git worktree add ../base main`); this tree is the other side. Both are
-# built without tests in build-replay/ inside each tree, and the replay tool
-# of this tree (tests/replay/replay_sessions.cpp) is compiled against each.
-# Exits non-zero when any session differs.
+# built without tests in build-replay/ inside each tree, and each gets its
+# own copy of the replay tool (tests/replay/replay_sessions.cpp), or this
+# tree's when it has none, so that the tool can follow a change of the
+# interfaces it uses. Exits non-zero when any session differs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 base=$(cd "${1:?usage: replay_compare.sh BASE_TREE [RANDOM_COUNT]}" && pwd)
@@ -25,8 +26,10 @@ build() {
     -DBUILD_TESTING=OFF >/dev/null
   cmake --build "$tree/build-replay" -j "$jobs" --target olvar_host_script_impl olvar_shell >/dev/null
   local libs=$tree/build-replay/src
+  local tool=$tree/tests/replay/replay_sessions.cpp
+  [ -f "$tool" ] || tool=$here/tests/replay/replay_sessions.cpp
   g++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math -I "$tree/src" \
-    "$here/tests/replay/replay_sessions.cpp" -o "$out/replay_$name" \
+    "$tool" -o "$out/replay_$name" \
     "$libs/libolvar_host_script_impl.a" "$libs/libolvar_shell.a" "$libs/libolvar_plot.a" \
     "$libs/libolvar_present.a" "$libs/libolvar_engine.a" "$libs/libolvar_tui.a" \
     "$libs/libolvar_pc.a" -lpng -lz

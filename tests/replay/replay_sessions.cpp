@@ -13,7 +13,9 @@
  * every file of C: is hashed by name and contents.
  *
  * Output: one line per session, "name keys=K runs=R screens=H files=F",
- * the hashes in hex. With REPLAY_TRACE set, one line per key too.
+ * the hashes in hex. With REPLAY_TRACE set, one line per key too. The
+ * random sequences, the hashing and the output stay as they are, so that
+ * this tool's copy in another checkout compares with this one.
  */
 #include <sys/wait.h>
 #include <unistd.h>
