@@ -48,7 +48,7 @@ void BM_PolynomialToRoots(benchmark::State& state) {
     if (roots == nullptr || roots->count != degree) {
       state.SkipWithError("root search failed");
     }
-    RootSetFree(roots);
+    roots.reset();
   }
   PolyFree(p);
 }
@@ -80,13 +80,13 @@ void TimeDivision(benchmark::State& state, const Polynomial& a, const Polynomial
 void BM_PolyDiv(benchmark::State& state) {
   Polynomial a = RandomPolynomial(10, 0, 1, 3);
   RootSetHandle divisorRoots;
-  RootSetCreate(divisorRoots);
+  divisorRoots = std::make_unique<RootSet>();
   RootSetAdd(divisorRoots.get(), {2, 0});
   RootSetAdd(divisorRoots.get(), {-3, 0});
   RootSetAdd(divisorRoots.get(), {0, 2.5});
   Polynomial b;
   static_cast<void>(RootsToPolynomial(divisorRoots.get(), b));
-  RootSetFree(divisorRoots);
+  divisorRoots.reset();
   TimeDivision(state, a, b);
 }
 BENCHMARK(BM_PolyDiv)->Arg(200)->Arg(-200)->Unit(benchmark::kMicrosecond);

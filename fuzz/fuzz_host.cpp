@@ -64,7 +64,14 @@ void FuzzSetUp() {
   if (directory == nullptr) {
     std::abort();
   }
-  SetHostLink({PollKeys, PollBreak, Sleep, ClockMs, Bell, Tone, GraphicsAvailable, Exit});
+  SetHostLink({.pollKeys = PollKeys,
+               .pollBreak = PollBreak,
+               .sleepFor = Sleep,
+               .clockMs = ClockMs,
+               .ringBell = Bell,
+               .setTone = Tone,
+               .graphicsAvailable = GraphicsAvailable,
+               .leave = Exit});
   DosSetStartDirectory(directory);
   scratchDirectory = directory;
   scratchFile = scratchDirectory + "/Fuzz.Dat";

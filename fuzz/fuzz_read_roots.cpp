@@ -11,13 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DosFile file;
   DosReset(file, FuzzFilePath());
   RootSetHandle roots;
-  RootSetCreate(roots);
+  roots = std::make_unique<RootSet>();
   ReadRoots(roots, file);
   DosClose(file);
   DosIoResult();
   if (roots == nullptr || roots->count > MaxDegree()) {
     std::abort();
   }
-  RootSetFree(roots);
+  roots.reset();
   return 0;
 }

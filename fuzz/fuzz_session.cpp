@@ -27,11 +27,10 @@
 #include "pc/memory.h"
 #include "pc/printer.h"
 #include "present/display.h"
+#include "session_keys.h"
 #include "shell/file_commands.h"
 #include "shell/registers.h"
 #include "shell/startup.h"
-#include "tui/dos_errors.h"
-#include "tui/field_editor.h"
 #include "tui/menu.h"
 
 namespace {
@@ -47,47 +46,6 @@ constexpr int kMaxHeldTerms = 1024;
 
 std::string ScratchDirectory;
 PcKey KeyOfByte[256];
-
-std::vector<PcKey> ExtendedKeys() {
-  std::vector<PcKey> keys = {kUpKey,       kDownKey,      kLeftKey,
-                             kRightKey,    kHomeKey,      kEndKey,
-                             kPgUpKey,     kPgDnKey,      kInsKey,
-                             kDelKey,      kCtrlLeftKey,  kCtrlRightKey,
-                             kCtrlHomeKey, kCtrlEndKey,   kCtrlPgUpKey,
-                             kCtrlPgDnKey, kAltEqualsKey, ExtendedKey(scan::AltMinus)};
-  for (int n = 1; n <= 10; n++) {
-    keys.push_back(FunctionKey(n));
-    keys.push_back(ShiftFunctionKey(n));
-    keys.push_back(CtrlFunctionKey(n));
-    keys.push_back(AltFunctionKey(n));
-    keys.push_back(ExtendedKey(static_cast<uint8_t>(scan::Alt1 + n - 1)));
-  }
-  for (char letter = 'A'; letter <= 'Z'; letter++) {
-    keys.push_back(AltKey(letter));
-  }
-  // F11 and F12: keys the program does not know.
-  keys.push_back(ExtendedKey(0x85));
-  keys.push_back(ExtendedKey(0x86));
-  // Characters of the menus' hot keys (alpha, Gamma) and of the box frames.
-  for (uint8_t ch : {0xE0, 0xE2, 0xE3, 0xEE, 0xB3, 0xC4, 0xCD, 0xFF}) {
-    keys.push_back(PcKey{ch, 0});
-  }
-  return keys;
-}
-
-void BuildKeyTable() {
-  for (int b = 0; b < 128; b++) {
-    KeyOfByte[b] = CharKey(static_cast<uint8_t>(b));
-  }
-  KeyOfByte[10] = kEnterKey;
-  KeyOfByte[13] = kEnterKey;
-  KeyOfByte[0] = kEnterKey;
-  KeyOfByte[127] = kBackspaceKey;
-  const std::vector<PcKey> extended = ExtendedKeys();
-  for (int b = 128; b < 256; b++) {
-    KeyOfByte[b] = extended[(b - 128) % extended.size()];
-  }
-}
 
 void RemoveScratchDirectory() {
   std::error_code ignored;
@@ -129,9 +87,6 @@ void PowerOn() {
   EmptyScratchDirectory();
   ScriptReset();
   DosIoResult();
-  IoCode = 0;
-  IoFailed = false;
-  ExitPgUp = false;
   PrintingOn = false;
   ClearRegisters();
   A = Polynomial{};
@@ -282,7 +237,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   ScratchDirectory = directory;
   DosSetStartDirectory(ScratchDirectory);
   std::atexit(RemoveScratchDirectory);
-  BuildKeyTable();
+  BuildSessionKeyTable(KeyOfByte);
   return 0;
 }
 

@@ -1,20 +1,17 @@
 #!/usr/bin/env bash
-# Keeps the layers looking down only: each subsystem may include just the
-# ones below it, and only src/host may include terminal headers.
+# Keeps the layers looking down only: each module may include just the ones
+# src/layers.txt names for it, and only src/host may include terminal headers.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
-allowed_engine="engine"
-allowed_pc="pc"
-allowed_tui="tui|pc"
-allowed_present="present|engine|tui|pc"
-allowed_plot="plot|present|engine|tui|pc"
-allowed_shell="shell|plot|present|engine|tui|pc"
-
 status=0
-for module in engine pc tui present plot shell; do
-  var="allowed_$module"
-  pattern="^#include \"(${!var})/"
+while read -r module below; do
+  module=${module%:}
+  allowed=$module
+  for other in $below; do
+    allowed+="|$other"
+  done
+  pattern="^#include \"(${allowed})/"
   while IFS= read -r line; do
     include=${line#*:}
     include=${include#*:}
@@ -27,5 +24,5 @@ for module in engine pc tui present plot shell; do
     echo "layering: terminal headers belong in src/host only"
     status=1
   fi
-done
+done < <(grep -E '^[a-z]+:' layers.txt)
 exit $status

@@ -29,7 +29,7 @@ class RootsTest : public ::testing::Test {
 
 RootSetHandle MakeRoots(const std::vector<Complex>& roots) {
   RootSetHandle set;
-  RootSetCreate(set);
+  set = std::make_unique<RootSet>();
   for (Complex r : roots) {
     RootSetAdd(set.get(), r);
   }
@@ -52,7 +52,7 @@ std::string RootsText(const std::vector<Complex>& roots) {
 // by the callers that fill it.
 TEST_F(RootsTest, RootSetHoldsItsCapacityInOrder) {
   RootSetHandle set;
-  RootSetCreate(set);
+  set = std::make_unique<RootSet>();
   ASSERT_NE(set, nullptr);
   EXPECT_EQ(set->count, 0);
   for (int i = 1; i <= RootSetCapacity + 1; ++i) {
@@ -62,9 +62,9 @@ TEST_F(RootsTest, RootSetHoldsItsCapacityInOrder) {
   for (int i = 0; i < RootSetCapacity; ++i) {
     EXPECT_TRUE(ComplexEq(set->roots[i], {static_cast<long double>(i + 1), -1}));
   }
-  RootSetFree(set);
+  set.reset();
   EXPECT_EQ(set, nullptr);
-  RootSetFree(set);
+  set.reset();
   EXPECT_EQ(set, nullptr);
 }
 
@@ -89,13 +89,13 @@ TEST_F(RootsTest, RootsToPolynomialMultipliesOut) {
     EXPECT_EQ(Terms(result), c.polynomial) << RootsText(c.roots) << "gave " << Describe(result);
     EXPECT_EQ(result.letter, 0xE0);
     PolyFree(result);
-    RootSetFree(set);
+    set.reset();
   }
   RootSetHandle none = MakeRoots({});
   Polynomial result;
   Note(RootsToPolynomial(none.get(), result));
   EXPECT_EQ(result.first, nullptr);
-  RootSetFree(none);
+  none.reset();
 }
 
 struct FindCase {
@@ -124,7 +124,7 @@ TEST_F(RootsTest, RootsInTheOrderFoundAndCleaned) {
     std::vector<Complex> found = Roots(roots.get());
     EXPECT_EQ(RootsText(found), RootsText(c.roots)) << Describe(p);
     PolyFree(p);
-    RootSetFree(roots);
+    roots.reset();
   }
   EXPECT_TRUE(NotedRefusals().empty());
 }
@@ -148,7 +148,7 @@ TEST_F(RootsTest, HighDegreesWithKnownRoots) {
     RootSetHandle given = MakeRoots(chosen);
     Polynomial p;
     Note(RootsToPolynomial(given.get(), p));
-    RootSetFree(given);
+    given.reset();
     RootSetHandle found;
     Note(PolynomialToRoots(p, found, c.degree));
     ASSERT_NE(found, nullptr);
@@ -161,7 +161,7 @@ TEST_F(RootsTest, HighDegreesWithKnownRoots) {
       EXPECT_LT(nearest, c.tolerance * (1 + ComplexAbs(r)))
           << "degree " << c.degree << " root " << ComplexText(r);
     }
-    RootSetFree(found);
+    found.reset();
     EXPECT_EQ(PolynomialToRoots(p, found, c.degree - 1), Refusal::DegreeAboveLimit);
     EXPECT_EQ(found, nullptr);
     EXPECT_EQ(RefusalText(Refusal::DegreeAboveLimit, c.degree - 1),
@@ -200,7 +200,7 @@ TEST_F(RootsTest, RefusalsAndTheirMessages) {
       EXPECT_EQ(roots->count, 0);
     }
     PolyFree(p);
-    RootSetFree(roots);
+    roots.reset();
   }
 }
 
@@ -317,7 +317,7 @@ TEST_F(RootsTest, ZeroCorrectionAwayFromARootStepsOff) {
       }
       EXPECT_LT(nearest, 1e-18L) << ComplexText(want) << " in " << RootsText(Roots(roots.get()));
     }
-    RootSetFree(roots);
+    roots.reset();
   }
 }
 
@@ -419,7 +419,7 @@ TEST_F(RootsTest, RandomPolynomialsRoundTrip) {
       RootSetHandle given = MakeRoots(chosen);
       Polynomial p;
       Note(RootsToPolynomial(given.get(), p));
-      RootSetFree(given);
+      given.reset();
 
       RootSetHandle found;
       Note(PolynomialToRoots(p, found));
@@ -451,7 +451,7 @@ TEST_F(RootsTest, RandomPolynomialsRoundTrip) {
       PolyFree(difference);
       PolyFree(rebuilt);
       PolyFree(p);
-      RootSetFree(found);
+      found.reset();
     }
   }
   EXPECT_TRUE(NotedRefusals().empty());

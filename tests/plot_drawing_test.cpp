@@ -20,29 +20,22 @@ struct Point {
   long double x, y;
 };
 
-PlotList Series(const std::vector<Point>& points,
-                bool connect = false,
-                bool markers = false,
-                bool thick = false) {
-  PlotList series = PlotSeriesCreate(markers, thick, connect);
-  PlotPoint* last = nullptr;
+PlotSeries Series(const std::vector<Point>& points,
+                  bool connect = false,
+                  bool markers = false,
+                  bool thick = false) {
+  PlotSeries series{markers, thick, connect, {}};
   for (Point p : points) {
-    last = PlotSeriesAppend(*series, last, p.x, p.y);
+    series.points.push_back({p.x, p.y});
   }
   return series;
 }
 
 class PlotDrawing : public ::testing::Test {
  protected:
-  void Draw(PlotList list, bool exponentLabels = false) {
+  void Draw(const PlotList& list, bool exponentLabels = false) {
     StartSession({CharKey('x')});
-    XTickCount = 8;
-    YTickCount = 7;
-    XTickStep = 0;
-    YTickStep = 0;
-    ExponentLabels = exponentLabels;
-    SessionEnd end = RunSession([&] { DrawPlot(list.get()); });
-    FreePlot(std::move(list));
+    SessionEnd end = RunSession([&] { DrawPlot(list, {.ExponentLabels = exponentLabels}); });
     ASSERT_EQ(end.how, SessionEnd::How::Returned);
     ASSERT_FALSE(GraphicsMode);
     std::memcpy(picture, GraphicsPixels, sizeof picture);
@@ -80,7 +73,7 @@ class PlotDrawing : public ::testing::Test {
 };
 
 TEST_F(PlotDrawing, FrameAxesOriginAndGridOfASymmetricRange) {
-  Draw(Series({{-5, -5}, {5, 5}}));
+  Draw({Series({{-5, -5}, {5, 5}})});
   // Frame from (L - 1, T - 1) = (56, 1) to (R, B + 1) = (635, 469).
   for (int x = 56; x <= 635; ++x) {
     ASSERT_EQ(At(x, 1), 15) << x;
@@ -132,7 +125,7 @@ TEST_F(PlotDrawing, FrameAxesOriginAndGridOfASymmetricRange) {
 }
 
 TEST_F(PlotDrawing, LabelsShowThePixelValuesBesideTheirLines) {
-  Draw(Series({{-5, -5}, {5, 5}}));
+  Draw({Series({{-5, -5}, {5, 5}})});
   struct Label {
     std::string text;
     int at;
@@ -166,13 +159,13 @@ TEST_F(PlotDrawing, LabelsShowThePixelValuesBesideTheirLines) {
 }
 
 TEST_F(PlotDrawing, ExponentLabelsAreTenCharactersWide) {
-  Draw(Series({{-5, -5}, {5, 5}}), true);
+  Draw({Series({{-5, -5}, {5, 5}})}, true);
   EXPECT_TRUE(LabelMatches("-1.4E+0000", 54, 300, CenterText, 0, 55, 295, 305));
   EXPECT_TRUE(LabelMatches(" 5.0E+0000", 641, 469, TopText, 590, 639, 470, 479));
 }
 
 TEST_F(PlotDrawing, RangeLinesFollowThePlot) {
-  Draw(Series({{-5, -5}, {5, 5}}));
+  Draw({Series({{-5, -5}, {5, 5}})});
   EXPECT_EQ(Trimmed(ScreenRow(1)),
             "MaxX:  5.00000000000000E+0000          MaxY:  5.00000000000000E+0000");
   EXPECT_EQ(Trimmed(ScreenRow(2)),
@@ -180,7 +173,7 @@ TEST_F(PlotDrawing, RangeLinesFollowThePlot) {
 }
 
 TEST_F(PlotDrawing, XFromTwoToTwelveHasNoVerticalAxisNorGrid) {
-  Draw(Series({{2, 1}, {12, 5}}));
+  Draw({Series({{2, 1}, {12, 5}})});
   EXPECT_EQ(Trimmed(ScreenRow(2)).substr(0, 29), "MinX:  2.00000000000000E+0000");
   for (int y = 470; y < kGraphicsHeight; ++y) {
     for (int x = 0; x < kGraphicsWidth; ++x) {
@@ -193,7 +186,7 @@ TEST_F(PlotDrawing, XFromTwoToTwelveHasNoVerticalAxisNorGrid) {
 }
 
 TEST_F(PlotDrawing, XFromHalfToTwelveStartsAtZeroWithNineGridLines) {
-  Draw(Series({{0.5, 1}, {12, 5}}));
+  Draw({Series({{0.5, 1}, {12, 5}})});
   EXPECT_EQ(Trimmed(ScreenRow(2)),
             "MinX:  0.00000000000000E+0000          MinY:  1.00000000000000E+0000");
   int lines = 0;
@@ -215,7 +208,7 @@ TEST_F(PlotDrawing, XFromHalfToTwelveStartsAtZeroWithNineGridLines) {
 TEST_F(PlotDrawing, AMinimumJustBelowZeroIsKeptSoEveryPointLiesInTheArea) {
   // |-1| < 12 / 10 and |-0.5| < 12 / 10: snapping these minima to zero
   // would put the first point left of the frame and below it.
-  Draw(Series({{-1, -0.5L}, {12, 12}}, true));
+  Draw({Series({{-1, -0.5L}, {12, 12}}, true)});
   EXPECT_EQ(Trimmed(ScreenRow(1)),
             "MaxX:  1.20000000000000E+0001          MaxY:  1.20000000000000E+0001");
   EXPECT_EQ(Trimmed(ScreenRow(2)),
@@ -232,7 +225,7 @@ TEST_F(PlotDrawing, AMinimumJustBelowZeroIsKeptSoEveryPointLiesInTheArea) {
 }
 
 TEST_F(PlotDrawing, AllNegativeYKeepsTheTinyUpperBoundAndNoHorizontalAxis) {
-  Draw(Series({{0, -3}, {1, -1}}));
+  Draw({Series({{0, -3}, {1, -1}})});
   EXPECT_EQ(Trimmed(ScreenRow(1)),
             "MaxX:  1.00000000000000E+0000          MaxY: -2.90000000000000E-0039");
   EXPECT_EQ(Trimmed(ScreenRow(2)),
@@ -253,7 +246,7 @@ TEST_F(PlotDrawing, AllNegativeYKeepsTheTinyUpperBoundAndNoHorizontalAxis) {
 }
 
 TEST_F(PlotDrawing, ConstantValuesAreDrawnAsALineAcrossTheMiddle) {
-  Draw(Series({{0, 2}, {0.5L, 2}, {1, 2}}, true));
+  Draw({Series({{0, 2}, {0.5L, 2}, {1, 2}}, true)});
   EXPECT_EQ(Trimmed(ScreenRow(1)),
             "MaxX:  1.00000000000000E+0000          MaxY:  2.20000000000000E+0000");
   EXPECT_EQ(Trimmed(ScreenRow(2)),
@@ -261,7 +254,7 @@ TEST_F(PlotDrawing, ConstantValuesAreDrawnAsALineAcrossTheMiddle) {
   for (int x = 57; x <= 636; ++x) {
     ASSERT_EQ(At(x, 234), 15) << x;
   }
-  Draw(Series({{3, 0}, {3, 1}}, true));
+  Draw({Series({{3, 0}, {3, 1}}, true)});
   EXPECT_EQ(Trimmed(ScreenRow(2)),
             "MinX:  2.70000000000000E+0000          MinY:  0.00000000000000E+0000");
   for (int y = 2; y <= 465; ++y) {
@@ -272,7 +265,7 @@ TEST_F(PlotDrawing, ConstantValuesAreDrawnAsALineAcrossTheMiddle) {
 TEST_F(PlotDrawing, NonFinitePointsBreakTheCurveAndLeaveTheRanges) {
   const long double inf = std::numeric_limits<long double>::infinity();
   const long double nan = std::numeric_limits<long double>::quiet_NaN();
-  Draw(Series({{1, 1}, {2, 2}, {2.5L, inf}, {3, nan}, {4, 1}, {5, 2}}, true));
+  Draw({Series({{1, 1}, {2, 2}, {2.5L, inf}, {3, nan}, {4, 1}, {5, 2}}, true)});
   EXPECT_EQ(Trimmed(ScreenRow(1)),
             "MaxX:  5.00000000000000E+0000          MaxY:  2.00000000000000E+0000");
   // x from 1 to 5, y from 1 to 2: zero lies outside both, so there is no
@@ -290,9 +283,7 @@ TEST_F(PlotDrawing, NonFinitePointsBreakTheCurveAndLeaveTheRanges) {
 }
 
 TEST_F(PlotDrawing, MarkersThickLinesAndPlainPixels) {
-  PlotList dots = Series({{0, 0}, {10, 10}}, false, true);
-  dots->next = Series({{0, 5}, {10, 5}}, true, false, true);
-  Draw(std::move(dots));
+  Draw({Series({{0, 0}, {10, 10}}, false, true), Series({{0, 5}, {10, 5}}, true, false, true)});
   // The marker at (636, 2): radius 1, a plus of five pixels.
   EXPECT_EQ(At(637, 2), 15);
   EXPECT_EQ(At(636, 3), 15);
@@ -307,14 +298,13 @@ TEST_F(PlotDrawing, MarkersThickLinesAndPlainPixels) {
 
 TEST_F(PlotDrawing, AnEmptyListAsksForEnterAndOpensNoGraphics) {
   StartSession({CharKey('x'), ExtendedKey(scan::Up), CharKey('\r')});
-  PlotSeries empty;
-  SessionEnd end = RunSession([&] { DrawPlot(&empty); });
+  SessionEnd end = RunSession([] { DrawPlot({PlotSeries{}}, {}); });
   EXPECT_EQ(end.how, SessionEnd::How::Returned);
   EXPECT_EQ(ScriptKeysLeft(), 0);
   EXPECT_FALSE(GraphicsMode);
   EXPECT_EQ(Trimmed(ScreenRow(1)), "Error -- no data to plot");
   StartSession({});
-  EXPECT_EQ(RunSession([] { DrawPlot(nullptr); }).how, SessionEnd::How::ScriptEnded);
+  EXPECT_EQ(RunSession([] { DrawPlot({}, {}); }).how, SessionEnd::How::ScriptEnded);
   EXPECT_EQ(Trimmed(ScreenRow(1)), "Error -- no data to plot");
 }
 

@@ -3,6 +3,10 @@
 // lines, and the end of the program when graphics cannot be opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <string>
 
 #include "pc/graphics.h"
@@ -62,7 +66,7 @@ TEST_F(GraphCommandTest, AZPlanePlotOfXSquaredMinusOneFromTheMenu) {
   SessionEnd end = RunProgram(script);
   EXPECT_EQ(end.how, SessionEnd::How::ScriptEnded);
   EXPECT_FALSE(GraphicsMode);
-  EXPECT_TRUE(ExponentLabels);  // "N": no decimal places
+  EXPECT_TRUE(LabelsInExponentForm());  // "N": no decimal places
   // The range lines on the blanked text screen, their ends under the menu.
   EXPECT_EQ(ScreenRow(1).substr(0, 48), "MaxX:  3.00000000000000E+0000          MaxY:  1.")
       << ScreenText();
@@ -73,25 +77,27 @@ TEST_F(GraphCommandTest, AZPlanePlotOfXSquaredMinusOneFromTheMenu) {
   EXPECT_EQ(GraphicsPixels[234 * kGraphicsWidth + 636], 15);
 }
 
-TEST_F(GraphCommandTest, TheAnswersChooseThePlotKindAndTheLabelForm) {
+TEST_F(GraphCommandTest, TheAnswersChooseThePlotKind) {
   // From -2 to 2: a magnitude path at 45 degrees passes |z| = sqrt(2) at
-  // its nearest to 0; a phase plot of a real difference is refused, and the
-  // label setting stays as it was.
+  // its nearest to 0; a phase plot of a real difference is refused and
+  // draws nothing.
   struct Case {
     std::string answers, shown, lastKeys;
-    bool exponentLabelsAfter;
+    bool drawn;
   } cases[] = {
-      {"my", "MinX:  1.4142", " ", false},                 // the key that closes the graph
-      {"pn", "Too small an interval to plot.", "", true},  // the box stays
+      {"my", "MinX:  1.4142", " ", true},                   // the key that closes the graph
+      {"pn", "Too small an interval to plot.", "", false},  // the box stays
   };
   for (const Case& c : cases) {
-    ExponentLabels = true;
+    std::memset(GraphicsPixels, 0, sizeof GraphicsPixels);
     Script script;
     script << "em" << XSquaredMinusOne() << AltKey('G') << c.answers << "-2\r0\r"
            << "2\r0\r" << c.lastKeys;
     EXPECT_EQ(RunProgram(script).how, SessionEnd::How::ScriptEnded) << c.answers;
     EXPECT_NE(ScreenText().find(c.shown), std::string::npos) << ScreenText();
-    EXPECT_EQ(ExponentLabels, c.exponentLabelsAfter) << c.answers;
+    const bool drawn = std::any_of(std::begin(GraphicsPixels), std::end(GraphicsPixels),
+                                   [](uint8_t colour) { return colour != 0; });
+    EXPECT_EQ(drawn, c.drawn) << c.answers;
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/polynomial.h"
 #include "pc/graphics.h"
+#include "pc/graphics_text.h"
 #include "pc/png_writer.h"
 #include "plot/graph.h"
 #include "plot/sampling.h"
@@ -32,20 +33,15 @@ Polynomial Poly(const std::vector<std::vector<long double>>& terms) {
 }
 
 std::vector<PlotPoint> Samples(const Polynomial& p, Complex z1, Complex z2, int kind) {
-  std::vector<PlotPoint> points;
-  PlotList series = PlotSamples(p, z1, z2, kind);
-  if (series == nullptr) {
-    return points;
+  PlotList list = PlotSamples(p, z1, z2, kind);
+  if (list.empty()) {
+    return {};
   }
-  EXPECT_FALSE(series->markers);
-  EXPECT_FALSE(series->thick);
-  EXPECT_TRUE(series->connect);
-  EXPECT_EQ(series->next.get(), nullptr);
-  for (const PlotPoint* point = series->first.get(); point != nullptr; point = point->next.get()) {
-    points.push_back({point->x, point->y, nullptr});
-  }
-  FreePlot(std::move(series));
-  return points;
+  EXPECT_EQ(list.size(), 1u);
+  EXPECT_FALSE(list[0].markers);
+  EXPECT_FALSE(list[0].thick);
+  EXPECT_TRUE(list[0].connect);
+  return list[0].points;
 }
 
 TEST(PlotSampling, TooSmallAnIntervalForEveryKind) {
@@ -150,18 +146,20 @@ TEST(PlotSampling, PhaseAngleTable) {
   }
 }
 
-TEST(PlotSampling, PlotSetsTheGridAndLabelSettings) {
+TEST(PlotSampling, PlotDrawsTheGridOfEightAndSevenStepsWithExponentLabels) {
   Polynomial p = Poly({{-1, 0, 0}, {1, 0, 2}});  // x^2 - 1
   StartSession({CharKey(' ')});
-  XTickCount = 3;
-  YTickStep = 9;
   SessionEnd end = RunSession([&] { PlotPolynomial(p, {-2, 0}, {2, 0}, ZPlanePlot, false); });
   ASSERT_EQ(end.how, SessionEnd::How::Returned);
-  EXPECT_TRUE(ExponentLabels);
-  EXPECT_EQ(XTickCount, 8);
-  EXPECT_EQ(YTickCount, 7);
-  EXPECT_NEAR(XTickStep, 4.0L / 8, 1e-15L);  // x from -1 to 3
-  EXPECT_NEAR(YTickStep, 2.0L / 7, 1e-15L);  // y 0 widened to -1..1
+  EXPECT_TRUE(LabelsInExponentForm());
+  // x from -1 to 3 in steps of 4/8: lines at -1 .. 3; y from -1 to 1 in
+  // steps of 2/7: lines at -6/7 .. 6/7.
+  int xLabels = 0, yLabels = 0;
+  for (const GraphicsText& label : GraphicsTexts) {
+    (label.vertical == TopText ? xLabels : yLabels)++;
+  }
+  EXPECT_EQ(xLabels, 9);
+  EXPECT_EQ(yLabels, 7);
   EXPECT_EQ(Trimmed(ScreenRow(1)),
             "MaxX:  3.00000000000000E+0000          MaxY:  1.00000000000000E+0000");
   EXPECT_EQ(Trimmed(ScreenRow(2)),

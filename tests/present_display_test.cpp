@@ -69,7 +69,7 @@ TEST_F(DisplayTest, PolynomialsListHighestOrderFirstUnlessIncreasing) {
 
 TEST_F(DisplayTest, RootsAreCleanedInPlaceAndShownTheSameTwice) {
   RootSetHandle roots;
-  RootSetCreate(roots);
+  roots = std::make_unique<RootSet>();
   RootSetAdd(roots.get(), MakeComplex(1, 0));
   RootSetAdd(roots.get(), MakeComplex(-0.9999999999999999L, 2e-9L));
   DisplayRoots(roots.get());
@@ -82,14 +82,14 @@ TEST_F(DisplayTest, RootsAreCleanedInPlaceAndShownTheSameTwice) {
     EXPECT_EQ(Trimmed(ScreenRow(row + 1)), second);
   }
   EXPECT_EQ(roots->roots[1].re, -1.0L);
-  RootSetFree(roots);
+  roots.reset();
 }
 
 TEST_F(DisplayTest, EmptyPolynomialsAndRootSetsWriteNothing) {
   Polynomial empty;
   RootSetHandle none;
   RootSetHandle noRoots;
-  RootSetCreate(noRoots);
+  noRoots = std::make_unique<RootSet>();
   PrintingOn = true;
   DisplayPolynomial(empty, false);
   DisplayRoots(none.get());
@@ -98,7 +98,7 @@ TEST_F(DisplayTest, EmptyPolynomialsAndRootSetsWriteNothing) {
   EXPECT_EQ(ShownCursor().x, 1);
   EXPECT_EQ(Trimmed(ScreenRow(1)), "");
   EXPECT_FALSE(std::filesystem::exists(HostPath("LPT1.PRN")));
-  RootSetFree(noRoots);
+  noRoots.reset();
 }
 
 TEST_F(DisplayTest, HeaderShowsTheLargestAbsoluteOrderOnScreenOnly) {
@@ -122,7 +122,7 @@ TEST_F(DisplayTest, PrintedLinesAreTheScreenLinesWithCrLf) {
   p.letter = 0xE0;
   PolyAddTerm(p, MakeComplex(2.5L, -1), 3);
   RootSetHandle roots;
-  RootSetCreate(roots);
+  roots = std::make_unique<RootSet>();
   RootSetAdd(roots.get(), MakeComplex(3e-12L, 1));
   PrintingOn = true;
   DisplayPolynomial(p, false);
@@ -134,7 +134,7 @@ TEST_F(DisplayTest, PrintedLinesAreTheScreenLinesWithCrLf) {
   EXPECT_EQ(ReadHostFile("LPT1.PRN"), expected);
   EXPECT_TRUE(PrintingOn);
   PolyFree(p);
-  RootSetFree(roots);
+  roots.reset();
 }
 
 TEST_F(DisplayTest, AFailedPrinterWriteIsReportedOnceAndSwitchesPrintingOff) {

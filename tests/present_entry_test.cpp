@@ -53,7 +53,7 @@ class EntryTest : public ScratchDirectoryTest {
  protected:
   void TearDown() override {
     PolyFree(p_);
-    RootSetFree(roots_);
+    roots_.reset();
     PrintingOn = false;
     ScratchDirectoryTest::TearDown();
   }
@@ -216,7 +216,7 @@ TEST_F(EntryTest, ASessionEndingInsideRootEntryKeepsTheRootsSoFarAndLeaksNothing
   ExpectTerms(p_, {{6, 0, 0}, {-5, 0, 1}, {1, 0, 2}});
 #if defined(__SANITIZE_ADDRESS__)
   PolyFree(p_);
-  RootSetFree(roots_);
+  roots_.reset();
   EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
 #endif
 }

@@ -22,7 +22,7 @@ class FilesTest : public ScratchScreenTest {
  protected:
   void TearDown() override {
     PolyFree(p_);
-    RootSetFree(roots_);
+    roots_.reset();
     ScratchScreenTest::TearDown();
   }
 
@@ -203,7 +203,7 @@ TEST_F(FilesTest, AnUnreadableLineKeepsTheRegisterAndNamesTheError) {
     EXPECT_NE(ScreenText().find("Invalid Numeric Format"), std::string::npos) << bytes;
   }
 
-  RootSetCreate(roots_);
+  roots_ = std::make_unique<RootSet>();
   RootSetAdd(roots_.get(), MakeComplex(7, 7));
   RootSet* kept = roots_.get();
   StartSession({kEnterKey});
@@ -233,7 +233,7 @@ TEST_F(FilesTest, TwoSavesToOneFileReadBackAsTheirSum) {
 }
 
 TEST_F(FilesTest, RootFilesSaveCleanedRootsAndReadBack) {
-  RootSetCreate(roots_);
+  roots_ = std::make_unique<RootSet>();
   RootSetAdd(roots_.get(), MakeComplex(0.9999999999999999L, -2.5L));
   RootSetAdd(roots_.get(), MakeComplex(3e-12L, 0));
   DosFile file;

@@ -203,14 +203,14 @@ TEST_F(FileCommandsTest, EmptyRegistersDoNothing) {
 }
 
 TEST_F(FileCommandsTest, RootsRoundTrip) {
-  RootSetCreate(RootC);
+  RootC = std::make_unique<RootSet>();
   RootSetAdd(RootC.get(), MakeComplex(1.5, 0));
   RootSetAdd(RootC.get(), MakeComplex(0, -2));
   Run(SaveRootsCommand, Keys({{kEnterKey}, kAcceptPath}));
   EXPECT_EQ(FileText("Olvar.Dat"),
             "        1.50000000          0.00000000\r\n"
             "        0.00000000         -2.00000000\r\n");
-  RootSetFree(RootC);
+  RootC.reset();
   Run(ReadRootsCommand, kAcceptPath);
   ASSERT_NE(RootC, nullptr);
   ASSERT_EQ(RootC->count, 2);
@@ -222,13 +222,13 @@ TEST_F(FileCommandsTest, RootsRoundTrip) {
 TEST_F(FileCommandsTest, TwentyRootsRoundTripToTheBit) {
   MaxDegreeGuard raised(20);
   std::vector<Complex> saved;
-  RootSetCreate(RootC);
+  RootC = std::make_unique<RootSet>();
   for (int k = 1; k <= 20; ++k) {
     saved.push_back(MakeComplex((37.0L * k - 300) / 64, (k * k - 50.0L) / 1024));
     RootSetAdd(RootC.get(), saved.back());
   }
   Run(SaveRootsCommand, Keys({Typed("n"), kAcceptPath}));
-  RootSetFree(RootC);
+  RootC.reset();
   Run(ReadRootsCommand, kAcceptPath);
   ASSERT_NE(RootC, nullptr);
   ASSERT_EQ(RootC->count, 20) << FileText("Olvar.Dat");

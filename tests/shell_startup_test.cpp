@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pc/bios_video.h"
@@ -71,9 +72,11 @@ TEST(Startup, ShowsTheStartScreenUnderTheMainMenu) {
   ExpectStartScreenLeftOfTheMenu();
   EXPECT_EQ(ScreenRow(2).substr(48), "\xB3       Olvar Functions        \xB3");
   EXPECT_EQ(ScreenRow(4).substr(48, 14), "\xB3 Add [A + B] ");
-  EXPECT_EQ(ScreenAttr(51, 4), 0x1C) << "the bar on the first item";
-  EXPECT_EQ(ScreenAttr(51, 5), 0x1F) << "the marked S of Subtract";
-  EXPECT_EQ(ScreenAttr(52, 5), 0x1E);
+  // The bar on the first item; the marked S and minus of Subtract.
+  const std::vector<std::pair<uint8_t, char>> legend = {
+      {0x5F, 'w'}, {0x1C, 'b'}, {0x1E, 't'}, {0x1F, 'm'}};
+  EXPECT_EQ(AttrRow(4, 49, 80, legend), "ww" + std::string(28, 'b') + "ww");
+  EXPECT_EQ(AttrRow(5, 49, 80, legend), "wwmtttttttttttmttt" + std::string(14, 'w'));
   EXPECT_TRUE(ShownCursor().hidden) << "the cursor is hidden while the menu is open";
   EXPECT_EQ(Trimmed(ScreenRow(24)), "");
   // Page 1 was cleared in the item colour before the first pass.
@@ -155,14 +158,8 @@ TEST(Startup, CommandsSeeCInTheLetterGamma) {
 TEST(Startup, TheMainMenuHoldsTheNineteenItems) {
   ProgramRun run = RunProgram({AltKey('X')});
   ASSERT_EQ(run.end.how, SessionEnd::How::Returned);
-  int count = 0;
-  std::string last;
-  for (const MenuItem* item = Menus[MainMenu].Items.get(); item; item = item->NextItem.get()) {
-    ++count;
-    last = item->Caption;
-  }
-  EXPECT_EQ(count, 19);
-  EXPECT_EQ(last, "Exit");
+  ASSERT_EQ(Menus[MainMenu].Items.size(), 19u);
+  EXPECT_EQ(Menus[MainMenu].Items.back().Caption, "Exit");
   EXPECT_EQ(Menus[MainMenu].Title, "Olvar Functions");
 }
 

@@ -33,8 +33,6 @@ TEST_F(DosErrorsTest, SuccessShowsNothing) {
   EXPECT_EQ(RunSession([&] { code = CheckIo(); }).how, SessionEnd::How::Returned);
   DosClose(file);
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(IoCode, 0);
-  EXPECT_FALSE(IoFailed);
   EXPECT_EQ(ScriptBellCount(), 0);
   EXPECT_EQ(Trimmed(ScreenRow(1)), "listing");
 }
@@ -48,8 +46,6 @@ TEST_F(DosErrorsTest, MissingFileRingsAndNamesItOnABlankScreen) {
   // Without a key the box stays up: the session ends inside it.
   EXPECT_EQ(RunSession([] { CheckIo(); }).how, SessionEnd::How::ScriptEnded);
   EXPECT_EQ(ScriptBellCount(), 1);
-  EXPECT_EQ(IoCode, 2);
-  EXPECT_TRUE(IoFailed);
   EXPECT_NE(ScreenRow(24).find("File not Found"), std::string::npos) << ScreenText();
   EXPECT_EQ(Trimmed(ScreenRow(1)), "");
 
@@ -64,8 +60,6 @@ TEST_F(DosErrorsTest, MissingFileRingsAndNamesItOnABlankScreen) {
 
   // Taking the result cleared it.
   EXPECT_EQ(CheckIo(), 0);
-  EXPECT_FALSE(IoFailed);
-  EXPECT_EQ(IoCode, 0);
 }
 
 TEST(DosErrorTextTest, TableAndFallback) {

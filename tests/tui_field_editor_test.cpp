@@ -61,12 +61,18 @@ std::vector<PcKey> operator+(std::vector<PcKey> a, const std::vector<PcKey>& b) 
   return a;
 }
 
-SessionEnd Edit(TestForm& t, const std::vector<PcKey>& keys) {
+// Edits the form with the keys; end is how the editor ended, when it did.
+SessionEnd EditAnd(TestForm& t, const std::vector<PcKey>& keys, FieldsEnd& end) {
   StartSession(keys);
   InitScreen();
   CurrentAttr = kCallerAttr;
   FieldForm* form = &t.form;
-  return RunSession([&] { EditFields(form); });
+  return RunSession([&] { end = EditFields(form); });
+}
+
+SessionEnd Edit(TestForm& t, const std::vector<PcKey>& keys) {
+  FieldsEnd end;
+  return EditAnd(t, keys, end);
 }
 
 std::string Cells(int x, int y, int count) {
@@ -211,20 +217,21 @@ TEST(FieldEditorTest, TimedBoxStandsForItsDelay) {
 }
 
 TEST(FieldEditorTest, EndingKeys) {
+  constexpr FieldsEnd kCommand = FieldsEnd::CommandKey;
   const struct {
     PcKey key;
-    bool pgUp;
+    FieldsEnd end;
   } cases[] = {
-      {kPgUpKey, true},   {kPgDnKey, false}, {Ext(132), false}, {Ext(118), false},
-      {Ext(0x1E), false}, {Ext(59), false},  {Ext(68), false},  {Ext(84), false},
-      {Ext(113), false},  {Ext(120), false}, {Ext(130), false}, {kTabKey, false},
+      {kPgUpKey, FieldsEnd::PgUp}, {kPgDnKey, kCommand},  {Ext(132), kCommand},
+      {Ext(118), kCommand},        {Ext(0x1E), kCommand}, {Ext(59), kCommand},
+      {Ext(68), kCommand},         {Ext(84), kCommand},   {Ext(113), kCommand},
+      {Ext(120), kCommand},        {Ext(130), kCommand},  {kTabKey, FieldsEnd::LastField},
   };
   for (const auto& c : cases) {
     auto t = MakeForm({{"abc", 10}});
-    ExitPgUp = !c.pgUp;
-    const SessionEnd end = Edit(*t, {c.key});
-    EXPECT_EQ(end.how, SessionEnd::How::Returned) << int(c.key.scan);
-    EXPECT_EQ(ExitPgUp, c.pgUp) << int(c.key.scan);
+    FieldsEnd end = FieldsEnd::LastField;
+    EXPECT_EQ(EditAnd(*t, {c.key}, end).how, SessionEnd::How::Returned) << int(c.key.scan);
+    EXPECT_EQ(end, c.end) << int(c.key.scan);
   }
   // Keys outside the ranges are ignored.
   for (uint8_t code : {69, 70, 114, 119, 133}) {

@@ -20,6 +20,11 @@ constexpr uint8_t kText = 0x1E;
 constexpr uint8_t kMark = 0x1F;
 constexpr int kSlot = 4;
 
+// A row's attributes as letters: w window, b bar, t item text, m mark.
+std::string Attrs(int y, int x0, int x1) {
+  return AttrRow(y, x0, x1, {{kWindow, 'w'}, {kBar, 'b'}, {kText, 't'}, {kMark, 'm'}});
+}
+
 struct MenuResult {
   SessionEnd end;
   char key = '?';
@@ -76,8 +81,6 @@ class MenuTest : public ::testing::Test {
 };
 
 TEST_F(MenuTest, MainMenuLiesInColumns49To80AndRows1To23) {
-  ItemColour = kText;
-  KeyColour = kMark;
   BuildMainMenu();
   MenuResult open = Open(MainMenu, 60, 0, {});
   ASSERT_EQ(open.end.how, SessionEnd::How::ScriptEnded) << "waits for a key with the menu shown";
@@ -92,21 +95,14 @@ TEST_F(MenuTest, MainMenuLiesInColumns49To80AndRows1To23) {
   EXPECT_EQ(ScreenRow(23).substr(48), "\xD4" + std::string(30, '\xCD') + "\xBE");
   EXPECT_EQ(ScreenAttr(49, 24), 0x10 + 24) << "row 24 is below the box";
   EXPECT_EQ(ScreenAttr(48, 4), 0x14) << "left of the box";
-  EXPECT_EQ(ScreenAttr(49, 1), kWindow);
+  EXPECT_EQ(Attrs(1, 49, 80), std::string(32, 'w'));
 
   // The bar on item 1 covers the item area (columns 51 to 78) only.
-  EXPECT_EQ(ScreenAttr(50, 4), kWindow);
-  EXPECT_EQ(ScreenAttr(51, 4), kBar);
-  EXPECT_EQ(ScreenAttr(78, 4), kBar);
-  EXPECT_EQ(ScreenAttr(79, 4), kWindow);
+  EXPECT_EQ(Attrs(4, 49, 80), "ww" + std::string(28, 'b') + "ww");
   // Item 2 "Subtract [A - B]" with marks "S           -": S and - in the mark colour.
-  EXPECT_EQ(ScreenAttr(51, 5), kMark);
-  EXPECT_EQ(ScreenAttr(52, 5), kText);
-  EXPECT_EQ(ScreenAttr(63, 5), kMark);
-  EXPECT_EQ(ScreenAttr(67, 5), kWindow) << "past the text";
+  EXPECT_EQ(Attrs(5, 49, 80), "wwmtttttttttttmttt" + std::string(14, 'w'));  // Subtract [A - B]
   // Item 19 "Exit" with marks " x".
-  EXPECT_EQ(ScreenAttr(51, 22), kText);
-  EXPECT_EQ(ScreenAttr(52, 22), kMark);
+  EXPECT_EQ(Attrs(22, 49, 80), "wwtmtt" + std::string(26, 'w'));  // Exit
 }
 
 TEST_F(MenuTest, ThreeItemMenuAtTheTopLeft) {
@@ -121,9 +117,7 @@ TEST_F(MenuTest, ThreeItemMenuAtTheTopLeft) {
   EXPECT_NE(ScreenChar(28, 1), '\xB8') << "column 28 is outside the box";
   EXPECT_EQ(ScreenAttr(28, 4), 0x14);
   EXPECT_EQ(ScreenAttr(1, 8), 0x18) << "row 8 is outside the box";
-  EXPECT_EQ(ScreenAttr(3, 6), kMark);
-  EXPECT_EQ(ScreenAttr(16, 6), kMark) << "the R of Result";
-  EXPECT_EQ(ScreenAttr(15, 6), kText);
+  EXPECT_EQ(Attrs(6, 1, 28), "wwmttttttttttttmtttttwwwwww.");  // Use Previous Result
 }
 
 TEST_F(MenuTest, PlacementIsCentredOrPulledBackOntoTheScreen) {
@@ -167,13 +161,9 @@ TEST_F(MenuTest, TheBarMovesAndTheOldRowGetsItsColoursBack) {
   BuildSourceMenu();
   MenuResult open = Open(kSlot, 1, 1, {kUpKey});
   ASSERT_EQ(open.end.how, SessionEnd::How::ScriptEnded);
-  EXPECT_EQ(ScreenAttr(3, 6), kBar) << "the marked letter takes the bar colour";
-  EXPECT_EQ(ScreenAttr(25, 6), kBar);
-  EXPECT_EQ(ScreenAttr(3, 4), kMark);
-  EXPECT_EQ(ScreenAttr(4, 4), kText);
-  EXPECT_EQ(ScreenAttr(25, 4), kText);
-  EXPECT_EQ(ScreenAttr(26, 4), kWindow);
-  EXPECT_EQ(ScreenAttr(2, 4), kWindow);
+  // The marked letters take the bar colour.
+  EXPECT_EQ(Attrs(6, 1, 27), "ww" + std::string(23, 'b') + "ww");
+  EXPECT_EQ(Attrs(4, 1, 27), "wwm" + std::string(22, 't') + "ww");  // Manual Polynomial Entry
 }
 
 TEST_F(MenuTest, EveryOpeningStartsOnTheFirstItem) {
@@ -251,10 +241,8 @@ TEST_F(MenuTest, MarksBeyondTheTextAndBlankMarksAreNotPainted) {
   AddMenuItem(kSlot, "second", "", kText, kMark, "S");
   MenuResult open = Open(kSlot, 1, 1, {kDownKey});
   ASSERT_EQ(open.end.how, SessionEnd::How::ScriptEnded);
-  EXPECT_EQ(ScreenAttr(3, 4), kMark);
-  EXPECT_EQ(ScreenAttr(4, 4), kText) << "a blank mark";
-  EXPECT_EQ(ScreenAttr(5, 4), kWindow) << "mark 3 lies past the text";
-  EXPECT_EQ(ScreenAttr(7, 4), kWindow);
+  // A blank mark leaves its letter in the text colour; marks past the text paint nothing.
+  EXPECT_EQ(Attrs(4, 1, 10), "wwmtwwwwww");
 }
 
 TEST_F(MenuTest, AnEmptySlotShowsAMessageAndLeavesTheResults) {
@@ -275,7 +263,7 @@ TEST_F(MenuTest, FreeMenuEmptiesTheSlotAndKeepsTheColours) {
   ASSERT_NE(Menus[kSlot].SaveArea, nullptr);
   EXPECT_EQ((*Menus[kSlot].SaveArea)[3999], ' ') << "a new save area is filled with blanks";
   FreeMenu(kSlot);
-  EXPECT_EQ(Menus[kSlot].Items, nullptr);
+  EXPECT_TRUE(Menus[kSlot].Items.empty());
   EXPECT_EQ(Menus[kSlot].SaveArea, nullptr);
   EXPECT_EQ(Menus[kSlot].Title, "");
   EXPECT_EQ(Menus[kSlot].BarColour, 0x2A);
@@ -283,8 +271,9 @@ TEST_F(MenuTest, FreeMenuEmptiesTheSlotAndKeepsTheColours) {
 
   AddMenuItem(kSlot, "one", "o", kText, kMark, "O");
   AddMenuItem(kSlot, "two", "t", kText, kMark, "T");
-  EXPECT_EQ(Menus[kSlot].Items->Caption, "one");
-  EXPECT_EQ(Menus[kSlot].Items->NextItem->Caption, "two");
+  ASSERT_EQ(Menus[kSlot].Items.size(), 2u);
+  EXPECT_EQ(Menus[kSlot].Items[0].Caption, "one");
+  EXPECT_EQ(Menus[kSlot].Items[1].Caption, "two");
   EXPECT_EQ(Open(kSlot, 1, 1, {PcKey{'t', 0}}).choice, 2);
 }
 

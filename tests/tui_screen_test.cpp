@@ -136,12 +136,8 @@ TEST_F(ScreenTest, WriteAtAndWriteCentred) {
   MoveCursor(40, 20);
   WriteCentred("abcde", 11, 5, 10, 0x12, 0x34);
   EXPECT_EQ(ScreenRow(5).substr(10, 10), "  abcde   ");
-  EXPECT_EQ(ScreenAttr(12, 5), 0x12);
-  EXPECT_EQ(ScreenAttr(13, 5), 0x34);
-  EXPECT_EQ(ScreenAttr(17, 5), 0x34);
-  EXPECT_EQ(ScreenAttr(18, 5), 0x12);
-  EXPECT_EQ(ScreenAttr(20, 5), 0x12);
-  EXPECT_EQ(ScreenAttr(21, 5), 0x5F) << "nothing past the field";
+  // The padding in the field colour, the text in its own, nothing past the field.
+  EXPECT_EQ(AttrRow(5, 10, 21, {{0x12, 'f'}, {0x34, 't'}, {0x5F, '.'}}), ".fftttttfff.");
   EXPECT_EQ(Cursor().x, 40) << "the cursor does not move";
 
   WriteCentred("abcdefghijkl", 11, 6, 10, 0x12, 0x34);
@@ -152,9 +148,7 @@ TEST_F(ScreenTest, WriteAtAndWriteCentred) {
 TEST_F(ScreenTest, PaintRowAndColumnChangeOnlyAttributes) {
   WriteAt("abc", 5, 5, 0x07);
   PaintRow(5, 5, 2, 0x4E);
-  EXPECT_EQ(ScreenAttr(5, 5), 0x4E);
-  EXPECT_EQ(ScreenAttr(6, 5), 0x4E);
-  EXPECT_EQ(ScreenAttr(7, 5), 0x07);
+  EXPECT_EQ(AttrRow(5, 4, 8, {{0x4E, 'p'}, {0x07, 'w'}}), ".ppw.");
   EXPECT_EQ(Trimmed(ScreenRow(5)), "    abc");
   PaintColumn(5, 5, 3, 0x21);
   EXPECT_EQ(ScreenAttr(5, 7), 0x21);

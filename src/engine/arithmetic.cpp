@@ -5,8 +5,9 @@
  */
 #include "engine/arithmetic.h"
 
+#include <utility>
+
 #include "engine/paired_terms.h"
-#include "engine/result.h"
 #include "engine/stop_check.h"
 
 namespace {
@@ -20,7 +21,7 @@ void AddOrSubtract(Polynomial& result, const Polynomial& a, const Polynomial& b,
   PolyInit(sum);
   AddPairedTerms(sum, a.first, b.first, subtract);
   PolyPrune(sum);
-  ReplaceResult(result, sum);
+  result = std::move(sum);
 }
 
 }  // namespace
@@ -74,7 +75,7 @@ Refusal PolyMul(Polynomial& result, const Polynomial& a, const Polynomial& b) {
     }
   }
   PolyPrune(product);
-  ReplaceResult(result, product);
+  result = std::move(product);
   return Refusal::None;
 }
 
@@ -88,7 +89,7 @@ void PolyScale(Polynomial& result, const Polynomial& source, Complex c) {
   for (const Term* t = source.first; t != nullptr; t = t->next) {
     PolyAddTermNear(scaled, ComplexMul(c, t->coef), t->order, cursor);
   }
-  ReplaceResult(result, scaled);
+  result = std::move(scaled);
 }
 
 Refusal PolyShift(Polynomial& result, const Polynomial& source, int k) {
@@ -109,6 +110,6 @@ Refusal PolyShift(Polynomial& result, const Polynomial& source, int k) {
   for (const Term* t = source.first->next; t != nullptr; t = t->next) {
     PolyAddTermNear(shifted, t->coef, t->order + k, cursor);
   }
-  ReplaceResult(result, shifted);
+  result = std::move(shifted);
   return Refusal::None;
 }

@@ -26,11 +26,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/arithmetic.h"
 #include "engine/paired_terms.h"
-#include "engine/result.h"
 #include "engine/stop_check.h"
 
 namespace {
@@ -107,25 +107,6 @@ void FindUnclean(Division& d) {
   }
 }
 
-// Takes the first `count` terms (or all) off p, as a list of their own.
-Polynomial TakeFirstTerms(Polynomial& p, int count) {
-  Polynomial head;
-  head.first = p.first;
-  Term* t = p.first;
-  for (int i = 1; i < count && t->next != nullptr; ++i) {
-    t = t->next;
-  }
-  head.last = t;
-  p.first = t->next;
-  if (p.first == nullptr) {
-    p.last = nullptr;
-  } else {
-    p.first->prev = nullptr;
-  }
-  t->next = nullptr;
-  return head;
-}
-
 bool Holds(const Polynomial& p, const Term* term) {
   for (const Term* t = p.first; t != nullptr; t = t->next) {
     if (t == term) {
@@ -143,22 +124,6 @@ int TermCount(const Polynomial& p) {
   return count;
 }
 
-// Puts the term s into p after `place` (before the first term for none).
-void LinkAfter(Polynomial& p, Term* place, Term* s) {
-  s->prev = place;
-  s->next = place == nullptr ? p.first : place->next;
-  if (s->next == nullptr) {
-    p.last = s;
-  } else {
-    s->next->prev = s;
-  }
-  if (place == nullptr) {
-    p.first = s;
-  } else {
-    place->next = s;
-  }
-}
-
 // The sum's terms into the rest of the remainder, in ascending order: a
 // meeting order merges as the rest's own arrival would (cleaned), a new one
 // goes in as it stands unless it is negligible. The merged terms are listed
@@ -166,11 +131,10 @@ void LinkAfter(Polynomial& p, Term* place, Term* s) {
 void MergeSum(Division& d, Polynomial& sum, std::vector<Term*>& touched) {
   Polynomial& r = d.remainder;
   Term* cursor = nullptr;
-  Term* next = nullptr;
-  for (Term* s = sum.first; s != nullptr; s = next) {
-    next = s->next;
+  while (!PolyIsEmpty(sum)) {
+    Term* s = sum.first;
     if (IsZero(s->coef)) {
-      delete s;  // a zero changes no clean term it meets, and alone it is pruned
+      PolyDropFirstTerm(sum);  // a zero changes no clean term it meets, and alone it is pruned
       continue;
     }
     Term* place = PolyIsEmpty(r) ? nullptr : PolySeek(r, s->order, cursor);
@@ -179,26 +143,24 @@ void MergeSum(Division& d, Polynomial& sum, std::vector<Term*>& touched) {
       CleanComplex(place->coef);
       touched.push_back(place);
       cursor = place;
-      delete s;
+      PolyDropFirstTerm(sum);
     } else if (ComplexAbs(s->coef) < ZeroTolerance) {
-      delete s;  // alone, so pruned
+      PolyDropFirstTerm(sum);  // alone, so pruned
     } else {
-      LinkAfter(r, place, s);
+      PolyMoveFirstTerm(sum, r, place);
       if (!IsClean(s->coef)) {
         d.unclean.push_back(s);
       }
       cursor = s;
     }
   }
-  sum.first = nullptr;
-  sum.last = nullptr;
 }
 
 // remainder := PolySub(remainder, multiple), touching only what the multiple
 // reaches.
 void SubtractInPlace(Division& d, const Polynomial& multiple) {
   Polynomial& r = d.remainder;
-  Polynomial head = TakeFirstTerms(r, TermCount(multiple));
+  Polynomial head = PolyTakeFirstTerms(r, TermCount(multiple));
   Polynomial sum;
   PolyInit(sum);
   AddPairedTerms(sum, head.first, multiple.first, true);
@@ -244,7 +206,7 @@ bool Step(Division& d) {
     } else {
       Polynomial next;
       PolySub(next, d.remainder, shifted);
-      ReplaceResult(d.remainder, next);
+      d.remainder = std::move(next);
       FindUnclean(d);
       d.inPlace = true;
     }
@@ -296,6 +258,6 @@ Refusal PolyDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, in
   if (n < 0) {
     PolyPrune(d.quotient);
   }
-  ReplaceResult(result, d.quotient);
+  result = std::move(d.quotient);
   return Refusal::None;
 }

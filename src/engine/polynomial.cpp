@@ -139,6 +139,74 @@ void PolyUnlinkTerm(Polynomial& p, Term* t) {
   delete t;
 }
 
+void PolyAppendTerm(Polynomial& p, Complex c, int16_t k) {
+  Term* t = new Term{p.last, c, k, nullptr};
+  if (p.last == nullptr) {
+    p.first = t;
+  } else {
+    p.last->next = t;
+  }
+  p.last = t;
+}
+
+Polynomial PolyTakeFirstTerms(Polynomial& p, int count) {
+  Polynomial head;
+  head.first = p.first;
+  Term* t = p.first;
+  for (int i = 1; i < count && t->next != nullptr; ++i) {
+    t = t->next;
+  }
+  head.last = t;
+  p.first = t->next;
+  if (p.first == nullptr) {
+    p.last = nullptr;
+  } else {
+    p.first->prev = nullptr;
+  }
+  t->next = nullptr;
+  return head;
+}
+
+namespace {
+
+// Takes the first term off p, which may be left empty.
+Term* DetachFirst(Polynomial& p) {
+  Term* t = p.first;
+  p.first = t->next;
+  if (p.first == nullptr) {
+    p.last = nullptr;
+  } else {
+    p.first->prev = nullptr;
+  }
+  return t;
+}
+
+// Puts the term s into p after `place` (before the first term for none).
+void LinkAfter(Polynomial& p, Term* place, Term* s) {
+  s->prev = place;
+  s->next = place == nullptr ? p.first : place->next;
+  if (s->next == nullptr) {
+    p.last = s;
+  } else {
+    s->next->prev = s;
+  }
+  if (place == nullptr) {
+    p.first = s;
+  } else {
+    place->next = s;
+  }
+}
+
+}  // namespace
+
+void PolyDropFirstTerm(Polynomial& from) {
+  delete DetachFirst(from);
+}
+
+void PolyMoveFirstTerm(Polynomial& from, Polynomial& to, Term* place) {
+  LinkAfter(to, place, DetachFirst(from));
+}
+
 void PolyPrune(Polynomial& p) {
   Term* t = p.first;
   while (t != nullptr) {

@@ -12,6 +12,9 @@
  * PolyRemoveTerm takes them out. A Polynomial owns its terms and releases
  * them itself: it is moved, never copied, and only PolyCopy makes a copy.
  * PolyInit and PolyCopy release what their target held first.
+ *
+ * Terms are allocated and released here alone, and first and last change
+ * only through these functions.
  */
 #pragma once
 
@@ -63,6 +66,16 @@ Term* PolySeek(const Polynomial& p, int k, Term* cursor);
 void PolyRemoveTerm(Polynomial& p, Term* t);
 // PolyRemoveTerm of a term known to be in p, where it stands.
 void PolyUnlinkTerm(Polynomial& p, Term* t);
+// A term (c, k) as given, after p's last term (p may be empty; k above its orders).
+void PolyAppendTerm(Polynomial& p, Complex c, int16_t k);
+// Takes p's first `count` terms (all, when it has fewer; p non-empty) off p, as
+// a list of their own; p may be left empty.
+Polynomial PolyTakeFirstTerms(Polynomial& p, int count);
+// Releases from's first term (from non-empty); from may be left empty.
+void PolyDropFirstTerm(Polynomial& from);
+// Moves from's first term (from non-empty) into to, after `place` (a term of to,
+// or none: before to's first term); from may be left empty.
+void PolyMoveFirstTerm(Polynomial& from, Polynomial& to, Term* place);
 // Removes every term with |coef| < ZeroTolerance (all of them: the zero polynomial).
 void PolyPrune(Polynomial& p);
 // dst := a new list built with PolyAddTerm from src's terms, with src's letter.

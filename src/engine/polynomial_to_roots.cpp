@@ -32,7 +32,7 @@ Refusal PolynomialToRoots(const Polynomial& c, RootSetHandle& rootC, int maxDegr
   if (code == RootSearchStopped) {
     return Refusal::Stopped;
   }
-  RootSetCreate(rootC);
+  rootC = std::make_unique<RootSet>();
   if (code != RootsFound) {
     return RootFinderRefusal(code);
   }

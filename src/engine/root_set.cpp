@@ -3,8 +3,9 @@
  */
 #include "engine/root_set.h"
 
+#include <utility>
+
 #include "engine/arithmetic.h"
-#include "engine/result.h"
 
 namespace {
 
@@ -17,20 +18,12 @@ void MakeFactor(Polynomial& factor, Complex r) {
 
 }  // namespace
 
-void RootSetCreate(RootSetHandle& handle) {
-  handle = std::make_unique<RootSet>();
-}
-
 void RootSetAdd(RootSet* handle, Complex z) {
   if (handle->count >= RootSetCapacity) {
     return;
   }
   handle->roots[handle->count] = z;
   handle->count++;
-}
-
-void RootSetFree(RootSetHandle& handle) {
-  handle.reset();
 }
 
 Refusal RootsToPolynomial(const RootSet* set, Polynomial& result) {
@@ -41,7 +34,7 @@ Refusal RootsToPolynomial(const RootSet* set, Polynomial& result) {
   Polynomial product;
   MakeFactor(product, set->roots[0]);
   if (n == 1) {
-    ReplaceResult(result, product);
+    result = std::move(product);
     return Refusal::None;
   }
   Refusal refusal = Refusal::None;

@@ -8,7 +8,8 @@
  * roots at all, a set with count 0 exists but is empty. roots[0]
  * to roots[count - 1] hold the roots (the first to the count-th); the slots
  * after them stay (0, 0). Duplicates are kept. Each set has one holder:
- * handles are moved, never copied; readers take a plain pointer.
+ * handles are moved, never copied; readers take a plain pointer. A new
+ * empty set is std::make_unique<RootSet>().
  */
 #pragma once
 
@@ -30,12 +31,8 @@ struct RootSet {
 // The one holder of a set; none means no roots at all.
 using RootSetHandle = std::unique_ptr<RootSet>;
 
-// A new empty set; what handle held before is released.
-void RootSetCreate(RootSetHandle& handle);
 // Appends z; a set of RootSetCapacity roots is left as it is.
 void RootSetAdd(RootSet* handle, Complex z);
-// Releases the set, if any; handle becomes none.
-void RootSetFree(RootSetHandle& handle);
 // result (empty) := the product of (x - r) over the set's roots, pruned after
 // every multiplication; a set of count 0 leaves result as it was. The
 // refusal of a product, if one refused.

@@ -44,12 +44,6 @@ void TermTableToPolynomial(const TermTable& table, Polynomial& p) {
     if (!table.present[Slot(k)]) {
       continue;
     }
-    Term* t = new Term{p.last, table.coef[Slot(k)], static_cast<int16_t>(k), nullptr};
-    if (p.last == nullptr) {
-      p.first = t;
-    } else {
-      p.last->next = t;
-    }
-    p.last = t;
+    PolyAppendTerm(p, table.coef[Slot(k)], static_cast<int16_t>(k));
   }
 }

@@ -211,5 +211,12 @@ void Exit(int code, const std::string& message) {
 }  // namespace
 
 void ScriptLinkHost() {
-  SetHostLink({PollKeys, PollBreak, Sleep, ClockMs, Bell, Tone, GraphicsAvailable, Exit});
+  SetHostLink({.pollKeys = PollKeys,
+               .pollBreak = PollBreak,
+               .sleepFor = Sleep,
+               .clockMs = ClockMs,
+               .ringBell = Bell,
+               .setTone = Tone,
+               .graphicsAvailable = GraphicsAvailable,
+               .leave = Exit});
 }

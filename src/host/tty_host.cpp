@@ -220,5 +220,12 @@ void Tone(unsigned hz) {
 }  // namespace
 
 void TtyLinkHost() {
-  SetHostLink({PollKeys, PollBreak, Sleep, ClockMs, Bell, Tone, TtyGraphicsAvailable, Exit});
+  SetHostLink({.pollKeys = PollKeys,
+               .pollBreak = PollBreak,
+               .sleepFor = Sleep,
+               .clockMs = ClockMs,
+               .ringBell = Bell,
+               .setTone = Tone,
+               .graphicsAvailable = TtyGraphicsAvailable,
+               .leave = Exit});
 }

@@ -1,6 +1,7 @@
 /*
  * The PC's side of its host: every call goes to the link the host set. A
- * call before any host is set is a fault of the program and stops it.
+ * call before a host has set every one of its functions is a fault of the
+ * program and stops it.
  */
 #include "pc/host_link.h"
 
@@ -11,8 +12,14 @@ namespace {
 
 HostLink Link{};
 
+bool Complete(const HostLink& link) {
+  return link.pollKeys != nullptr && link.pollBreak != nullptr && link.sleepFor != nullptr &&
+         link.clockMs != nullptr && link.ringBell != nullptr && link.setTone != nullptr &&
+         link.graphicsAvailable != nullptr && link.leave != nullptr;
+}
+
 const HostLink& Host() {
-  if (Link.pollKeys == nullptr) {
+  if (!Complete(Link)) {
     std::fputs("olvar: the emulated PC has no host\n", stderr);
     std::abort();
   }

@@ -25,12 +25,6 @@
 #include "present/display.h"
 #include "tui/number_text.h"
 
-uint8_t XTickCount = 8;
-uint8_t YTickCount = 7;
-long double XTickStep = 0;
-long double YTickStep = 0;
-bool ExponentLabels = false;
-
 namespace {
 
 constexpr long double kStartMinimum = 1.7e38L;
@@ -40,11 +34,10 @@ bool IsDrawable(const PlotPoint& point) {
   return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
-bool HasDrawablePoint(const PlotSeries* list) {
-  for (const PlotSeries* series = list; series != nullptr; series = series->next.get()) {
-    for (const PlotPoint* point = series->first.get(); point != nullptr;
-         point = point->next.get()) {
-      if (IsDrawable(*point)) {
+bool HasDrawablePoint(const PlotList& list) {
+  for (const PlotSeries& series : list) {
+    for (const PlotPoint& point : series.points) {
+      if (IsDrawable(point)) {
         return true;
       }
     }
@@ -61,17 +54,16 @@ void WidenEmptyRange(long double& low, long double& high) {
   }
 }
 
-void FindRanges(const PlotSeries* list, PlotArea& area) {
+void FindRanges(const PlotList& list, PlotArea& area) {
   area.minX = area.minY = kStartMinimum;
   area.maxX = area.maxY = kStartMaximum;
-  for (const PlotSeries* series = list; series != nullptr; series = series->next.get()) {
-    for (const PlotPoint* point = series->first.get(); point != nullptr;
-         point = point->next.get()) {
-      if (IsDrawable(*point)) {
-        area.minX = std::fmin(area.minX, point->x);
-        area.maxX = std::fmax(area.maxX, point->x);
-        area.minY = std::fmin(area.minY, point->y);
-        area.maxY = std::fmax(area.maxY, point->y);
+  for (const PlotSeries& series : list) {
+    for (const PlotPoint& point : series.points) {
+      if (IsDrawable(point)) {
+        area.minX = std::fmin(area.minX, point.x);
+        area.maxX = std::fmax(area.maxX, point.x);
+        area.minY = std::fmin(area.minY, point.y);
+        area.maxY = std::fmax(area.maxY, point.y);
       }
     }
   }
@@ -92,12 +84,12 @@ void FindRanges(const PlotSeries* list, PlotArea& area) {
 void DrawSeries(const PlotSeries& series, const PlotArea& area, int maxColour) {
   SetLineStyle(SolidLn, 0, series.thick ? ThickWidth : NormWidth);
   bool joined = false;  // whether the next point is joined to the one before
-  for (const PlotPoint* point = series.first.get(); point != nullptr; point = point->next.get()) {
-    if (!IsDrawable(*point)) {
+  for (const PlotPoint& point : series.points) {
+    if (!IsDrawable(point)) {
       joined = false;
       continue;
     }
-    int x = ColumnOf(area, point->x), y = RowOf(area, point->y);
+    int x = ColumnOf(area, point.x), y = RowOf(area, point.y);
     if (series.connect) {
       joined ? LineTo(x, y) : MoveTo(x, y);
       joined = true;
@@ -128,8 +120,8 @@ void WriteRangeLines(const PlotArea& area) {
 
 }  // namespace
 
-void DrawPlot(const PlotSeries* list) {
-  if (list == nullptr || list->first == nullptr || !HasDrawablePoint(list)) {
+void DrawPlot(const PlotList& list, GridSettings grid) {
+  if (list.empty() || list.front().points.empty() || !HasDrawablePoint(list)) {
     ConsoleWriteLine("Error -- no data to plot");
     WaitForEnterLine();
     return;
@@ -140,15 +132,15 @@ void DrawPlot(const PlotSeries* list) {
   SetLineStyle(SolidLn, 0, NormWidth);
   Rectangle(area.left - 1, area.top - 1, area.right, area.bottom + 1);
   FindRanges(list, area);
-  for (const PlotSeries* series = list; series != nullptr; series = series->next.get()) {
-    DrawSeries(*series, area, maxColour);
+  for (const PlotSeries& series : list) {
+    DrawSeries(series, area, maxColour);
   }
-  SetGridSpacing(area);
+  SetGridSpacing(area, grid);
   DrawAxes(area);
   SetLineStyle(DottedLn, 0, NormWidth);
   SetTextStyle(SmallFont, HorizDir, 4);
-  DrawHorizontalGrid(area);
-  DrawVerticalGrid(area);
+  DrawHorizontalGrid(area, grid);
+  DrawVerticalGrid(area, grid);
   bool printed = !PrintingOn || PrintGraphicsScreen();
   WaitForKeyOrClick();
   CloseGraph();

@@ -39,16 +39,16 @@ bool NextTick(int& k, bool lineDrawn, int tickCount) {
 
 }  // namespace
 
-void SetGridSpacing(const PlotArea& area) {
-  if (XTickCount == 0) {
-    XTickCount = CountFor(area.rangeX, XTickStep);
+void SetGridSpacing(const PlotArea& area, GridSettings& grid) {
+  if (grid.XTickCount == 0) {
+    grid.XTickCount = CountFor(area.rangeX, grid.XTickStep);
   } else {
-    XTickStep = area.rangeX / XTickCount;
+    grid.XTickStep = area.rangeX / grid.XTickCount;
   }
-  if (YTickCount == 0) {
-    YTickCount = CountFor(area.rangeY, YTickStep);
+  if (grid.YTickCount == 0) {
+    grid.YTickCount = CountFor(area.rangeY, grid.YTickStep);
   } else {
-    YTickStep = area.rangeY / YTickCount;
+    grid.YTickStep = area.rangeY / grid.YTickCount;
   }
 }
 
@@ -67,34 +67,34 @@ void DrawAxes(const PlotArea& area) {
   }
 }
 
-void DrawHorizontalGrid(const PlotArea& area) {
+void DrawHorizontalGrid(const PlotArea& area, const GridSettings& grid) {
   SetTextJustify(RightText, CenterText);
   int k = 0;
   bool drawn = true;
   do {
-    int row = RowOf(area, -k * YTickStep);
+    int row = RowOf(area, -k * grid.YTickStep);
     drawn = row >= area.top - 1 && row <= area.bottom;
     if (drawn) {
       Line(area.left + 1, row, area.right - 1, row);
       long double value = area.maxY - area.rangeY * (row - area.top) / area.dataHeight;
       OutTextXY(area.left - 3, row,
-                ExponentLabels ? RealToText(value, 10, 0) : RealToText(value, 10, 4));
+                grid.ExponentLabels ? RealToText(value, 10, 0) : RealToText(value, 10, 4));
     }
-  } while (NextTick(k, drawn, YTickCount));
+  } while (NextTick(k, drawn, grid.YTickCount));
 }
 
-void DrawVerticalGrid(const PlotArea& area) {
+void DrawVerticalGrid(const PlotArea& area, const GridSettings& grid) {
   SetTextJustify(RightText, TopText);
   int k = 0;
   bool drawn = true;
   do {
-    int column = ColumnOf(area, k * XTickStep);
+    int column = ColumnOf(area, k * grid.XTickStep);
     drawn = column >= area.left && column <= area.right + 1;
     if (drawn) {
       Line(column, area.top + 1, column, area.bottom - 1);
       long double value = area.minX + area.rangeX * (column - area.left) / area.dataWidth;
       OutTextXY(column + 5, area.bottom + 1,
-                ExponentLabels ? RealToText(value, 7, 0) : RealToText(value, 7, 1));
+                grid.ExponentLabels ? RealToText(value, 7, 0) : RealToText(value, 7, 1));
     }
-  } while (NextTick(k, drawn, XTickCount));
+  } while (NextTick(k, drawn, grid.XTickCount));
 }

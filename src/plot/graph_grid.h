@@ -4,10 +4,11 @@
  */
 #pragma once
 
+#include "plot/graph.h"
 #include "plot/plot_area.h"
 
 // Fills in whichever of XTickCount/XTickStep (and the y pair) is derived.
-void SetGridSpacing(const PlotArea& area);
+void SetGridSpacing(const PlotArea& area, GridSettings& grid);
 void DrawAxes(const PlotArea& area);
-void DrawHorizontalGrid(const PlotArea& area);
-void DrawVerticalGrid(const PlotArea& area);
+void DrawHorizontalGrid(const PlotArea& area, const GridSettings& grid);
+void DrawVerticalGrid(const PlotArea& area, const GridSettings& grid);

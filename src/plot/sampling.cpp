@@ -6,8 +6,8 @@
 #include "plot/sampling.h"
 
 #include <cmath>
-#include <memory>
 #include <numbers>
+#include <vector>
 
 #include "engine/evaluate.h"
 #include "plot/graph.h"
@@ -70,16 +70,17 @@ Sample SamplePoint(int kind, Complex z, Complex w) {
 }
 
 PlotList SampleSeries(const Polynomial& p, Complex z, Complex step, int kind) {
-  PlotList series = PlotSeriesCreate(false, false, true);
-  PlotPoint* last = nullptr;
+  PlotList list(1);  // one connected series
+  std::vector<PlotPoint>& points = list.front().points;
+  points.reserve(kSteps + 1);
   for (int k = 0; k <= kSteps; ++k) {
     Complex w{0, 0};
     PolyEvaluate(w, p, z);
     Sample point = SamplePoint(kind, z, w);
-    last = PlotSeriesAppend(*series, last, point.x, point.y);
+    points.push_back({point.x, point.y});
     z = ComplexAdd(z, step);
   }
-  return series;
+  return list;
 }
 
 }  // namespace
@@ -101,22 +102,20 @@ PlotList PlotSamples(const Polynomial& p, Complex z1, Complex z2, int kind) {
                   : kind == PhasePlot   ? PhaseStep(z1, z2)
                                         : ZPlaneStep(z1, z2);
   if (path.q < kSmall) {
-    return nullptr;
+    return {};
   }
   return SampleSeries(p, z1, path.step, kind);
 }
 
 void PlotPolynomial(const Polynomial& p, Complex z1, Complex z2, int kind, bool fixedLabels) {
   PlotList series = PlotSamples(p, z1, z2, kind);
-  if (!series) {
+  if (series.empty()) {
     ShowMessage("Too small an interval to plot.");
     return;
   }
-  ExponentLabels = !fixedLabels;
-  XTickCount = 8;
-  YTickCount = 7;
-  XTickStep = 0;
-  YTickStep = 0;
-  DrawPlot(series.get());
-  FreePlot(std::move(series));
+  DrawPlot(series, {.XTickCount = 8,
+                    .YTickCount = 7,
+                    .XTickStep = 0,
+                    .YTickStep = 0,
+                    .ExponentLabels = !fixedLabels});
 }

@@ -20,7 +20,7 @@ inline constexpr int PhasePlot = 2;
 inline constexpr int ZPlanePlot = 3;
 
 // The 501 points of the plot as one series (markers off, thick off, connect
-// on), or none when the path is too short to plot.
+// on), or an empty list when the path is too short to plot.
 PlotList PlotSamples(const Polynomial& p, Complex z1, Complex z2, int kind);
 
 // fixedLabels: grid labels with decimals rather than in exponent form.

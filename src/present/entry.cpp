@@ -13,8 +13,9 @@
 #include "pc/max_degree.h"
 #include "pc/window_record.h"
 #include "present/display.h"
-#include "present/fields.h"
 #include "present/refusal_message.h"
+#include "tui/fields.h"
+#include "tui/message.h"
 #include "tui/screen.h"
 #include "tui/screen_draw.h"
 
@@ -217,7 +218,7 @@ void EnterRoots(Polynomial& target, RootSetHandle& roots) {
   uint8_t savedAttr = CurrentAttr;
   bool wasPrinting = PrintingOn;
   PrintingOn = false;
-  RootSetCreate(roots);
+  roots = std::make_unique<RootSet>();
   CurrentAttr = kDialogAttr;
   ClearPage(VideoPage, kDialogAttr);
   MoveCursor(1, 1);

@@ -92,14 +92,14 @@ void ReadPolynomial(Polynomial& p, DosFile& file) {
 
 void ReadRoots(RootSetHandle& r, DosFile& file) {
   RootSetHandle read;
-  RootSetCreate(read);
+  read = std::make_unique<RootSet>();
   bool full = false;
   do {
     long double re = DosReadReal(file);
     long double im = DosReadReal(file);
     int code = LineResult(file);
     if (code != 0) {
-      RootSetFree(read);
+      read.reset();
       ReportUnreadLine(code);
       return;
     }

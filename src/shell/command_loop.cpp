@@ -11,12 +11,8 @@
 #include "engine/stop_check.h"
 #include "shell/colours.h"
 #include "shell/command_table.h"
-#include "shell/file_commands.h"
-#include "shell/graph_command.h"
-#include "shell/memory_commands.h"
 #include "shell/poly_commands.h"
 #include "shell/registers.h"
-#include "shell/view_commands.h"
 #include "tui/menu.h"
 #include "tui/message.h"
 #include "tui/screen.h"
@@ -83,112 +79,21 @@ void BuildMainMenu() {
   }
 }
 
-void RunCommand(Command command) {
-  switch (command) {
-    case Command::Add:
-      AddCommand();
-      break;
-    case Command::Subtract:
-      SubtractCommand();
-      break;
-    case Command::Multiply:
-      MultiplyCommand();
-      break;
-    case Command::Divide:
-      DivideCommand();
-      break;
-    case Command::ScalarMultiply:
-      ScalarMultiplyCommand();
-      break;
-    case Command::VariableMultiply:
-      VariableMultiplyCommand();
-      break;
-    case Command::Differentiate:
-      DifferentiateCommand();
-      break;
-    case Command::Integrate:
-      IntegrateCommand();
-      break;
-    case Command::RootsToPolynomial:
-      RootsToPolynomialCommand();
-      break;
-    case Command::PolynomialToRoots:
-      PolynomialToRootsCommand();
-      break;
-    case Command::EnterPolynomial:
-      EnterPolynomialCommand();
-      break;
-    case Command::EnterRoots:
-      EnterRootsCommand();
-      break;
-    case Command::LookAtPolynomial:
-      LookAtPolynomialCommand();
-      break;
-    case Command::LookAtRoots:
-      LookAtRootsCommand();
-      break;
-    case Command::ToggleDisplayOrder:
-      ToggleDisplayOrderCommand();
-      break;
-    case Command::StorePolynomial:
-      StorePolynomialCommand();
-      break;
-    case Command::StoreRoots:
-      StoreRootsCommand();
-      break;
-    case Command::ClearDisplay:
-      ClearDisplayCommand();
-      break;
-    case Command::Exit:
-      ExitRequested = true;
-      break;
-    case Command::DeletePolynomial:
-      DeletePolynomialCommand();
-      break;
-    case Command::Graph:
-      GraphCommand();
-      break;
-    case Command::Help:
-      HelpCommand();
-      break;
-    case Command::TogglePrinting:
-      TogglePrintingCommand();
-      break;
-    case Command::ViewScreen:
-      ViewScreenCommand();
-      break;
-    case Command::DeleteAllPolynomials:
-      DeleteAllPolynomialsCommand();
-      break;
-    case Command::DeleteAllRoots:
-      DeleteAllRootsCommand();
-      break;
-    case Command::SavePolynomial:
-      SavePolynomialCommand();
-      break;
-    case Command::SaveRoots:
-      SaveRootsCommand();
-      break;
-    case Command::ReadPolynomial:
-      ReadPolynomialCommand();
-      break;
-    case Command::ReadRoots:
-      ReadRootsCommand();
-      break;
-  }
+void ExitCommand() {
+  ExitRequested = true;
 }
 
 void RunMenuItem(int choice) {
   std::span<const MenuCommand> items = MainMenuCommands();
   if (choice >= 1 && choice <= static_cast<int>(items.size())) {
-    RunCommand(items[choice - 1].command);
+    items[choice - 1].run();
   }
 }
 
 void RunHotKey(uint8_t scanCode) {
   for (const HotKeyCommand& key : HotKeyCommands()) {
     if (key.scan == scanCode) {
-      RunCommand(key.command);
+      key.run();
       return;
     }
   }

@@ -7,8 +7,6 @@
 
 #include <cstdint>
 
-#include "shell/command_table.h"
-
 inline constexpr int MainMenu = 1;
 
 extern bool ExitRequested;
@@ -18,8 +16,8 @@ void CommandLoop();
 // Fills slot 1 with the title and the 19 items.
 void BuildMainMenu();
 
-// Runs one command of the table.
-void RunCommand(Command command);
+// Ends the command loop after this pass.
+void ExitCommand();
 
 // Runs the command of main-menu item 1..19; other numbers do nothing.
 void RunMenuItem(int choice);

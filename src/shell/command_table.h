@@ -1,8 +1,9 @@
 /*
  * The one table of the shell's commands: the main menu's items in their
  * order (text, marks, keys) and the hot keys (scan code, the line of the key
- * list). The main menu, the dispatch, the start-up screen's key list and the
- * help screen are all built from it.
+ * list), each with the function it runs. The main menu, the dispatch, the
+ * start-up screen's key list and the help screen are all built from it, so
+ * a new command is one line here.
  */
 #pragma once
 
@@ -10,45 +11,15 @@
 #include <span>
 #include <string>
 
-enum class Command {
-  Add,
-  Subtract,
-  Multiply,
-  Divide,
-  ScalarMultiply,
-  VariableMultiply,
-  Differentiate,
-  Integrate,
-  RootsToPolynomial,
-  PolynomialToRoots,
-  EnterPolynomial,
-  EnterRoots,
-  LookAtPolynomial,
-  LookAtRoots,
-  ToggleDisplayOrder,
-  StorePolynomial,
-  StoreRoots,
-  ClearDisplay,
-  Exit,
-  DeletePolynomial,
-  Graph,
-  Help,
-  TogglePrinting,
-  ViewScreen,
-  DeleteAllPolynomials,
-  DeleteAllRoots,
-  SavePolynomial,
-  SaveRoots,
-  ReadPolynomial,
-  ReadRoots,
-};
+// What a menu item or hot key runs.
+using CommandFunction = void (*)();
 
 // An item of the main menu: its text, the mark string under it, the characters that choose it.
 struct MenuCommand {
   const char* text;
   const char* marks;
   const char* keys;
-  Command command;
+  CommandFunction run;
 };
 
 // A hot key: an extended key taken anywhere the main menu is open. A gap before it leaves an
@@ -57,7 +28,7 @@ struct HotKeyCommand {
   uint8_t scan;
   const char* line;
   bool gapBefore;
-  Command command;
+  CommandFunction run;
 };
 
 // The main menu's items, item 1 first.

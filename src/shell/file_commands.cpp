@@ -59,8 +59,7 @@ bool OpenForSave() {
   } else {
     DosRewrite(DataFile, DataPath);
   }
-  CheckIo();
-  return !IoFailed;
+  return CheckIo() == 0;
 }
 
 // The steps around a save; `save` writes the register with the layout.
@@ -95,8 +94,7 @@ bool OpenForRead() {
   LastSavePath.clear();
   AskFilePath(DataPath);
   DosReset(DataFile, DataPath);
-  CheckIo();
-  return !IoFailed;
+  return CheckIo() == 0;
 }
 
 // The reader has taken and named each line's result; nothing of the close

@@ -97,7 +97,7 @@ void DeleteAllPolynomialsCommand() {
 
 void DeleteAllRootsCommand() {
   for (int i = 1; i <= MemoryCount; i++) {
-    RootSetFree(R[i]);
+    R[i].reset();
   }
   WriteLine("");
   WriteLine("All Complex Roots R [i], i = 1.." + MemoryNumberText(MemoryCount) +

@@ -76,13 +76,26 @@ bool SelectBothOperands() {
   return !PolyIsEmpty(A) && !PolyIsEmpty(B);
 }
 
-// Differentiate and Integrate: a positive order, or the refusal message.
-bool AskPositiveOrder(const std::string& prompt, const std::string& refusal, int16_t& n) {
-  if (AskOrder(prompt, 4, 4, n) && n > 0) {
-    return true;
+// Differentiate and Integrate: a positive order n asked for under `name`
+// (its refusal message otherwise), then C := operation(C, n), shown; C is
+// shown after a refusal too (its message first), unless the break key
+// stopped the operation.
+void CalculusStep(const std::string& name, Refusal (*operation)(Polynomial&, int)) {
+  if (PolyIsEmpty(C)) {
+    return;
   }
-  ShowMessage(refusal);
-  return false;
+  int16_t n = 0;
+  if (!AskOrder("Order of " + name + " [n > 0] = ", 4, 4, n) || n <= 0) {
+    ShowMessage("Invalid Order of " + name);
+    return;
+  }
+  ShowRefusal(operation(C, n));
+  if (OperationStopped()) {
+    return;
+  }
+  WriteLine("");
+  C.letter = ResultLetter;
+  DisplayPolynomial(C, IncreasingOrder);
 }
 
 }  // namespace
@@ -153,38 +166,11 @@ void VariableMultiplyCommand() {
 }
 
 void DifferentiateCommand() {
-  if (PolyIsEmpty(C)) {
-    return;
-  }
-  int16_t n = 0;
-  if (AskPositiveOrder("Order of Differentiation [n > 0] = ", "Invalid Order of Differentiation",
-                       n)) {
-    ShowRefusal(PolyDifferentiate(C, n));
-    if (OperationStopped()) {
-      return;
-    }
-    WriteLine("");
-    C.letter = ResultLetter;
-    DisplayPolynomial(C, IncreasingOrder);
-  }
+  CalculusStep("Differentiation", PolyDifferentiate);
 }
 
-// PolyIntegrate may refuse (its message shown); C is shown either way,
-// unless the break key stopped it.
 void IntegrateCommand() {
-  if (PolyIsEmpty(C)) {
-    return;
-  }
-  int16_t n = 0;
-  if (AskPositiveOrder("Order of Integration [n > 0] = ", "Invalid Order of Integration", n)) {
-    ShowRefusal(PolyIntegrate(C, n));
-    if (OperationStopped()) {
-      return;
-    }
-    WriteLine("");
-    C.letter = ResultLetter;
-    DisplayPolynomial(C, IncreasingOrder);
-  }
+  CalculusStep("Integration", PolyIntegrate);
 }
 
 void RootsToPolynomialCommand() {
@@ -211,7 +197,7 @@ void PolynomialToRootsCommand() {
   if (OperationStopped()) {
     std::swap(RootC, HeldRootC);
   }
-  RootSetFree(HeldRootC);
+  HeldRootC.reset();
   if (OperationStopped()) {
     return;
   }

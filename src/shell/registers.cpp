@@ -16,9 +16,9 @@ void ClearRegisters() {
   PolyFree(A);
   PolyFree(B);
   PolyFree(C);
-  RootSetFree(RootC);
+  RootC.reset();
   for (int i = 1; i <= MemoryCount; i++) {
     PolyFree(P[i]);
-    RootSetFree(R[i]);
+    R[i].reset();
   }
 }

@@ -7,7 +7,7 @@
 #include "shell/shared_steps.h"
 
 #include "pc/console.h"
-#include "present/fields.h"
+#include "tui/fields.h"
 #include "tui/screen.h"
 #include "tui/screen_draw.h"
 

@@ -13,9 +13,9 @@
 #include "engine/root_set.h"
 #include "pc/console.h"
 #include "present/entry.h"
-#include "present/fields.h"
 #include "shell/colours.h"
 #include "shell/registers.h"
+#include "tui/fields.h"
 #include "tui/menu.h"
 #include "tui/message.h"
 #include "tui/screen.h"
@@ -139,7 +139,7 @@ void SelectPolynomialC() {
 }
 
 void SelectRootSource() {
-  RootSetFree(RootC);
+  RootC.reset();
   AddSourceItem("Manual Root Entry", 'M', '1');
   AddSourceItem("Recall from Memory", 'R', '2');
   Menus[SourceMenu].Title = "RootC Source";

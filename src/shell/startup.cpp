@@ -10,18 +10,14 @@
 #include "pc/console.h"
 #include "pc/keyboard.h"
 #include "present/display.h"
-#include "present/fields.h"
 #include "shell/colours.h"
 #include "shell/command_loop.h"
 #include "shell/command_table.h"
 #include "shell/file_commands.h"
+#include "tui/fields.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
 #include "tui/screen_draw.h"
-
-uint8_t ItemColour = 0x1E;
-uint8_t KeyColour = 0x1F;
-uint8_t ScreenColour = 0x5F;
 
 namespace {
 
@@ -32,9 +28,6 @@ constexpr char kCredit[] = "Polynomials with complex coefficients for the termin
 constexpr char kMouseNote[] = "Mouse support almost working!  Look for it in later versions!";
 
 void SetShellColours() {
-  ItemColour = 0x1E;
-  KeyColour = 0x1F;
-  ScreenColour = 0x5F;
   CurrentAttr = ScreenColour;
 }
 

@@ -9,9 +9,6 @@
 #include "pc/timer.h"
 #include "tui/timed_message.h"
 
-uint16_t IoCode = 0;
-bool IoFailed = false;
-
 namespace {
 
 struct IoError {
@@ -65,9 +62,8 @@ std::string IoErrorText(uint16_t code) {
 }
 
 uint16_t CheckIo() {
-  IoCode = static_cast<uint16_t>(DosIoResult());
-  IoFailed = IoCode != 0;
-  if (!IoFailed) {
+  const auto IoCode = static_cast<uint16_t>(DosIoResult());
+  if (IoCode == 0) {
     return 0;
   }
   ConsoleWrite("\a");

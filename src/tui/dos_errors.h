@@ -2,18 +2,14 @@
  * Reporting of DOS file errors.
  *
  * Right after opening, creating or appending to a file, the caller runs
- * CheckIo: it takes the pending I/O result (which taking clears), keeps it
- * in IoCode and IoFailed, and names a non-zero code in the error box with
- * the bell. Codes 2 to 17 are DOS error numbers, 100 to 106 the run-time's
- * file errors, 150 to 162 the critical device errors.
+ * CheckIo: it takes the pending I/O result (which taking clears), names a
+ * non-zero code in the error box with the bell, and returns the code. Codes 2 to 17 are DOS error
+ * numbers, 100 to 106 the run-time's file errors, 150 to 162 the critical device errors.
  */
 #pragma once
 
 #include <cstdint>
 #include <string>
-
-extern uint16_t IoCode;
-extern bool IoFailed;
 
 // Takes the pending I/O result; a non-zero one rings the bell and is shown
 // in the error box until a key is pressed. Returns the code.

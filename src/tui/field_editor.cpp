@@ -18,8 +18,6 @@
 #include "tui/screen_draw.h"
 #include "tui/timed_message.h"
 
-bool ExitPgUp = false;
-
 namespace {
 
 constexpr uint8_t kDefaultFg = 11;  // light cyan
@@ -36,6 +34,7 @@ struct Editor {
   bool insertMode = false;
   bool singleField = false;
   bool done = false;
+  FieldsEnd end = FieldsEnd::LastField;
   uint8_t callerAttr = 0;
   BlockBuffer indicatorCells;
   BlockBuffer monitorCells;
@@ -300,14 +299,17 @@ void HandleExtendedKey(Editor& e, uint8_t code) {
       HandleDelete(e);
       return;
     case scan::PgUp:
-      ExitPgUp = true;
+      e.end = FieldsEnd::PgUp;
       e.done = true;
       return;
     case scan::AltEquals:
       MonitorDialog(*e.monitorCells);
       return;
     default:
-      e.done = EndsEditor(code);
+      if (EndsEditor(code)) {
+        e.end = FieldsEnd::CommandKey;
+        e.done = true;
+      }
   }
 }
 
@@ -379,7 +381,7 @@ CharSet CharSetOf(const std::string& chars) {
   return set;
 }
 
-void EditFields(FieldForm*& form) {
+FieldsEnd EditFields(FieldForm*& form) {
   Editor e;
   e.form = form;
   e.callerAttr = CurrentAttr;
@@ -387,7 +389,6 @@ void EditFields(FieldForm*& form) {
   e.monitorCells = NewBlockBuffer();
   SetCursorNormal();
   PrepareFields(e);
-  ExitPgUp = false;
   EnterField(e, e.current, 1);
   MouseReset();
   while (!e.done) {
@@ -400,4 +401,5 @@ void EditFields(FieldForm*& form) {
   }
   CurrentAttr = e.callerAttr;
   form->StartField = 0;
+  return e.end;
 }

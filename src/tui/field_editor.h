@@ -40,12 +40,13 @@ struct FieldForm {
   EditField* Fields[kMaxFields] = {};
 };
 
-// Set by EditFields when PgUp ended it.
-extern bool ExitPgUp;
+// How EditFields ended: the last field left with Enter or Tab, PgUp, or
+// another command key.
+enum class FieldsEnd { LastField, PgUp, CommandKey };
 
 // Edits the form until the last field is left with Enter or Tab or a command
 // key is pressed; StartField is 0 on return.
-void EditFields(FieldForm*& form);
+FieldsEnd EditFields(FieldForm*& form);
 
 // Letters, digits, the blank, the punctuation marks but the at sign, and
 // codes 127 to 255.

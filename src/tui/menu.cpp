@@ -40,9 +40,9 @@ struct MenuBox {
 MenuBox BoxFor(const Menu& menu, uint8_t x, uint8_t y) {
   int count = 0;
   size_t widest = menu.Title.size();
-  for (const MenuItem* item = menu.Items.get(); item; item = item->NextItem.get()) {
+  for (const MenuItem& item : menu.Items) {
     ++count;
-    widest = std::max(widest, item->Caption.size());
+    widest = std::max(widest, item.Caption.size());
   }
   int width = static_cast<int>(widest) + 4;
   int height = count + 4;
@@ -50,12 +50,8 @@ MenuBox BoxFor(const Menu& menu, uint8_t x, uint8_t y) {
   return {corner.x, corner.y, static_cast<uint8_t>(width), static_cast<uint8_t>(height), count};
 }
 
-const MenuItem* ItemAt(const Menu& menu, int number) {
-  const MenuItem* item = menu.Items.get();
-  for (int i = 1; i < number && item; ++i) {
-    item = item->NextItem.get();
-  }
-  return item;
+const MenuItem& ItemAt(const Menu& menu, int number) {
+  return menu.Items[number - 1];
 }
 
 uint8_t ItemRow(const MenuBox& box, int number) {
@@ -79,7 +75,7 @@ void PaintBar(const Menu& menu, const MenuBox& box, int number) {
 
 void RemoveBar(const Menu& menu, const MenuBox& box, int number) {
   PaintRow(box.x + 2, ItemRow(box, number), box.width - 4, menu.WindowColour);
-  DrawItem(*ItemAt(menu, number), box, number);
+  DrawItem(ItemAt(menu, number), box, number);
 }
 
 void DrawMenu(const Menu& menu, const MenuBox& box) {
@@ -88,8 +84,8 @@ void DrawMenu(const Menu& menu, const MenuBox& box) {
   WriteCentred(menu.Title, box.x + 2, box.y + 1, box.width - 4, menu.WindowColour,
                menu.WindowColour);
   int number = 1;
-  for (const MenuItem* item = menu.Items.get(); item; item = item->NextItem.get()) {
-    DrawItem(*item, box, number++);
+  for (const MenuItem& item : menu.Items) {
+    DrawItem(item, box, number++);
   }
   PaintBar(menu, box, 1);
 }
@@ -101,10 +97,11 @@ bool MouseDriverInstalled() {
 // The number of the first item whose keys hold ch, or 0.
 int ItemWithKey(const Menu& menu, uint8_t ch) {
   int number = 1;
-  for (const MenuItem* item = menu.Items.get(); item; item = item->NextItem.get(), ++number) {
-    if (item->Keys.test(ch)) {
+  for (const MenuItem& item : menu.Items) {
+    if (item.Keys.test(ch)) {
       return number;
     }
+    ++number;
   }
   return 0;
 }
@@ -226,21 +223,16 @@ void AddMenuItem(int menu,
     slot.SaveArea = NewBlockBuffer();
     slot.SaveArea->fill(' ');
   }
-  auto item = std::make_unique<MenuItem>(
-      MenuItem{text.substr(0, 255), marks.substr(0, 255), textAttr, markAttr, {}, nullptr});
+  MenuItem& item = slot.Items.emplace_back(
+      MenuItem{text.substr(0, 255), marks.substr(0, 255), textAttr, markAttr, {}});
   for (unsigned char ch : keys) {
-    item->Keys.set(ch);
+    item.Keys.set(ch);
   }
-  std::unique_ptr<MenuItem>* tail = &slot.Items;
-  while (*tail) {
-    tail = &(*tail)->NextItem;
-  }
-  *tail = std::move(item);
 }
 
 void FreeMenu(int menu) {
   Menu& slot = Menus[menu];
-  slot.Items.reset();
+  slot.Items = std::vector<MenuItem>();
   slot.Title.clear();
   slot.SaveArea.reset();
 }
@@ -251,7 +243,7 @@ void PopUpMenu(int menu, uint8_t x, uint8_t y, char& Key, uint8_t& Scan, uint8_t
     RecomputeVideoSegment();
   }
   const Menu& slot = Menus[menu];
-  if (!slot.Items) {
+  if (slot.Items.empty()) {
     ShowEmptyMenuMessage(menu);
     return;
   }

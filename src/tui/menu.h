@@ -2,19 +2,17 @@
  * Pop-up menus: ten slots, numbered 1 to 10, each a titled list of items
  * shown in a framed box with a highlight bar.
  *
- * A slot owns its items (a singly linked list in the order they were added,
- * each item owning the next) and, from its first item on, a 4000-byte save
- * area that holds the screen cells under the box while the menu is open. An item's
- * mark string puts a non-blank under each character of the caption that is
- * painted in the mark colour; Keys holds the upper-cased characters that
- * choose the item when typed.
+ * A slot owns its items (in the order they were added) and, from its first item on, a 4000-byte
+ * save area that holds the screen cells under the box while the menu is open. An item's mark string
+ * puts a non-blank under each character of the caption that is painted in the mark colour; Keys
+ * holds the upper-cased characters that choose the item when typed.
  */
 #pragma once
 
 #include <bitset>
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "tui/screen_draw.h"
 
@@ -26,12 +24,11 @@ struct MenuItem {
   uint8_t CaptionAttr = 0;
   uint8_t MarkAttr = 0;
   std::bitset<256> Keys;
-  std::unique_ptr<MenuItem> NextItem;
 };
 
 struct Menu {
   std::string Title;
-  std::unique_ptr<MenuItem> Items;
+  std::vector<MenuItem> Items;
   BlockBuffer SaveArea;
   uint8_t WindowColour = 0x5F;
   uint8_t BarColour = 0x1C;

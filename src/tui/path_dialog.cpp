@@ -146,8 +146,9 @@ void AskFilePath(std::string& path) {
   DrawFrame('D', 'S', kBoxX, kBoxY, kBoxWidth, kBoxHeight, kBoxAttr);
   WindowRecordOpen(kBoxY, kBoxHeight);
   FieldForm* form = &dialog->form;
+  FieldsEnd end = FieldsEnd::LastField;
   do {
-    EditFields(form);
+    end = EditFields(form);
   } while (!ValidatePathForm(*form));
   CurrentAttr = savedAttr;
   RestoreBlock(*buffer, kBoxX, kBoxY, kBoxWidth, kBoxHeight);
@@ -157,7 +158,7 @@ void AskFilePath(std::string& path) {
   for (PathField n : {kDrive, kName, kExtension}) {
     fields[n].Text = CapitaliseWords(fields[n].Text, ' ');
   }
-  if (!ExitPgUp) {
+  if (end != FieldsEnd::PgUp) {
     path = FormatPath(fields[kDrive].Text + fields[kPath].Text + fields[kName].Text + "." +
                       fields[kExtension].Text);
   }

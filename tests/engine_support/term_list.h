@@ -45,9 +45,7 @@ inline Polynomial MakePoly(const std::vector<TermSpec>& terms, unsigned char let
   Polynomial p;
   p.letter = letter;
   for (const TermSpec& s : terms) {
-    Term* t = new Term{p.last, {s.re, s.im}, static_cast<int16_t>(s.order), nullptr};
-    (p.last != nullptr ? p.last->next : p.first) = t;
-    p.last = t;
+    PolyAppendTerm(p, {s.re, s.im}, static_cast<int16_t>(s.order));
   }
   return p;
 }

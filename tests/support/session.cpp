@@ -4,8 +4,11 @@
  */
 #include "support/session.h"
 
+#include <algorithm>
+
 #include "pc/bios_video.h"
 #include "pc/code_page_437.h"
+#include "pc/graphics.h"
 #include "pc/memory.h"
 
 namespace {
@@ -64,6 +67,24 @@ std::string ScreenText() {
     text += Trimmed(ScreenRowUtf8(y)) + "\n";
   }
   return text;
+}
+
+bool LabelsInExponentForm() {
+  return !GraphicsTexts.empty() &&
+         std::all_of(GraphicsTexts.begin(), GraphicsTexts.end(), [](const GraphicsText& label) {
+           return label.text.find('E') != std::string::npos;
+         });
+}
+
+std::string AttrRow(int y, int x0, int x1, const std::vector<std::pair<uint8_t, char>>& legend) {
+  std::string row;
+  for (int x = x0; x <= x1; ++x) {
+    const uint8_t attr = ScreenAttr(x, y);
+    auto named = std::find_if(legend.begin(), legend.end(),
+                              [attr](const auto& entry) { return entry.first == attr; });
+    row += named == legend.end() ? '.' : named->second;
+  }
+  return row;
 }
 
 uint8_t ScreenChar(int x, int y) {

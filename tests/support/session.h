@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/script_host.h"
@@ -34,6 +35,13 @@ std::string ScreenRowUtf8(int y);
 std::string Trimmed(std::string row);
 // All 25 rows, trimmed, joined by line ends (for failure messages).
 std::string ScreenText();
+
+// Whether the last drawing wrote texts (its grid labels), all in exponent form.
+bool LabelsInExponentForm();
+
+// The attributes of row y from column x0 to x1, one letter each: the letter
+// the legend pairs with the attribute, '.' for one it does not name.
+std::string AttrRow(int y, int x0, int x1, const std::vector<std::pair<uint8_t, char>>& legend);
 
 uint8_t ScreenChar(int x, int y);
 uint8_t ScreenAttr(int x, int y);

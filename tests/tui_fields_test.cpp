@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "present/fields.h"
 #include "support/session.h"
+#include "tui/fields.h"
 #include "tui/screen.h"
 
 namespace {

@@ -3,7 +3,7 @@
  * cells are redrawn from the text through the video BIOS on page 0 (write
  * character and attribute at the cursor), one cell at a time.
  */
-#include "present/fields.h"
+#include "tui/fields.h"
 
 #include "pc/bios_video.h"
 #include "pc/dos_number.h"
