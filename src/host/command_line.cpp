@@ -15,8 +15,8 @@
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: olvar [-s FILE | --keys FILE] [-w FILE | --record FILE] [--batch [--screen]]\n"
-    "             [-d N | --max-degree N]\n"
+    "Usage: olvar [-s FILE | --keys FILE] [-w FILE | --record FILE]\n"
+    "             [--batch [--screen]] [-d N | --max-degree N]\n"
     "       olvar [-h | --help] [-V | --version]\n";
 
 constexpr char kHelp[] =
