@@ -77,6 +77,13 @@ grep -qF "olvar: warning: $work/other.keys was recorded with options --max-degre
   "$work/other/err" || fail "no warning for other options: $(cat "$work/other/err")"
 printf '# olvar 1.0\n<A-p>\n' | run "$work/same" 0 --batch
 [ -s "$work/same/err" ] && fail "a warning for the same options: $(cat "$work/same/err")"
+# A record names the --max-degree that counts, the last one given, once; its
+# replay with that value plays without a warning.
+printf '<A-p><A-p>\n' | run "$work/twice" 0 --batch -d 20 --max-degree 30 -w rec.keys
+header=$(head -n 1 "$work/twice/rec.keys")
+[ "$header" = "# $("$program" --version) --max-degree 30" ] || fail "record header: $header"
+run "$work/twice" 0 --batch -d 30 -s rec.keys
+[ -s "$work/twice/err" ] && fail "a warning for the same options: $(cat "$work/twice/err")"
 # 1: no terminal without --batch; 203: the heap runs out.
 run "$work/noterm" 1 < /dev/null
 touch "$work/no-heap"
