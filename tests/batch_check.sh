@@ -2,7 +2,7 @@
 # example scripts against their expected output and files, twice, byte for
 # byte; every exit code; a script that ends inside a dialog; <Break> during
 # a long product; standard input closed; a 10 MB script played in flat
-# memory; a standard output closed early.
+# memory; a standard output closed early, and one that cannot be written.
 # Usage: batch_check.sh OLVAR FAIL_NEW_LIBRARY
 set -u
 program=$(realpath "$1")
@@ -134,4 +134,11 @@ mkdir -p "$work/pipe"
 (cd "$work/pipe" && "$program" --batch -s "$work/long.keys" 2> err | head -1 > /dev/null; echo "${PIPESTATUS[0]}" > code)
 [ "$(cat "$work/pipe/code")" = 141 ] || fail "closed standard output: exit code $(cat "$work/pipe/code")"
 [ -s "$work/pipe/err" ] && fail "closed standard output: stderr $(cat "$work/pipe/err")"
+# A standard output that cannot be written (a full disk) is no reader gone:
+# it is said on standard error, and the code is 1.
+mkdir -p "$work/full"
+(cd "$work/full" && "$program" --batch -s "$work/long.keys" > /dev/full 2> err; echo $? > code)
+[ "$(cat "$work/full/code")" = 1 ] || fail "full standard output: exit code $(cat "$work/full/code")"
+[ "$(cat "$work/full/err")" = "olvar: standard output: No space left on device" ] ||
+  fail "full standard output: stderr '$(cat "$work/full/err")'"
 echo "PASS"
