@@ -2,7 +2,8 @@
 # example scripts against their expected output and files, twice, byte for
 # byte; every exit code; a script that ends inside a dialog; <Break> during
 # a long product; standard input closed; a 10 MB script played in flat
-# memory; a standard output closed early, and one that cannot be written.
+# memory; a standard output closed early, and one that cannot be written;
+# SIGTERM during a save.
 # Usage: batch_check.sh OLVAR FAIL_NEW_LIBRARY
 set -u
 program=$(realpath "$1")
@@ -103,6 +104,20 @@ wait "$victim"
 code=$?
 kill "$holder"
 [ "$code" = 143 ] || fail "SIGTERM: exit code $code"
+
+# SIGTERM just before a re-created file takes its name leaves the old file
+# and no temporary beside it (with strace, which stops the run there).
+if command -v strace >/dev/null; then
+  mkdir -p "$work/term"
+  printf '1 0 1\r\n' > "$work/term/Olvar.Dat"
+  printf 'e m x 1<Enter><Enter>3<Enter><Enter><Enter><F5>y<PgDn><A-x>' > "$work/term/save.keys"
+  (cd "$work/term" && strace -f -o /dev/null -e inject=renameat:signal=SIGTERM:retval=0:when=1 \
+    "$program" --batch -s save.keys > out 2> err; echo $? > code)
+  [ "$(cat "$work/term/code")" = 143 ] || fail "SIGTERM in a save: exit code $(cat "$work/term/code")"
+  [ "$(cd "$work/term" && ls -A | tr '\n' ' ')" = "Olvar.Dat code err out save.keys " ] ||
+    fail "SIGTERM in a save left: $(ls -A "$work/term")"
+  [ "$(cat "$work/term/Olvar.Dat")" = $'1 0 1\r' ] || fail "SIGTERM in a save changed Olvar.Dat"
+fi
 
 # <Break> during a long product: C of 32,766 terms times itself is stopped
 # at the product's break check ("Operation Interrupted"), not before it.

@@ -18,6 +18,7 @@
 #include "host/script_host.h"
 #include "host/script_record.h"
 #include "host/script_source.h"
+#include "host/tty_restore.h"
 #include "host/tty_screen.h"
 #include "pc/code_page_437.h"
 #include "pc/printer.h"
@@ -89,6 +90,7 @@ int RunSystem() {
 
 int RunBatch(const RunOptions& options) {
   std::signal(SIGPIPE, SIG_DFL);
+  TtyGuardSignals();
   std::string header = RecordHeader(options);
   if (!OpenScript(options.keysFile.empty() ? "-" : options.keysFile, header)) {
     return 2;
