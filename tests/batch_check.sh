@@ -2,7 +2,8 @@
 # example scripts against their expected output and files, twice, byte for
 # byte; every exit code; a script that ends inside a dialog; <Break> during
 # a long product; standard input closed; a 10 MB script played in flat
-# memory; a standard output closed early.
+# memory; a standard output closed early, and one that cannot be written;
+# SIGTERM during a save.
 # Usage: batch_check.sh OLVAR FAIL_NEW_LIBRARY
 set -u
 program=$(realpath "$1")
@@ -77,6 +78,13 @@ grep -qF "olvar: warning: $work/other.keys was recorded with options --max-degre
   "$work/other/err" || fail "no warning for other options: $(cat "$work/other/err")"
 printf '# olvar 1.0\n<A-p>\n' | run "$work/same" 0 --batch
 [ -s "$work/same/err" ] && fail "a warning for the same options: $(cat "$work/same/err")"
+# A record names the --max-degree that counts, the last one given, once; its
+# replay with that value plays without a warning.
+printf '<A-p><A-p>\n' | run "$work/twice" 0 --batch -d 20 --max-degree 30 -w rec.keys
+header=$(head -n 1 "$work/twice/rec.keys")
+[ "$header" = "# $("$program" --version) --max-degree 30" ] || fail "record header: $header"
+run "$work/twice" 0 --batch -d 30 -s rec.keys
+[ -s "$work/twice/err" ] && fail "a warning for the same options: $(cat "$work/twice/err")"
 # 1: no terminal without --batch; 203: the heap runs out.
 run "$work/noterm" 1 < /dev/null
 touch "$work/no-heap"
@@ -96,6 +104,20 @@ wait "$victim"
 code=$?
 kill "$holder"
 [ "$code" = 143 ] || fail "SIGTERM: exit code $code"
+
+# SIGTERM just before a re-created file takes its name leaves the old file
+# and no temporary beside it (with strace, which stops the run there).
+if command -v strace >/dev/null; then
+  mkdir -p "$work/term"
+  printf '1 0 1\r\n' > "$work/term/Olvar.Dat"
+  printf 'e m x 1<Enter><Enter>3<Enter><Enter><Enter><F5>y<PgDn><A-x>' > "$work/term/save.keys"
+  (cd "$work/term" && strace -f -o /dev/null -e inject=renameat:signal=SIGTERM:retval=0:when=1 \
+    "$program" --batch -s save.keys > out 2> err; echo $? > code)
+  [ "$(cat "$work/term/code")" = 143 ] || fail "SIGTERM in a save: exit code $(cat "$work/term/code")"
+  [ "$(cd "$work/term" && ls -A | tr '\n' ' ')" = "Olvar.Dat code err out save.keys " ] ||
+    fail "SIGTERM in a save left: $(ls -A "$work/term")"
+  [ "$(cat "$work/term/Olvar.Dat")" = $'1 0 1\r' ] || fail "SIGTERM in a save changed Olvar.Dat"
+fi
 
 # <Break> during a long product: C of 32,766 terms times itself is stopped
 # at the product's break check ("Operation Interrupted"), not before it.
@@ -127,4 +149,11 @@ mkdir -p "$work/pipe"
 (cd "$work/pipe" && "$program" --batch -s "$work/long.keys" 2> err | head -1 > /dev/null; echo "${PIPESTATUS[0]}" > code)
 [ "$(cat "$work/pipe/code")" = 141 ] || fail "closed standard output: exit code $(cat "$work/pipe/code")"
 [ -s "$work/pipe/err" ] && fail "closed standard output: stderr $(cat "$work/pipe/err")"
+# A standard output that cannot be written (a full disk) is no reader gone:
+# it is said on standard error, and the code is 1.
+mkdir -p "$work/full"
+(cd "$work/full" && "$program" --batch -s "$work/long.keys" > /dev/full 2> err; echo $? > code)
+[ "$(cat "$work/full/code")" = 1 ] || fail "full standard output: exit code $(cat "$work/full/code")"
+[ "$(cat "$work/full/err")" = "olvar: standard output: No space left on device" ] ||
+  fail "full standard output: stderr '$(cat "$work/full/err")'"
 echo "PASS"

@@ -5,9 +5,9 @@
 #   it there, so F5 saves Olvar.Dat in that directory; its --version prints
 #   the version alone on standard output (the build's output on standard
 #   error);
-# - cmake --install puts the program, the manual page, the README, the news
-#   and the licence under the prefix, and the installed olvar answers
-#   --version with the project's version.
+# - cmake --install puts the program, the manual page, the README, the news,
+#   the licence and the example scripts under the prefix, and the installed
+#   olvar answers --version with the project's version.
 # The Debian package has its own check (package_check.sh).
 set -u
 . "$(dirname "$0")/e2e_lib.sh"
@@ -45,7 +45,7 @@ run_version=$(OLVAR_BUILD_DIR="$build" "$root/scripts/run.sh" --version 2>/dev/n
 prefix="$E2E_DIR/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null || e2e_fail "cmake --install"
 for file in bin/olvar share/man/man1/olvar.1 share/doc/olvar/README.md share/doc/olvar/NEWS.md \
-  share/doc/olvar/copyright; do
+  share/doc/olvar/copyright share/doc/olvar/examples/walk.keys share/doc/olvar/examples/roots.keys; do
   [ -s "$prefix/$file" ] || e2e_fail "cmake --install did not install $file"
 done
 [ "$("$prefix/bin/olvar" --version)" = "olvar $version" ] || e2e_fail "installed olvar --version"

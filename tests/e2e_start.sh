@@ -16,6 +16,16 @@ for option in -h --help; do
     echo "$help" | grep -qF "$text" || e2e_fail "$option lacks '$text'"
   done
 done
+# The help fits an 80-column terminal, and its usage and its list name every
+# option.
+wide=$(echo "$help" | awk 'length($0) > 80')
+[ -z "$wide" ] || e2e_fail "--help has lines over 80 columns: $wide"
+usage=$(echo "$help" | sed -n '/^Usage:/,/^[^ U]/p')
+listed=$(echo "$help" | sed -n '/^Options:/,/^[^ O]/p')
+for name in -s --keys -w --record --batch --screen -d --max-degree -h --help -V --version; do
+  echo "$usage" | grep -qwe "$name" || e2e_fail "the usage lacks $name"
+  echo "$listed" | grep -qwe "$name" || e2e_fail "the option list lacks $name"
+done
 for arguments in --bogus -x --help=yes stray; do
   output=$("$E2E_PROGRAM" $arguments 2>"$E2E_DIR/stderr")
   [ $? -eq 2 ] || e2e_fail "olvar $arguments: exit code"

@@ -16,4 +16,10 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS "ENTERING NUMBERS" FILES T
   ENVIRONMENT "EXIT STATUS" EXAMPLES BUGS AUTHORS COPYRIGHT "SEE ALSO"; do
   echo "$text" | grep -q "^$section" || fail "no section $section"
 done
+# Each option has its own entry in OPTIONS, begun at the entries' indent.
+options=$(echo "$text" | sed -n '/^OPTIONS/,/^KEYS/p')
+for option in "-h, --help" "-V, --version" "-d, --max-degree" "-s FILE, --keys" "-w FILE, --record" \
+  "--batch" "--screen"; do
+  echo "$options" | grep -q -- "^       $option" || fail "no entry of its own for $option in OPTIONS"
+done
 echo "PASS"

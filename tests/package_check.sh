@@ -3,9 +3,10 @@
 # scratch directory:
 # - lintian (with the overrides in debian/) reports no error and no warning;
 #   its tags are printed;
-# - the .deb holds the program, the gzipped manual page, the copyright and
-#   the changelogs, with the control fields a user sees; the program answers
-#   --version with the changelog's upstream version;
+# - the .deb holds the program, the gzipped manual page, the copyright, the
+#   changelogs, the README and the example scripts, with the control fields
+#   a user sees; the program answers --version with the changelog's
+#   upstream version and plays the packaged walk as tests/data/walk.out;
 # - the program is hardened, has no .comment section and no build path;
 # - a second build, elsewhere, later, under another umask, locale and time
 #   zone, and without tests (the tests change no installed file), gives the
@@ -46,7 +47,9 @@ grep -q '^W:' "$scratch/lintian" && fail "lintian warns"
 
 contents=$(dpkg-deb -c "$deb") || fail "dpkg-deb -c"
 for path in usr/bin/olvar usr/share/man/man1/olvar.1.gz usr/share/doc/olvar/copyright \
-  usr/share/doc/olvar/changelog.gz usr/share/doc/olvar/changelog.Debian.gz; do
+  usr/share/doc/olvar/changelog.gz usr/share/doc/olvar/changelog.Debian.gz \
+  usr/share/doc/olvar/README.md.gz usr/share/doc/olvar/examples/walk.keys \
+  usr/share/doc/olvar/examples/roots.keys; do
   echo "$contents" | grep -q " \./$path\$" || fail "the package lacks $path: $contents"
 done
 info=$(dpkg-deb --info "$deb")
@@ -61,6 +64,10 @@ dpkg-deb -x "$deb" "$scratch/unpacked" || fail "dpkg-deb -x"
 program="$scratch/unpacked/usr/bin/olvar"
 upstream=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version | sed 's/-[^-]*$//')
 [ "$("$program" --version)" = "olvar $upstream" ] || fail "packaged olvar --version: $("$program" --version)"
+# The examples the manual page points to play as it says.
+mkdir "$scratch/walk"
+(cd "$scratch/walk" && "$program" --batch -s ../unpacked/usr/share/doc/olvar/examples/walk.keys --screen >out) &&
+  cmp "$scratch/walk/out" "$root/tests/data/walk.out" || fail "the packaged walk.keys does not play as walk.out"
 grep -m 1 '^## ' "$root/NEWS.md" | grep -q "^## $upstream " || fail "NEWS.md does not begin with $upstream"
 # PIE, stack protector, fortify, relro and bindnow; Debian 12's dpkg-buildflags
 # does not ask for control flow protection (stack clash protection is only

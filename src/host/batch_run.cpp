@@ -1,19 +1,24 @@
 /*
  * The batch run. The printer's code page 437 lines reach standard output
- * as UTF-8, each line ended by a plain line end. A standard output that is
- * closed ends the run at once, as a filter's end: quietly, by SIGPIPE.
+ * as UTF-8, each line ended by a plain line end. A standard output whose
+ * reader has gone ends the run at once, as a filter's end: quietly, by
+ * SIGPIPE; one that cannot be written (a full disk) ends it with its error
+ * on standard error and code 1.
  */
 #include "host/batch_run.h"
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 #include "host/script_host.h"
 #include "host/script_record.h"
 #include "host/script_source.h"
+#include "host/tty_restore.h"
 #include "host/tty_screen.h"
 #include "pc/code_page_437.h"
 #include "pc/printer.h"
@@ -25,15 +30,22 @@ namespace {
 
 constexpr int kRanOutElsewhere = 3;
 
-[[noreturn]] void EndOnClosedOutput() {
-  std::signal(SIGPIPE, SIG_DFL);
-  std::raise(SIGPIPE);
-  _exit(128 + SIGPIPE);
+constexpr int kOutputFailed = 1;
+
+[[noreturn]] void EndOnFailedOutput(int error) {
+  if (error == EPIPE) {
+    std::signal(SIGPIPE, SIG_DFL);
+    std::raise(SIGPIPE);
+    _exit(128 + SIGPIPE);
+  }
+  FinishRecording();
+  std::fprintf(stderr, "olvar: standard output: %s\n", std::strerror(error));
+  _exit(kOutputFailed);
 }
 
 void WriteOut(const std::string& text) {
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
-    EndOnClosedOutput();
+    EndOnFailedOutput(errno);
   }
 }
 
@@ -78,6 +90,7 @@ int RunSystem() {
 
 int RunBatch(const RunOptions& options) {
   std::signal(SIGPIPE, SIG_DFL);
+  TtyGuardSignals();
   std::string header = RecordHeader(options);
   if (!OpenScript(options.keysFile.empty() ? "-" : options.keysFile, header)) {
     return 2;
@@ -107,7 +120,7 @@ int RunBatch(const RunOptions& options) {
     std::fwrite(page.data(), 1, page.size(), stderr);
   }
   if (std::fflush(stdout) != 0) {
-    EndOnClosedOutput();
+    EndOnFailedOutput(errno);
   }
   return code;
 }

@@ -15,8 +15,8 @@
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: olvar [-s FILE | --keys FILE] [-w FILE | --record FILE] [--batch [--screen]]\n"
-    "             [-d N | --max-degree N]\n"
+    "Usage: olvar [-s FILE | --keys FILE] [-w FILE | --record FILE]\n"
+    "             [--batch [--screen]] [-d N | --max-degree N]\n"
     "       olvar [-h | --help] [-V | --version]\n";
 
 constexpr char kHelp[] =
@@ -129,6 +129,7 @@ std::string RecordHeader(const RunOptions& options) {
 
 std::optional<int> AnswerCommandLine(int argc, char** argv, RunOptions& options) {
   int choice;
+  bool maxDegreeGiven = false;
   while ((choice = getopt_long(argc, argv, "hVd:s:w:", kOptions, nullptr)) != -1) {
     switch (choice) {
       case 's':
@@ -154,7 +155,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, RunOptions& options)
         if (!TakeMaxDegree(optarg)) {
           return 2;
         }
-        options.resultOptions.push_back("--max-degree " + std::to_string(MaxDegree()));
+        maxDegreeGiven = true;
         break;
       default:  // getopt_long has named the option on stderr
         return UsageError();
@@ -163,6 +164,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, RunOptions& options)
   if (optind < argc) {
     std::fprintf(stderr, "olvar: unexpected argument '%s'\n", argv[optind]);
     return UsageError();
+  }
+  if (maxDegreeGiven) {  // the last value given counts, and is named once
+    options.resultOptions.push_back("--max-degree " + std::to_string(MaxDegree()));
   }
   return CheckCombination(options);
 }

@@ -100,6 +100,10 @@ void TtyGuardTerminal(int fd) {
     TerminalFd = fd;
   }
   ModesSaved = tcgetattr(fd, &SavedModes) == 0;
+  TtyGuardSignals();
+}
+
+void TtyGuardSignals() {
   for (int signal : kEndingSignals) {
     if (!Ignored(signal)) {
       Install(signal, OnEndingSignal, nullptr);

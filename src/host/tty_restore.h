@@ -9,6 +9,10 @@
 // installs the exit and signal handlers.
 void TtyGuardTerminal(int fd);
 
+// The signal handlers alone, for a run with no terminal (--batch): an
+// ending signal removes a save's temporary and ends with 128 + its number.
+void TtyGuardSignals();
+
 // Fixes the reset bytes once ncurses knows the terminal (after newterm).
 void TtyPrepareReset(const char* extraReset);
 
