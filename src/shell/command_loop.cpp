@@ -11,13 +11,9 @@
 #include "engine/stop_check.h"
 #include "shell/colours.h"
 #include "shell/command_table.h"
-#include "shell/poly_commands.h"
-#include "shell/registers.h"
 #include "tui/menu.h"
 #include "tui/message.h"
 #include "tui/screen.h"
-
-bool ExitRequested = false;
 
 namespace {
 
@@ -36,14 +32,10 @@ void PrepareLoop() {
   HideCursor();
   ClearPage(VideoPage, ItemColour);
   MoveCursor(1, 1);
-  ClearRegisters();
-  IncreasingOrder = false;
-  ExitRequested = false;
   BuildMainMenu();
-  ResetScalar();
 }
 
-void RunOnePass() {
+void RunOnePass(Workspace& workspace) {
   if (IsColour) {
     ShowPage(0);
   }
@@ -57,12 +49,12 @@ void RunOnePass() {
   PopUpMenu(MainMenu, kMainMenuColumn, 0, Key, Scan, Choice);
   ShowCursor();
   MoveCursor(column, row);
-  C.letter = ResultLetter;
+  workspace.C.letter = ResultLetter;
   ClearStop();
   if (Choice >= 1) {
-    RunMenuItem(Choice);
+    RunMenuItem(workspace, Choice);
   } else if (Key == 0) {
-    RunHotKey(Scan);
+    RunHotKey(workspace, Scan);
   }
   if (OperationStopped()) {
     ClearStop();
@@ -79,30 +71,30 @@ void BuildMainMenu() {
   }
 }
 
-void ExitCommand() {
-  ExitRequested = true;
+void ExitCommand(Workspace& workspace) {
+  workspace.ExitRequested = true;
 }
 
-void RunMenuItem(int choice) {
+void RunMenuItem(Workspace& workspace, int choice) {
   std::span<const MenuCommand> items = MainMenuCommands();
   if (choice >= 1 && choice <= static_cast<int>(items.size())) {
-    items[choice - 1].run();
+    items[choice - 1].run(workspace);
   }
 }
 
-void RunHotKey(uint8_t scanCode) {
+void RunHotKey(Workspace& workspace, uint8_t scanCode) {
   for (const HotKeyCommand& key : HotKeyCommands()) {
     if (key.scan == scanCode) {
-      key.run();
+      key.run(workspace);
       return;
     }
   }
 }
 
-void CommandLoop() {
+void CommandLoop(Workspace& workspace) {
   PrepareLoop();
   do {
-    RunOnePass();
-  } while (!ExitRequested);
+    RunOnePass(workspace);
+  } while (!workspace.ExitRequested);
   ShowCursor();
 }

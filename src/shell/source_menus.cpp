@@ -14,7 +14,6 @@
 #include "pc/console.h"
 #include "present/entry.h"
 #include "shell/colours.h"
-#include "shell/registers.h"
 #include "tui/fields.h"
 #include "tui/menu.h"
 #include "tui/message.h"
@@ -60,19 +59,22 @@ uint8_t ChooseSource() {
 }
 
 // Replaces target by a copy of the memory the user names, unless it is empty.
-void RecallPolynomial(Polynomial& target, const std::string& prompt) {
+void RecallPolynomial(const Workspace& workspace, Polynomial& target, const std::string& prompt) {
   WriteLine("");
   int n = AskMemoryNumber(prompt, 9, PromptWrite::Line);
-  if (PolyIsEmpty(P[n])) {
+  if (PolyIsEmpty(workspace.P[n])) {
     ShowMessage("No Polynomial Stored in that Memory");
     return;
   }
   PolyFree(target);
-  PolyCopy(target, P[n]);
+  PolyCopy(target, workspace.P[n]);
 }
 
 // One operand: false when the user closed the menu without choosing.
-bool SelectOperand(Polynomial& operand, const std::string& title, const std::string& prompt) {
+bool SelectOperand(Workspace& workspace,
+                   Polynomial& operand,
+                   const std::string& title,
+                   const std::string& prompt) {
   Menus[SourceMenu].Title = title;
   while (PolyIsEmpty(operand)) {
     switch (ChooseSource()) {
@@ -82,14 +84,14 @@ bool SelectOperand(Polynomial& operand, const std::string& title, const std::str
         EnterPolynomial(operand);
         break;
       case Memory:
-        RecallPolynomial(operand, prompt);
+        RecallPolynomial(workspace, operand, prompt);
         break;
       case Previous:
         PolyFree(operand);
-        if (PolyIsEmpty(C)) {
+        if (PolyIsEmpty(workspace.C)) {
           ShowMessage("No Previous Result to Use");
         } else {
-          PolyCopy(operand, C);
+          PolyCopy(operand, workspace.C);
         }
         break;
     }
@@ -112,52 +114,52 @@ int AskMemoryNumber(const std::string& prompt, int column, PromptWrite how) {
   }
 }
 
-void SelectOperands() {
-  PolyFree(A);
-  PolyFree(B);
+void SelectOperands(Workspace& workspace) {
+  PolyFree(workspace.A);
+  PolyFree(workspace.B);
   FillPolynomialSources();
-  if (SelectOperand(A, "Polynomial A", "A = P [  ]")) {
-    SelectOperand(B, "Polynomial B", "B = P [  ]");
+  if (SelectOperand(workspace, workspace.A, "Polynomial A", "A = P [  ]")) {
+    SelectOperand(workspace, workspace.B, "Polynomial B", "B = P [  ]");
   }
   FreeMenu(SourceMenu);
 }
 
-void SelectPolynomialC() {
+void SelectPolynomialC(Workspace& workspace) {
   FillPolynomialSources();
   Menus[SourceMenu].Title = "Polynomial C";
   uint8_t choice;
   do {
     choice = ChooseSource();
     if (choice == Manual) {
-      PolyFree(C);
-      EnterPolynomial(C);
+      PolyFree(workspace.C);
+      EnterPolynomial(workspace.C);
     } else if (choice == Memory) {
-      RecallPolynomial(C, "C = P [  ]");
+      RecallPolynomial(workspace, workspace.C, "C = P [  ]");
     }
-  } while (PolyIsEmpty(C) && (choice == Manual || choice == Memory));
+  } while (PolyIsEmpty(workspace.C) && (choice == Manual || choice == Memory));
   FreeMenu(SourceMenu);
 }
 
-void SelectRootSource() {
-  RootC.reset();
+void SelectRootSource(Workspace& workspace) {
+  workspace.RootC.reset();
   AddSourceItem("Manual Root Entry", 'M', '1');
   AddSourceItem("Recall from Memory", 'R', '2');
   Menus[SourceMenu].Title = "RootC Source";
-  while (RootC == nullptr) {
+  while (workspace.RootC == nullptr) {
     uint8_t choice = ChooseSource();
     if (choice == Closed) {
       break;
     }
     if (choice == Manual) {
-      PolyFree(C);
-      EnterRoots(C, RootC);
+      PolyFree(workspace.C);
+      EnterRoots(workspace.C, workspace.RootC);
     } else if (choice == Memory) {
       WriteLine("");
       int n = AskMemoryNumber("A = R [  ]", 9, PromptWrite::Line);
-      if (R[n] == nullptr) {
+      if (workspace.R[n] == nullptr) {
         ShowMessage("No Roots Stored in that Memory");
       } else {
-        RootC = std::move(R[n]);
+        workspace.RootC = std::move(workspace.R[n]);
       }
     }
   }

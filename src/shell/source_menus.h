@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "shell/workspace.h"
+
 // Pop-up menu slot shared by every source menu.
 inline constexpr int SourceMenu = 10;
 
@@ -19,11 +21,11 @@ int AskMemoryNumber(const std::string& prompt, int column, PromptWrite how);
 
 // Releases A and B and fills them for a two-operand command; Esc in a menu
 // leaves the operand being chosen (and B) empty.
-void SelectOperands();
+void SelectOperands(Workspace& workspace);
 
 // "Enter Polynomial C": replaces C by an entry or a memory, or keeps it.
-void SelectPolynomialC();
+void SelectPolynomialC(Workspace& workspace);
 
 // "Enter Roots": releases RootC and fills it by entry (which rebuilds C) or
 // by taking a root memory's set.
-void SelectRootSource();
+void SelectRootSource(Workspace& workspace);

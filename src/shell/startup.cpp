@@ -60,6 +60,11 @@ void WriteStartScreen() {
 }
 
 int RunOlvar() {
+  Workspace workspace;
+  return RunOlvar(workspace);
+}
+
+int RunOlvar(Workspace& workspace) {
   InitSubsystems();
   SetShellColours();
   SetCursorNormal();
@@ -68,9 +73,9 @@ int RunOlvar() {
   InitMenus();
   ClearPage(0, CurrentAttr);
   MoveCursor(1, 1);
-  SetDefaultDataPath();
+  SetDefaultDataPath(workspace);
   WriteStartScreen();
-  CommandLoop();
+  CommandLoop(workspace);
   SetCursorNormal();
   ShowCursor();
   return 0;
