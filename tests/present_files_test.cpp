@@ -50,7 +50,7 @@ class FilesTest : public ScratchScreenTest {
     DosReset(file, "C:\\in.dat");
     EXPECT_EQ(DosIoResult(), 0);
     MoveCursor(1, 1);
-    ClearPage(VideoPage, 0x07);
+    ClearPage(Screen.VideoPage, 0x07);
     ReadPolynomial(p_, file);
     DosClose(file);
     EXPECT_EQ(DosIoResult(), 0);

@@ -30,7 +30,7 @@ constexpr char kEnterRootPrompt[] = "Enter Root : [Real, Imaginary]";
 
 // The dialog's corner on the screen shown now, which becomes the page written.
 WindowCorner PlaceDialog(uint8_t x, uint8_t y, uint8_t height) {
-  VideoPage = ActivePage();
+  Screen.VideoPage = ActivePage();
   RecomputeVideoSegment();
   return PlaceWindow(x, y, kDialogWidth, height);
 }
@@ -121,8 +121,8 @@ unsigned char AskLetter(unsigned char current,
 unsigned char PromptLetter(const std::string& prompt, bool forRoots, unsigned char initial) {
   WriteText(prompt);
   ReadCursor();
-  uint8_t x = CursorX - 2;
-  uint8_t y = CursorY;
+  uint8_t x = Screen.CursorX - 2;
+  uint8_t y = Screen.CursorY;
   return forRoots ? AskLetter(' ', DefaultLetter, true, x, y)
                   : AskLetter(initial, initial, false, x, y);
 }
@@ -190,7 +190,7 @@ void EnterTerm(Complex& coefficient, int16_t& order, uint8_t x, uint8_t y) {
 
 void EnterPolynomial(Polynomial& p) {
   uint8_t savedAttr = CurrentAttr;
-  ClearPage(VideoPage, kEntryScreenAttr);
+  ClearPage(Screen.VideoPage, kEntryScreenAttr);
   MoveCursor(1, 1);
   PolyInit(p);
   CurrentAttr = kDialogAttr;
@@ -204,13 +204,13 @@ void EnterPolynomial(Polynomial& p) {
     if (!IsExactZero(coefficient)) {
       PolyAddTerm(p, coefficient, order);
     }
-    ClearPage(VideoPage, CurrentAttr);
+    ClearPage(Screen.VideoPage, CurrentAttr);
     MoveCursor(1, 1);
     PolyPrune(p);
     PolynomialHeader(p);
     DisplayPolynomial(p, false);
   } while (!IsExactZero(coefficient));
-  ClearPage(VideoPage, kEntryScreenAttr);
+  ClearPage(Screen.VideoPage, kEntryScreenAttr);
   CurrentAttr = savedAttr;
 }
 
@@ -220,19 +220,19 @@ void EnterRoots(Polynomial& target, RootSetHandle& roots) {
   PrintingOn = false;
   roots = std::make_unique<RootSet>();
   CurrentAttr = kDialogAttr;
-  ClearPage(VideoPage, kDialogAttr);
+  ClearPage(Screen.VideoPage, kDialogAttr);
   MoveCursor(1, 1);
   Polynomial w;
   PolyInit(w);
   w.letter = PromptLetter("Enter Polynomial Variable : [\xE0]", true, DefaultLetter);
-  ClearPage(VideoPage, kEntryScreenAttr);
+  ClearPage(Screen.VideoPage, kEntryScreenAttr);
   MoveCursor(1, 1);
   WriteLine(kEnterRootPrompt);
   Complex r;
   do {
     CurrentAttr = kEntryScreenAttr;
     EnterComplex(r, 60, 1);
-    ClearPage(VideoPage, CurrentAttr);
+    ClearPage(Screen.VideoPage, CurrentAttr);
     MoveCursor(1, 1);
     DisplayRoots(roots.get());
     if (!IsExactZero(r)) {

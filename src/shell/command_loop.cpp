@@ -21,27 +21,27 @@ constexpr uint8_t kMainMenuColumn = 60;
 
 void ShowPage(uint8_t page) {
   SelectPage(page);
-  VideoPage = ActivePage();
+  Screen.VideoPage = ActivePage();
   RecomputeVideoSegment();
 }
 
 void PrepareLoop() {
-  if (IsColour) {
+  if (Screen.IsColour) {
     ShowPage(1);
   }
   HideCursor();
-  ClearPage(VideoPage, ItemColour);
+  ClearPage(Screen.VideoPage, ItemColour);
   MoveCursor(1, 1);
   BuildMainMenu();
 }
 
 void RunOnePass(Workspace& workspace) {
-  if (IsColour) {
+  if (Screen.IsColour) {
     ShowPage(0);
   }
   ReadCursor();
-  uint8_t column = CursorX;
-  uint8_t row = CursorY;
+  uint8_t column = Screen.CursorX;
+  uint8_t row = Screen.CursorY;
   HideCursor();
   char Key = 0;
   uint8_t Scan = 0;

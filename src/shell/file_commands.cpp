@@ -34,8 +34,8 @@ SaveLayout AskSaveLayout(uint8_t& answerX, uint8_t& answerY) {
   WriteLine("");
   const char answer = BracketAnswer("Decimal Places ? [Y]", {kEnter, kEscape, 'N', 'Y'});
   ReadCursor();
-  answerX = CursorX - 1;
-  answerY = CursorY;
+  answerX = Screen.CursorX - 1;
+  answerY = Screen.CursorY;
   WriteLine("");
   if (answerY == kLastRow) {
     --answerY;  // the empty line scrolled the answer up one row

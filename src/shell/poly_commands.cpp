@@ -205,7 +205,7 @@ void EnterPolynomialCommand(Workspace& workspace) {
 
 void EnterRootsCommand(Workspace& workspace) {
   SelectRootSource(workspace);
-  ClearPage(VideoPage, KeyColour);
+  ClearPage(Screen.VideoPage, KeyColour);
   MoveCursor(1, 1);
   WriteLine("C:");
   workspace.C.letter = ResultLetter;

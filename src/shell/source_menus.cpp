@@ -27,16 +27,16 @@ enum Source : uint8_t { Closed = 0, Manual = 1, Memory = 2, Previous = 3 };
 // Writes the prompt from column 1 and answers the row it stands on.
 uint8_t WritePrompt(const std::string& prompt, PromptWrite how) {
   ReadCursor();
-  MoveCursor(1, CursorY);
+  MoveCursor(1, Screen.CursorY);
   if (how == PromptWrite::Text) {
     WriteText(prompt);
     ReadCursor();
-    return CursorY;
+    return Screen.CursorY;
   }
   // WriteLine leaves the cursor on the row below, also when it had to scroll.
   WriteLine(prompt);
   ReadCursor();
-  return CursorY - 1;
+  return Screen.CursorY - 1;
 }
 
 void AddSourceItem(const std::string& text, char hotLetter, char number) {

@@ -56,6 +56,6 @@ void ToggleDisplayOrderCommand(Workspace& workspace) {
 }
 
 void ClearDisplayCommand(Workspace&) {
-  ClearPage(VideoPage, KeyColour);
+  ClearPage(Screen.VideoPage, KeyColour);
   MoveCursor(1, 1);
 }
