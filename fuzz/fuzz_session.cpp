@@ -27,7 +27,6 @@
 #include "pc/max_degree.h"
 #include "pc/memory.h"
 #include "pc/printer.h"
-#include "present/display.h"
 #include "session_keys.h"
 #include "shell/startup.h"
 #include "shell/workspace.h"
@@ -88,7 +87,7 @@ void PowerOn() {
   EmptyScratchDirectory();
   ScriptReset();
   DosIoResult();
-  PrintingOn = false;
+  Running.reset();
   FreeMenus();
 }
 
@@ -157,7 +156,9 @@ void RunKeys(const std::vector<PcKey>& keys) {
   ScriptPushKeys(keys);
   while (true) {
     const int keysBefore = ScriptKeysLeft();
-    Running = std::make_unique<Workspace>();
+    // A run started again keeps the output settings of the run before.
+    Running = Running ? std::make_unique<Workspace>(static_cast<const OutputSettings&>(*Running))
+                      : std::make_unique<Workspace>();
     try {
       if (RunOlvar(*Running) != 0) {
         Broken("RunOlvar with an exit code other than 0");

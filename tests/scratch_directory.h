@@ -71,10 +71,7 @@ class ScratchScreenTest : public ScratchDirectoryTest {
     InitScreen();
     InitDisplay();
     MoveCursor(1, 1);
-    PrintingOn = false;
   }
-  void TearDown() override {
-    PrintingOn = false;
-    ScratchDirectoryTest::TearDown();
-  }
+
+  OutputSettings output;
 };

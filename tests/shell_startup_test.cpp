@@ -167,7 +167,7 @@ TEST(Startup, ItemsAndHotKeysReachTheirCommands) {
   ProgramRun run = RunProgram({PcKey{'g', 0x22}, AltKey('P'), AltKey('P'), AltKey('X')});
   ASSERT_EQ(run.end.how, SessionEnd::How::Returned);
   EXPECT_TRUE(LastRun().IncreasingOrder) << "item 15 flipped the display order";
-  EXPECT_FALSE(PrintingOn) << "Alt-P twice";
+  EXPECT_FALSE(LastRun().PrintingOn) << "Alt-P twice";
   EXPECT_EQ(Trimmed(ScreenRow(20)), "Display in Increasing Order = TRUE.");
   EXPECT_EQ(Trimmed(ScreenRow(22)), "Printing Toggled ON.");
   EXPECT_EQ(Trimmed(ScreenRow(24)), "Printing Toggled OFF.");

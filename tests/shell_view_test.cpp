@@ -104,7 +104,7 @@ TEST(TogglePrinting, TwiceWritesOnThenOff) {
   RunProgram(script);
   EXPECT_EQ(Rows(1, 5), (std::vector<std::string>{"", "Printing Toggled ON.", "",
                                                   "Printing Toggled OFF.", ""}));
-  EXPECT_FALSE(PrintingOn);
+  EXPECT_FALSE(LastRun().PrintingOn);
 }
 
 TEST(ToggleDisplayOrder, NamesTheNewSettingAndListsLowestFirst) {

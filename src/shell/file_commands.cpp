@@ -115,7 +115,7 @@ void SavePolynomialCommand(Workspace& workspace) {
     return;
   }
   SaveCommand(workspace, [&workspace](uint8_t width, uint8_t decimals) {
-    SavePolynomial(workspace.C, width, decimals, workspace.DataFile);
+    SavePolynomial(workspace, workspace.C, width, decimals, workspace.DataFile);
   });
 }
 
@@ -124,7 +124,7 @@ void SaveRootsCommand(Workspace& workspace) {
     return;
   }
   SaveCommand(workspace, [&workspace](uint8_t width, uint8_t decimals) {
-    SaveRoots(workspace.RootC.get(), width, decimals, workspace.DataFile);
+    SaveRoots(workspace, workspace.RootC.get(), width, decimals, workspace.DataFile);
   });
 }
 
@@ -132,7 +132,7 @@ void ReadPolynomialCommand(Workspace& workspace) {
   if (!OpenForRead(workspace)) {
     return;
   }
-  ReadPolynomial(workspace.C, workspace.DataFile);
+  ReadPolynomial(workspace, workspace.C, workspace.DataFile);
   CloseAfterReading(workspace);
 }
 
@@ -140,6 +140,6 @@ void ReadRootsCommand(Workspace& workspace) {
   if (!OpenForRead(workspace)) {
     return;
   }
-  ReadRoots(workspace.RootC, workspace.DataFile);
+  ReadRoots(workspace, workspace.RootC, workspace.DataFile);
   CloseAfterReading(workspace);
 }

@@ -24,8 +24,8 @@ void GraphCommand(Workspace& workspace) {
   WriteLine("");
   WriteLine("Enter two Complex Points describing Plot interval boundries.");
   Complex first{0, 0}, second{0, 0};
-  EnterComplex(first, 60, 20);
-  EnterComplex(second, 60, 20);
+  EnterComplex(workspace, first, 60, 20);
+  EnterComplex(workspace, second, 60, 20);
   int plotKind = kind == 'M' ? MagnitudePlot : kind == 'P' ? PhasePlot : ZPlanePlot;
-  PlotPolynomial(workspace.C, first, second, plotKind, decimals == 'Y');
+  PlotPolynomial(workspace, workspace.C, first, second, plotKind, decimals == 'Y');
 }

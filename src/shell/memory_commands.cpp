@@ -40,7 +40,7 @@ void StorePolynomialCommand(Workspace& workspace) {
     ShowMessage("C is Empty.  Can not store an empty polynomial.");
     return;
   }
-  int n = AskMemoryNumber("P [  ] = C", 5, PromptWrite::Line);
+  int n = AskMemoryNumber(workspace, "P [  ] = C", 5, PromptWrite::Line);
   WriteLine("");
   if (PolyIsEmpty(workspace.P[n])) {
     PolyCopy(workspace.P[n], workspace.C);
@@ -60,7 +60,7 @@ void StoreRootsCommand(Workspace& workspace) {
     ShowMessage("RootC is Empty.  Can not store an empty set of roots.");
     return;
   }
-  int n = AskMemoryNumber("R [  ] = RootC", 5, PromptWrite::Line);
+  int n = AskMemoryNumber(workspace, "R [  ] = RootC", 5, PromptWrite::Line);
   WriteLine("");
   if (workspace.R[n] == nullptr) {
     workspace.R[n] = std::move(workspace.RootC);
@@ -75,7 +75,7 @@ void StoreRootsCommand(Workspace& workspace) {
 
 void DeletePolynomialCommand(Workspace& workspace) {
   WriteLine("");
-  int n = AskMemoryNumber("Delete which P [  ] ?", 18, PromptWrite::Text);
+  int n = AskMemoryNumber(workspace, "Delete which P [  ] ?", 18, PromptWrite::Text);
   if (PolyIsEmpty(workspace.P[n])) {
     ShowMessage("That storage location is already empty.");
     return;

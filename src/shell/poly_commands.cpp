@@ -31,11 +31,11 @@
 void ShowC(Workspace& workspace) {
   WriteLine("");
   workspace.C.letter = ResultLetter;
-  DisplayPolynomial(workspace.C, workspace.IncreasingOrder);
+  DisplayPolynomial(workspace, workspace.C, workspace.IncreasingOrder);
 }
 
-void ShowRootC(const Workspace& workspace) {
-  DisplayRoots(workspace.RootC.get());
+void ShowRootC(Workspace& workspace) {
+  DisplayRoots(workspace, workspace.RootC.get());
 }
 
 namespace {
@@ -82,7 +82,7 @@ void CalculusStep(Workspace& workspace,
     return;
   }
   int16_t n = 0;
-  if (!AskOrder("Order of " + name + " [n > 0] = ", 4, 4, n) || n <= 0) {
+  if (!AskOrder(workspace, "Order of " + name + " [n > 0] = ", 4, 4, n) || n <= 0) {
     ShowMessage("Invalid Order of " + name);
     return;
   }
@@ -92,7 +92,7 @@ void CalculusStep(Workspace& workspace,
   }
   WriteLine("");
   workspace.C.letter = ResultLetter;
-  DisplayPolynomial(workspace.C, workspace.IncreasingOrder);
+  DisplayPolynomial(workspace, workspace.C, workspace.IncreasingOrder);
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ void DivideCommand(Workspace& workspace) {
     return;
   }
   int16_t n = 0;
-  if (AskOrder("Order of Division Result [+/-] = ", 3, 3, n) && n != 0) {
+  if (AskOrder(workspace, "Order of Division Result [+/-] = ", 3, 3, n) && n != 0) {
     ShowRefusal(PolyDiv(workspace.C, workspace.A, workspace.B, n));
   }
   ReleaseOperands(workspace, held);
@@ -142,7 +142,7 @@ void DivideCommand(Workspace& workspace) {
 }
 
 void ScalarMultiplyCommand(Workspace& workspace) {
-  EnterComplex(workspace.ScalarC, 0, 0);
+  EnterComplex(workspace, workspace.ScalarC, 0, 0);
   if (!PolyIsEmpty(workspace.C)) {
     PolyScale(workspace.C, workspace.C, workspace.ScalarC);
     ShowC(workspace);
@@ -151,7 +151,7 @@ void ScalarMultiplyCommand(Workspace& workspace) {
 
 void VariableMultiplyCommand(Workspace& workspace) {
   int16_t n = 0;
-  if (AskOrder("Order Variable Multiply [+/-] = ", 3, 4, n) && n != 0 &&
+  if (AskOrder(workspace, "Order Variable Multiply [+/-] = ", 3, 4, n) && n != 0 &&
       !PolyIsEmpty(workspace.C)) {
     ShowRefusal(PolyShift(workspace.C, workspace.C, n));
     WriteLine("");
@@ -209,7 +209,7 @@ void EnterRootsCommand(Workspace& workspace) {
   MoveCursor(1, 1);
   WriteLine("C:");
   workspace.C.letter = ResultLetter;
-  DisplayPolynomial(workspace.C, workspace.IncreasingOrder);
+  DisplayPolynomial(workspace, workspace.C, workspace.IncreasingOrder);
   WriteLine("RootC:");
   ShowRootC(workspace);
 }

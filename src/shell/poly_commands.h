@@ -8,7 +8,7 @@
 // Empty line, then C in the letter Γ and the display order.
 void ShowC(Workspace& workspace);
 // RootC's roots, nothing when it holds no set.
-void ShowRootC(const Workspace& workspace);
+void ShowRootC(Workspace& workspace);
 
 void AddCommand(Workspace& workspace);
 void SubtractCommand(Workspace& workspace);

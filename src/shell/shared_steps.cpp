@@ -20,12 +20,16 @@ char ReadAnswerKey() {
   return UpperCase(key);
 }
 
-bool AskOrder(const std::string& prompt, int offset, int digits, int16_t& order) {
+bool AskOrder(const OutputSettings& output,
+              const std::string& prompt,
+              int offset,
+              int digits,
+              int16_t& order) {
   WriteLine("");
   WriteText(prompt);
   ReadCursor();
   std::string text;
-  IntegerField(text, Screen.CursorX + offset, Screen.CursorY, CurrentAttr, digits);
+  IntegerField(output, text, Screen.CursorX + offset, Screen.CursorY, CurrentAttr, digits);
   bool error = false;
   int16_t value = TextToInteger(text, error);
   if (error) {

@@ -61,7 +61,7 @@ uint8_t ChooseSource() {
 // Replaces target by a copy of the memory the user names, unless it is empty.
 void RecallPolynomial(const Workspace& workspace, Polynomial& target, const std::string& prompt) {
   WriteLine("");
-  int n = AskMemoryNumber(prompt, 9, PromptWrite::Line);
+  int n = AskMemoryNumber(workspace, prompt, 9, PromptWrite::Line);
   if (PolyIsEmpty(workspace.P[n])) {
     ShowMessage("No Polynomial Stored in that Memory");
     return;
@@ -81,7 +81,7 @@ bool SelectOperand(Workspace& workspace,
       case Closed:
         return false;
       case Manual:
-        EnterPolynomial(operand);
+        EnterPolynomial(workspace, operand);
         break;
       case Memory:
         RecallPolynomial(workspace, operand, prompt);
@@ -101,11 +101,14 @@ bool SelectOperand(Workspace& workspace,
 
 }  // namespace
 
-int AskMemoryNumber(const std::string& prompt, int column, PromptWrite how) {
+int AskMemoryNumber(const OutputSettings& output,
+                    const std::string& prompt,
+                    int column,
+                    PromptWrite how) {
   while (true) {
     uint8_t row = WritePrompt(prompt, how);
     std::string text;
-    IntegerField(text, column, row, CurrentAttr, 2);
+    IntegerField(output, text, column, row, CurrentAttr, 2);
     bool error = false;
     int16_t n = TextToInteger(text, error);
     if (!error && n >= 1 && n <= MemoryCount) {
@@ -132,7 +135,7 @@ void SelectPolynomialC(Workspace& workspace) {
     choice = ChooseSource();
     if (choice == Manual) {
       PolyFree(workspace.C);
-      EnterPolynomial(workspace.C);
+      EnterPolynomial(workspace, workspace.C);
     } else if (choice == Memory) {
       RecallPolynomial(workspace, workspace.C, "C = P [  ]");
     }
@@ -152,10 +155,10 @@ void SelectRootSource(Workspace& workspace) {
     }
     if (choice == Manual) {
       PolyFree(workspace.C);
-      EnterRoots(workspace.C, workspace.RootC);
+      EnterRoots(workspace, workspace.C, workspace.RootC);
     } else if (choice == Memory) {
       WriteLine("");
-      int n = AskMemoryNumber("A = R [  ]", 9, PromptWrite::Line);
+      int n = AskMemoryNumber(workspace, "A = R [  ]", 9, PromptWrite::Line);
       if (workspace.R[n] == nullptr) {
         ShowMessage("No Roots Stored in that Memory");
       } else {

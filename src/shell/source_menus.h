@@ -17,7 +17,10 @@ enum class PromptWrite { Line, Text };
 
 // Writes the prompt from column 1 of the cursor's row and reads up to two
 // digits ending in `column` of the prompt's row, until they give 1 to 9.
-int AskMemoryNumber(const std::string& prompt, int column, PromptWrite how);
+int AskMemoryNumber(const OutputSettings& output,
+                    const std::string& prompt,
+                    int column,
+                    PromptWrite how);
 
 // Releases A and B and fills them for a two-operand command; Esc in a menu
 // leaves the operand being chosen (and B) empty.

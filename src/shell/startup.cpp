@@ -35,8 +35,7 @@ void SetShellColours() {
 
 void InitSubsystems() {
   // Run-time, console and printer: the printer opens at its first line; full numeric fields
-  // ring the bell for the whole run.
-  BeepOn = true;
+  // ring the bell for the whole run (the workspace's BeepOn).
   // Screen layer.
   InitScreen();
   ReadCursor();

@@ -41,10 +41,10 @@ void ViewScreenCommand(Workspace&) {
   }
 }
 
-void TogglePrintingCommand(Workspace&) {
+void TogglePrintingCommand(Workspace& workspace) {
   WriteLine("");
-  PrintingOn = !PrintingOn;
-  WriteLine(PrintingOn ? "Printing Toggled ON." : "Printing Toggled OFF.");
+  workspace.PrintingOn = !workspace.PrintingOn;
+  WriteLine(workspace.PrintingOn ? "Printing Toggled ON." : "Printing Toggled OFF.");
 }
 
 // The line names the setting that follows.

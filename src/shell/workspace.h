@@ -16,7 +16,9 @@
  * ScalarC is the last scalar of Scalar Multiply. DataPath is the path the
  * path dialog offers, LastSavePath the path of the last save (a save to it
  * again appends), DataFile the one file handle of the file commands, open
- * only inside one command. ExitRequested ends the command loop.
+ * only inside one command. ExitRequested ends the command loop. The output
+ * settings (PrintingOn, BeepOn) are the workspace's own, handed to the lower
+ * layers that read them.
  */
 #pragma once
 
@@ -27,13 +29,19 @@
 #include "engine/polynomial.h"
 #include "engine/root_set.h"
 #include "pc/dos_file.h"
+#include "tui/output_settings.h"
 
 inline constexpr int MemoryCount = 9;
 
 // The letter C is shown in: Γ in code page 437.
 inline constexpr unsigned char ResultLetter = 226;
 
-struct Workspace {
+struct Workspace : OutputSettings {
+  Workspace() = default;
+  // For a run started again in the same process: the output settings of the
+  // run before stay, everything else starts afresh.
+  explicit Workspace(const OutputSettings& kept) : OutputSettings(kept) {}
+
   Polynomial A;
   Polynomial B;
   Polynomial C;

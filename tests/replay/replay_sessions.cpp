@@ -207,12 +207,13 @@ uint64_t FilesHash(const std::string& directory) {
   ScriptReset();
   ScriptSetKeyCheck(BeforeKey);
   ScriptPushKeys(keys);
+  OutputSettings kept;  // what a run started again keeps of the run before
   int runs = 0;
   std::string ending = "ended";
   while (true) {
     const int keysBefore = ScriptKeysLeft();
     runs++;
-    Workspace workspace;
+    Workspace workspace(kept);
     Running = &workspace;
     try {
       const int code = RunOlvar(workspace);
@@ -223,6 +224,7 @@ uint64_t FilesHash(const std::string& directory) {
       ending = "exit " + std::to_string(exit.code) + " " + exit.message;
       break;
     }
+    kept = workspace;
     for (int slot = 1; slot <= kMenuSlots; slot++) {
       FreeMenu(slot);
     }
