@@ -34,7 +34,6 @@ std::string ScratchDirectory() {
   DosSetStartDirectory(directory);
   ScriptReset();
   InitScreen();
-  InitDisplay();
   return directory;
 }
 

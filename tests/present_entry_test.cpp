@@ -69,7 +69,6 @@ class EntryTest : public ScratchDirectoryTest {
   SessionEnd EnterRootsWith(const std::vector<PcKey>& keys) {
     StartSession(keys);
     InitScreen();
-    InitDisplay();
     CurrentAttr = 0x07;
     return RunSession([this] { EnterRoots(output, p_, roots_); });
   }

@@ -69,7 +69,6 @@ class ScratchScreenTest : public ScratchDirectoryTest {
     ScratchDirectoryTest::SetUp();
     StartSession();
     InitScreen();
-    InitDisplay();
     MoveCursor(1, 1);
   }
 

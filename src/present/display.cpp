@@ -13,23 +13,6 @@
 #include "tui/number_text.h"
 #include "tui/screen_draw.h"
 
-long double SmallLimit = SmallThreshold(DecimalPlaces);
-
-void InitDisplay() {
-  SmallLimit = SmallThreshold(DecimalPlaces);
-}
-
-// 10^decimals is exact in the extended real up to 10^27, so one rounding
-// gives the extended value nearest 10^-decimals (1e-8L for 8): a part of
-// exactly 0.00000001, typed, read or computed, is not below it.
-long double SmallThreshold(uint8_t decimals) {
-  long double power = 1.0L;
-  for (int i = 0; i < decimals; ++i) {
-    power *= 10.0L;
-  }
-  return 1.0L / power;
-}
-
 std::string NumberText(long double x, uint8_t width, uint8_t decimals, long double threshold) {
   if (width == 0) {
     return RealToText(x, 0, 0);

@@ -22,13 +22,19 @@
 inline constexpr uint8_t NumberWidth = 18;
 inline constexpr uint8_t DecimalPlaces = 8;
 
-extern long double SmallLimit;
+// 10^decimals is exact in the extended real up to 10^27, so one rounding
+// gives the extended value nearest 10^-decimals (1e-8L for 8): a part of
+// exactly 0.00000001, typed, read or computed, is not below it.
+constexpr long double SmallThreshold(uint8_t decimals) {
+  long double power = 1.0L;
+  for (int i = 0; i < decimals; ++i) {
+    power *= 10.0L;
+  }
+  return 1.0L / power;
+}
 
-// Computes SmallLimit; run once at start-up.
-void InitDisplay();
+inline constexpr long double SmallLimit = SmallThreshold(DecimalPlaces);
 
-// The extended value nearest 10^-decimals (for decimals up to 27).
-long double SmallThreshold(uint8_t decimals);
 // x in the exponent form of width decimals + 9 when 0 < |x| < threshold,
 // otherwise in the fixed form (width, decimals); width 0 means the exponent
 // form of width 23 for every number.

@@ -9,7 +9,6 @@
 #include "engine/stop_check.h"
 #include "pc/console.h"
 #include "pc/keyboard.h"
-#include "present/display.h"
 #include "shell/colours.h"
 #include "shell/command_loop.h"
 #include "shell/command_table.h"
@@ -42,8 +41,7 @@ void InitSubsystems() {
   // Pop-up menus.
   InitScreen();
   InitMenus();
-  // The graphics library and plotting start from their settings' initial values.
-  InitDisplay();
+  // The graphics library and plotting start from their settings' initial values, constants.
   // Field editor, then file path dialog.
   InitScreen();
   InitScreen();
