@@ -14,39 +14,42 @@
 #include "engine/polynomial.h"
 #include "host/script_host.h"
 #include "pc/dos_file.h"
+#include "shell/command_table.h"
 #include "shell/file_commands.h"
-#include "shell/registers.h"
+#include "shell/workspace.h"
 #include "tui/screen.h"
 
 namespace {
 
-void FillC(int terms) {
-  PolyFree(C);
-  PolyInit(C);
+void FillC(Workspace& workspace, int terms) {
+  PolyFree(workspace.C);
+  PolyInit(workspace.C);
   for (int k = 0; k < terms; ++k) {
-    PolyAddTerm(C, MakeComplex(1.25L * (k + 1), -0.5L * k), static_cast<int16_t>(k - terms / 2));
+    PolyAddTerm(workspace.C, MakeComplex(1.25L * (k + 1), -0.5L * k),
+                static_cast<int16_t>(k - terms / 2));
   }
 }
 
-// Runs command with keys each iteration in a scratch drive C: that prepare
-// fills first; the file's size is the counter file_bytes.
+// Runs command with keys each iteration on one workspace, in a scratch
+// drive C:; prepare fills both first; the file's size is the counter file_bytes.
 template <typename Prepare>
 void TimeFileCommand(benchmark::State& state,
-                     void (*command)(),
+                     CommandFunction command,
                      const std::vector<PcKey>& keys,
                      Prepare prepare) {
   char pattern[] = "/tmp/olvar-files-bench-XXXXXX";
   const std::string directory = mkdtemp(pattern);
   DosSetStartDirectory(directory);
-  SetDefaultDataPath();
-  prepare(directory + "/Olvar.Dat");
+  Workspace workspace;
+  SetDefaultDataPath(workspace);
+  prepare(workspace, directory + "/Olvar.Dat");
   for (auto _ : state) {
-    LastSavePath.clear();  // every save creates the file anew
+    workspace.LastSavePath.clear();  // every save creates the file anew
     ScriptReset();
     ScriptPushKeys(keys);
     InitScreen();
     try {
-      command();
+      command(workspace);
     } catch (const ScriptEnded&) {
       state.SkipWithError("the command asked for more keys");
       break;
@@ -54,14 +57,14 @@ void TimeFileCommand(benchmark::State& state,
   }
   state.counters["file_bytes"] =
       static_cast<double>(std::filesystem::file_size(directory + "/Olvar.Dat"));
-  PolyFree(C);
   std::filesystem::remove_all(directory);
 }
 
 void SaveHundredTerms(benchmark::State& state, PcKey answer) {
   std::vector<PcKey> keys = {answer};
   keys.insert(keys.end(), 4, kEnterKey);
-  TimeFileCommand(state, SavePolynomialCommand, keys, [](const std::string&) { FillC(100); });
+  TimeFileCommand(state, SavePolynomialCommand, keys,
+                  [](Workspace& workspace, const std::string&) { FillC(workspace, 100); });
 }
 
 void BM_SaveFixedLayout(benchmark::State& state) {
@@ -78,7 +81,7 @@ BENCHMARK(BM_SaveExponentLayout)->Unit(benchmark::kMicrosecond);
 template <typename Order>
 void ReadFile(benchmark::State& state, int lines, Order order) {
   TimeFileCommand(state, ReadPolynomialCommand, std::vector<PcKey>(4, kEnterKey),
-                  [lines, order](const std::string& path) {
+                  [lines, order](Workspace&, const std::string& path) {
                     std::ofstream file(path, std::ios::binary);
                     for (int i = 0; i < lines; ++i) {
                       file << "        1.00000000          0.00000000  " << order(i) << "\r\n";

@@ -34,6 +34,7 @@ PlotRequest RequestFor(int kind) {
 
 // Draws the plot on the scripted host; the framebuffer keeps it afterwards.
 bool DrawPlotOf(int kind) {
+  OutputSettings output;
   Polynomial p;
   PolyInit(p);
   PolyAddTerm(p, {-1, 0}, 0);
@@ -44,7 +45,7 @@ bool DrawPlotOf(int kind) {
   PlotRequest request = RequestFor(kind);
   bool drawn = true;
   try {
-    PlotPolynomial(p, request.from, request.to, request.kind, true);
+    PlotPolynomial(output, p, request.from, request.to, request.kind, true);
   } catch (const ScriptEnded&) {
     drawn = false;
   }

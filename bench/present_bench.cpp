@@ -22,7 +22,8 @@ Polynomial ThousandTerms() {
   Polynomial p;
   PolyInit(p);
   for (int k = 0; k < kTerms; ++k) {
-    PolyAddTerm(p, MakeComplex(1.25L * (k + 1) / 7, -0.5L * k), static_cast<int16_t>(k - kTerms / 2));
+    PolyAddTerm(p, MakeComplex(1.25L * (k + 1) / 7, -0.5L * k),
+                static_cast<int16_t>(k - kTerms / 2));
   }
   return p;
 }
@@ -33,11 +34,11 @@ std::string ScratchDirectory() {
   DosSetStartDirectory(directory);
   ScriptReset();
   InitScreen();
-  InitDisplay();
   return directory;
 }
 
 void BM_SaveAndReadBack1000Terms(benchmark::State& state) {
+  OutputSettings output;
   const std::string directory = ScratchDirectory();
   const uint8_t width = static_cast<uint8_t>(state.range(0));
   const uint8_t decimals = width == 0 ? 0 : DecimalPlaces;
@@ -47,10 +48,10 @@ void BM_SaveAndReadBack1000Terms(benchmark::State& state) {
   for (auto _ : state) {
     DosFile file;
     DosRewrite(file, "C:\\Olvar.Dat");
-    SavePolynomial(p, width, decimals, file);
+    SavePolynomial(output, p, width, decimals, file);
     DosClose(file);
     DosReset(file, "C:\\Olvar.Dat");
-    ReadPolynomial(back, file);
+    ReadPolynomial(output, back, file);
     DosClose(file);
     if (DosIoResult() != 0) {
       state.SkipWithError("file error");
@@ -66,14 +67,14 @@ void BM_SaveAndReadBack1000Terms(benchmark::State& state) {
 BENCHMARK(BM_SaveAndReadBack1000Terms)->Arg(18)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_Display1000Terms(benchmark::State& state) {
+  OutputSettings output;
   const std::string directory = ScratchDirectory();
   Polynomial p = ThousandTerms();
-  PrintingOn = state.range(0) != 0;
+  output.PrintingOn = state.range(0) != 0;
   for (auto _ : state) {
     MoveCursor(1, 1);
-    DisplayPolynomial(p, false);
+    DisplayPolynomial(output, p, false);
   }
-  PrintingOn = false;
   PolyFree(p);
   std::filesystem::remove_all(directory);
 }

@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DosReset(file, FuzzFilePath());
   Polynomial p;
   PolyInit(p);
-  ReadPolynomial(p, file);
+  OutputSettings output;
+  ReadPolynomial(output, p, file);
   DosClose(file);
   DosIoResult();
   PolyFree(p);

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DosReset(file, FuzzFilePath());
   RootSetHandle roots;
   roots = std::make_unique<RootSet>();
-  ReadRoots(roots, file);
+  OutputSettings output;
+  ReadRoots(output, roots, file);
   DosClose(file);
   DosIoResult();
   if (roots == nullptr || roots->count > MaxDegree()) {

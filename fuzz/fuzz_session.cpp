@@ -8,15 +8,16 @@
  * (cursor keys and their Ctrl forms, F1..F10 plain and with Shift, Ctrl and
  * Alt, Alt letters and digits, two unknown keys) and a few
  * code page 437 characters the menus know. Drive C: is a scratch directory
- * emptied before every input, and every register, memory and setting the
- * program keeps between runs starts from its power-on value, so an input
- * always replays the same session.
+ * emptied before every input, the machine starts from its power-on state
+ * and every run from a fresh workspace, so an input always replays the same
+ * session.
  */
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,9 @@
 #include "pc/max_degree.h"
 #include "pc/memory.h"
 #include "pc/printer.h"
-#include "present/display.h"
 #include "session_keys.h"
-#include "shell/file_commands.h"
-#include "shell/registers.h"
 #include "shell/startup.h"
+#include "shell/workspace.h"
 #include "tui/menu.h"
 
 namespace {
@@ -46,6 +45,8 @@ constexpr int kMaxHeldTerms = 1024;
 
 std::string ScratchDirectory;
 PcKey KeyOfByte[256];
+// The workspace of the run going on, or of the last one.
+std::unique_ptr<Workspace> Running;
 
 void RemoveScratchDirectory() {
   std::error_code ignored;
@@ -71,30 +72,22 @@ bool WithinWork() {
       terms++;
     }
   };
-  count(A);
-  count(B);
-  count(C);
+  count(Running->A);
+  count(Running->B);
+  count(Running->C);
   for (int i = 1; i <= MemoryCount; i++) {
-    count(P[i]);
+    count(Running->P[i]);
   }
   return terms <= kMaxHeldTerms;
 }
 
-// The state a fresh process has before RunOlvar.
+// The machine as a fresh process finds it before RunOlvar.
 void PowerOn() {
-  DosClose(DataFile);
   PrinterClose();
   EmptyScratchDirectory();
   ScriptReset();
   DosIoResult();
-  PrintingOn = false;
-  ClearRegisters();
-  A = Polynomial{};
-  B = Polynomial{};
-  C = Polynomial{};
-  for (int i = 1; i <= MemoryCount; i++) {
-    P[i] = Polynomial{};
-  }
+  Running.reset();
   FreeMenus();
 }
 
@@ -117,14 +110,14 @@ void CheckPolynomial(const Polynomial& p) {
   }
 }
 
-void CheckRegisters() {
-  for (const Polynomial* p : {&A, &B, &C}) {
+void CheckRegisters(const Workspace& workspace) {
+  for (const Polynomial* p : {&workspace.A, &workspace.B, &workspace.C}) {
     CheckPolynomial(*p);
   }
-  std::vector<const RootSet*> sets = {RootC.get()};
+  std::vector<const RootSet*> sets = {workspace.RootC.get()};
   for (int i = 1; i <= MemoryCount; i++) {
-    CheckPolynomial(P[i]);
-    sets.push_back(R[i].get());
+    CheckPolynomial(workspace.P[i]);
+    sets.push_back(workspace.R[i].get());
   }
   for (size_t i = 0; i < sets.size(); i++) {
     if (sets[i] == nullptr) {
@@ -163,8 +156,11 @@ void RunKeys(const std::vector<PcKey>& keys) {
   ScriptPushKeys(keys);
   while (true) {
     const int keysBefore = ScriptKeysLeft();
+    // A run started again keeps the output settings of the run before.
+    Running = Running ? std::make_unique<Workspace>(static_cast<const OutputSettings&>(*Running))
+                      : std::make_unique<Workspace>();
     try {
-      if (RunOlvar() != 0) {
+      if (RunOlvar(*Running) != 0) {
         Broken("RunOlvar with an exit code other than 0");
       }
     } catch (const ScriptEnded&) {
@@ -180,12 +176,12 @@ void RunKeys(const std::vector<PcKey>& keys) {
     }
   }
   ShowScreen();
-  CheckRegisters();
+  CheckRegisters(*Running);
   // Whatever a session left held is released, so that leaks of one input show.
-  DosClose(DataFile);
+  DosClose(Running->DataFile);
   DosIoResult();
   PrinterClose();
-  ClearRegisters();
+  Running.reset();
   FreeMenus();
 }
 

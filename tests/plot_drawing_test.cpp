@@ -35,7 +35,8 @@ class PlotDrawing : public ::testing::Test {
  protected:
   void Draw(const PlotList& list, bool exponentLabels = false) {
     StartSession({CharKey('x')});
-    SessionEnd end = RunSession([&] { DrawPlot(list, {.ExponentLabels = exponentLabels}); });
+    SessionEnd end =
+        RunSession([&] { DrawPlot(output, list, {.ExponentLabels = exponentLabels}); });
     ASSERT_EQ(end.how, SessionEnd::How::Returned);
     ASSERT_FALSE(GraphicsMode);
     std::memcpy(picture, GraphicsPixels, sizeof picture);
@@ -70,6 +71,8 @@ class PlotDrawing : public ::testing::Test {
   int At(int x, int y) const { return picture[y * kGraphicsWidth + x]; }
 
   uint8_t picture[kGraphicsWidth * kGraphicsHeight];
+
+  OutputSettings output;
 };
 
 TEST_F(PlotDrawing, FrameAxesOriginAndGridOfASymmetricRange) {
@@ -298,13 +301,13 @@ TEST_F(PlotDrawing, MarkersThickLinesAndPlainPixels) {
 
 TEST_F(PlotDrawing, AnEmptyListAsksForEnterAndOpensNoGraphics) {
   StartSession({CharKey('x'), ExtendedKey(scan::Up), CharKey('\r')});
-  SessionEnd end = RunSession([] { DrawPlot({PlotSeries{}}, {}); });
+  SessionEnd end = RunSession([this] { DrawPlot(output, {PlotSeries{}}, {}); });
   EXPECT_EQ(end.how, SessionEnd::How::Returned);
   EXPECT_EQ(ScriptKeysLeft(), 0);
   EXPECT_FALSE(GraphicsMode);
   EXPECT_EQ(Trimmed(ScreenRow(1)), "Error -- no data to plot");
   StartSession({});
-  EXPECT_EQ(RunSession([] { DrawPlot({}, {}); }).how, SessionEnd::How::ScriptEnded);
+  EXPECT_EQ(RunSession([this] { DrawPlot(output, {}, {}); }).how, SessionEnd::How::ScriptEnded);
   EXPECT_EQ(Trimmed(ScreenRow(1)), "Error -- no data to plot");
 }
 

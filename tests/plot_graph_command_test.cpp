@@ -12,7 +12,7 @@
 #include "pc/graphics.h"
 #include "plot/graph.h"
 #include "shell/graph_command.h"
-#include "shell/registers.h"
+#include "shell/workspace.h"
 #include "shell_session.h"
 #include "tui/screen.h"
 
@@ -20,14 +20,13 @@ namespace {
 
 class GraphCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override { PolyFree(C); }
-  void TearDown() override { PolyFree(C); }
-
   SessionEnd Run(const Script& script) {
     StartSession(script.keys);
     InitScreen();
-    return RunSession([] { GraphCommand(); });
+    return RunSession([this] { GraphCommand(workspace); });
   }
+
+  Workspace workspace;
 };
 
 TEST_F(GraphCommandTest, AnEmptyCIsRefusedBeforeTheQuestions) {
@@ -40,8 +39,8 @@ TEST_F(GraphCommandTest, AnEmptyCIsRefusedBeforeTheQuestions) {
 }
 
 TEST_F(GraphCommandTest, QuestionsShowEveryKeyTriedAndTakeOnlyTheirAnswers) {
-  PolyInit(C);
-  PolyAddTerm(C, {1, 0}, 1);
+  PolyInit(workspace.C);
+  PolyAddTerm(workspace.C, {1, 0}, 1);
   SessionEnd end = Run(Script{} << "x\rp"
                                 << "q");
   EXPECT_EQ(end.how, SessionEnd::How::ScriptEnded);

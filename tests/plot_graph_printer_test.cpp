@@ -34,10 +34,8 @@ class GraphPrinterTest : public ScratchDirectoryTest {
   void SetUp() override {
     ScratchDirectoryTest::SetUp();
     drive_ = directory_;
-    PrintingOn = false;
   }
   void TearDown() override {
-    PrintingOn = false;
     if (!mounted_.empty()) {
       umount2(mounted_.c_str(), MNT_DETACH);
     }
@@ -47,7 +45,6 @@ class GraphPrinterTest : public ScratchDirectoryTest {
   // A fresh program run: C is x^2 - 1, printing goes on (with Alt-P when
   // `print`), then `keys`.
   SessionEnd RunWithC(bool print, const Script& keys) {
-    PrintingOn = false;  // as at every start of the program
     Script script;
     script << "em" << XSquaredMinusOne();
     if (print) {
@@ -99,7 +96,7 @@ TEST_F(GraphPrinterTest, EachGraphIsPrintedAsTheNextPictureWithTheScreensPixels)
   for (const Case& c : cases) {
     SessionEnd end = RunWithC(true, Script{} << AltKey('G') << c.keys);
     EXPECT_EQ(end.how, SessionEnd::How::ScriptEnded);
-    EXPECT_TRUE(PrintingOn);
+    EXPECT_TRUE(LastRun().PrintingOn);
     EXPECT_NE(ScreenText().find("MinX: "), std::string::npos) << ScreenText();
     PictureComparison picture = CompareWithFramebuffer(HostPath(c.picture));
     ASSERT_EQ(picture.error, "") << c.picture;
@@ -123,7 +120,7 @@ TEST_F(GraphPrinterTest, NamesTakenInAnyCaseOrByADirectoryArePassedOver) {
   WriteHostFile("plot0002.png", "kept");
   WriteHostFile("Plot0004.Png", "kept");
   RunWithC(true, Script{} << AltKey('G') << GraphKeys("zn", "-2", "2"));
-  EXPECT_TRUE(PrintingOn);
+  EXPECT_TRUE(LastRun().PrintingOn);
   EXPECT_EQ(CompareWithFramebuffer(HostPath("PLOT0003.PNG")).differing, 0);
   EXPECT_TRUE(std::filesystem::is_directory(HostPath("PLOT0001.PNG")));
   EXPECT_EQ(ReadHostFile("plot0002.png"), "kept");
@@ -152,7 +149,7 @@ void GraphPrinterTest::ExpectFaultReportedOnce() {
   // The box stands once the graph has closed.
   RunWithC(true, Script{} << AltKey('G') << GraphKeys("zn", "-2", "2"));
   EXPECT_NE(ScreenText().find("Device Write Fault"), std::string::npos) << ScreenText();
-  EXPECT_FALSE(PrintingOn);
+  EXPECT_FALSE(LastRun().PrintingOn);
 
   // A key closes it, the range lines follow, and a second graph is not
   // printed: no second box.
@@ -162,7 +159,7 @@ void GraphPrinterTest::ExpectFaultReportedOnce() {
   EXPECT_EQ(ScriptKeysLeft(), 0);
   EXPECT_EQ(ScreenText().find("Device Write Fault"), std::string::npos) << ScreenText();
   EXPECT_NE(ScreenText().find("MinX:  7.071"), std::string::npos) << ScreenText();
-  EXPECT_FALSE(PrintingOn);
+  EXPECT_FALSE(LastRun().PrintingOn);
   EXPECT_EQ(Entries(), before);
 }
 

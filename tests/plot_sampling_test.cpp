@@ -45,6 +45,7 @@ std::vector<PlotPoint> Samples(const Polynomial& p, Complex z1, Complex z2, int 
 }
 
 TEST(PlotSampling, TooSmallAnIntervalForEveryKind) {
+  OutputSettings output;
   Polynomial p = Poly({{1, 0, 1}});
   for (int kind : {MagnitudePlot, PhasePlot, ZPlanePlot}) {
     EXPECT_TRUE(Samples(p, {1, 2}, {1, 2}, kind).empty()) << kind;
@@ -55,7 +56,7 @@ TEST(PlotSampling, TooSmallAnIntervalForEveryKind) {
   EXPECT_TRUE(Samples(p, {1, 2}, {4, 2}, ZPlanePlot).empty());
 
   StartSession({});
-  SessionEnd end = RunSession([&] { PlotPolynomial(p, {1, 2}, {1, 2}, ZPlanePlot, true); });
+  SessionEnd end = RunSession([&] { PlotPolynomial(output, p, {1, 2}, {1, 2}, ZPlanePlot, true); });
   EXPECT_EQ(end.how, SessionEnd::How::ScriptEnded);  // the message box waits
   EXPECT_NE(ScreenRow(24).find("  Too small an interval to plot. "), std::string::npos);
   EXPECT_FALSE(GraphicsMode);
@@ -147,9 +148,12 @@ TEST(PlotSampling, PhaseAngleTable) {
 }
 
 TEST(PlotSampling, PlotDrawsTheGridOfEightAndSevenStepsWithExponentLabels) {
+  OutputSettings output;
   Polynomial p = Poly({{-1, 0, 0}, {1, 0, 2}});  // x^2 - 1
   StartSession({CharKey(' ')});
-  SessionEnd end = RunSession([&] { PlotPolynomial(p, {-2, 0}, {2, 0}, ZPlanePlot, false); });
+  SessionEnd end = RunSession([&] {
+    PlotPolynomial(output, p, {-2, 0}, {2, 0}, ZPlanePlot, false);
+  });
   ASSERT_EQ(end.how, SessionEnd::How::Returned);
   EXPECT_TRUE(LabelsInExponentForm());
   // x from -1 to 3 in steps of 4/8: lines at -1 .. 3; y from -1 to 1 in
@@ -170,9 +174,12 @@ TEST(PlotSampling, PlotDrawsTheGridOfEightAndSevenStepsWithExponentLabels) {
 // A whole magnitude plot with fixed labels against tests/data. With
 // OLVAR_WRITE_REFERENCE set the picture is written there instead.
 TEST(PlotSampling, MagnitudePlotMatchesTheReferencePicture) {
+  OutputSettings output;
   Polynomial p = Poly({{-1, 0, 0}, {0, 2, 1}, {1, 0, 3}});  // x^3 + 2j x - 1
   StartSession({CharKey(' ')});
-  SessionEnd end = RunSession([&] { PlotPolynomial(p, {-1, -1}, {1, 1.5L}, MagnitudePlot, true); });
+  SessionEnd end = RunSession([&] {
+    PlotPolynomial(output, p, {-1, -1}, {1, 1.5L}, MagnitudePlot, true);
+  });
   ASSERT_EQ(end.how, SessionEnd::How::Returned);
   PolyFree(p);
   const char* data = std::getenv("OLVAR_TEST_DATA");

@@ -44,7 +44,7 @@ TEST_F(DisplayTest, TermLines) {
   };
   int row = 1;
   for (const Case& c : cases) {
-    DisplayTerm(c.c, c.letter, c.order);
+    DisplayTerm(output, c.c, c.letter, c.order);
     EXPECT_EQ(Trimmed(ScreenRow(row++)), c.line) << c.line;
   }
   EXPECT_EQ(ShownCursor().x, 1);
@@ -58,8 +58,8 @@ TEST_F(DisplayTest, PolynomialsListHighestOrderFirstUnlessIncreasing) {
   p.letter = 'z';
   PolyAddTerm(p, MakeComplex(2, 0), -1);
   PolyAddTerm(p, MakeComplex(3, 0), 4);
-  DisplayPolynomial(p, false);
-  DisplayPolynomial(p, true);
+  DisplayPolynomial(output, p, false);
+  DisplayPolynomial(output, p, true);
   const char* orders[] = {"z^4", "z^0", "z^-1", "z^-1", "z^0", "z^4"};
   for (int row = 1; row <= 6; ++row) {
     EXPECT_TRUE(Trimmed(ScreenRow(row)).ends_with(orders[row - 1])) << row;
@@ -72,8 +72,8 @@ TEST_F(DisplayTest, RootsAreCleanedInPlaceAndShownTheSameTwice) {
   roots = std::make_unique<RootSet>();
   RootSetAdd(roots.get(), MakeComplex(1, 0));
   RootSetAdd(roots.get(), MakeComplex(-0.9999999999999999L, 2e-9L));
-  DisplayRoots(roots.get());
-  DisplayRoots(roots.get());
+  DisplayRoots(output, roots.get());
+  DisplayRoots(output, roots.get());
   std::string first = kBlanks8 + "1.00000000 + j" + kBlanks8 + "0.00000000";
   std::string second = kBlanks8 + "-1.00000000 + j 2.00000000E-0009";
   second.erase(0, 1);
@@ -90,10 +90,10 @@ TEST_F(DisplayTest, EmptyPolynomialsAndRootSetsWriteNothing) {
   RootSetHandle none;
   RootSetHandle noRoots;
   noRoots = std::make_unique<RootSet>();
-  PrintingOn = true;
-  DisplayPolynomial(empty, false);
-  DisplayRoots(none.get());
-  DisplayRoots(noRoots.get());
+  output.PrintingOn = true;
+  DisplayPolynomial(output, empty, false);
+  DisplayRoots(output, none.get());
+  DisplayRoots(output, noRoots.get());
   EXPECT_EQ(ShownCursor().y, 1);
   EXPECT_EQ(ShownCursor().x, 1);
   EXPECT_EQ(Trimmed(ScreenRow(1)), "");
@@ -106,7 +106,7 @@ TEST_F(DisplayTest, HeaderShowsTheLargestAbsoluteOrderOnScreenOnly) {
   PolyInit(p);
   PolyAddTerm(p, MakeComplex(1, 0), -7);
   PolyAddTerm(p, MakeComplex(1, 0), 3);
-  PrintingOn = true;
+  output.PrintingOn = true;
   PolynomialHeader(p);
   EXPECT_EQ(Trimmed(ScreenRow(1)), "Polynomial of Order 7 :");
   EXPECT_EQ(ScreenRow(2).substr(0, 2), "  ");
@@ -124,36 +124,36 @@ TEST_F(DisplayTest, PrintedLinesAreTheScreenLinesWithCrLf) {
   RootSetHandle roots;
   roots = std::make_unique<RootSet>();
   RootSetAdd(roots.get(), MakeComplex(3e-12L, 1));
-  PrintingOn = true;
-  DisplayPolynomial(p, false);
-  DisplayRoots(roots.get());
+  output.PrintingOn = true;
+  DisplayPolynomial(output, p, false);
+  DisplayRoots(output, roots.get());
   std::string expected;
   for (int row = 1; row <= 3; ++row) {
     expected += Cp437ToUtf8(Trimmed(ScreenRow(row))) + "\r\n";
   }
   EXPECT_EQ(ReadHostFile("LPT1.PRN"), expected);
-  EXPECT_TRUE(PrintingOn);
+  EXPECT_TRUE(output.PrintingOn);
   PolyFree(p);
   roots.reset();
 }
 
 TEST_F(DisplayTest, AFailedPrinterWriteIsReportedOnceAndSwitchesPrintingOff) {
   std::filesystem::create_directory(HostPath("LPT1.PRN"));
-  PrintingOn = true;
+  output.PrintingOn = true;
   StartSession({kEnterKey});
-  SessionEnd end = RunSession([] {
-    DisplayTerm(MakeComplex(1, 0), 'x', 1);
-    DisplayTerm(MakeComplex(2, 0), 'x', 2);
+  SessionEnd end = RunSession([this] {
+    DisplayTerm(output, MakeComplex(1, 0), 'x', 1);
+    DisplayTerm(output, MakeComplex(2, 0), 'x', 2);
   });
   EXPECT_EQ(end.how, SessionEnd::How::Returned);
-  EXPECT_FALSE(PrintingOn);
+  EXPECT_FALSE(output.PrintingOn);
   EXPECT_EQ(ScriptBellCount(), 1);
   EXPECT_EQ(ScriptKeysLeft(), 0);
 
   // Without a key to close it, the box is still up.
-  PrintingOn = true;
+  output.PrintingOn = true;
   StartSession();
-  EXPECT_EQ(RunSession([] { DisplayTerm(MakeComplex(1, 0), 'x', 1); }).how,
+  EXPECT_EQ(RunSession([this] { DisplayTerm(output, MakeComplex(1, 0), 'x', 1); }).how,
             SessionEnd::How::ScriptEnded);
   EXPECT_NE(ScreenText().find("Device Write Fault"), std::string::npos) << ScreenText();
 }

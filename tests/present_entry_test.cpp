@@ -54,23 +54,23 @@ class EntryTest : public ScratchDirectoryTest {
   void TearDown() override {
     PolyFree(p_);
     roots_.reset();
-    PrintingOn = false;
     ScratchDirectoryTest::TearDown();
   }
+
+  OutputSettings output;
 
   SessionEnd EnterPolynomialWith(const std::vector<PcKey>& keys) {
     StartSession(keys);
     InitScreen();
     CurrentAttr = 0x07;
-    return RunSession([this] { EnterPolynomial(p_); });
+    return RunSession([this] { EnterPolynomial(output, p_); });
   }
 
   SessionEnd EnterRootsWith(const std::vector<PcKey>& keys) {
     StartSession(keys);
     InitScreen();
-    InitDisplay();
     CurrentAttr = 0x07;
-    return RunSession([this] { EnterRoots(p_, roots_); });
+    return RunSession([this] { EnterRoots(output, p_, roots_); });
   }
 
   Polynomial p_;
@@ -157,7 +157,7 @@ TEST_F(EntryTest, TheTermDialogSitsInsideTheScreen) {
 }
 
 TEST_F(EntryTest, RootEntryBuildsTheMonicProductAndPrintsOnlyAtTheEnd) {
-  PrintingOn = true;
+  output.PrintingOn = true;
   EXPECT_EQ(EnterRootsWith(Typed("\r"
                                  "2\r\r"
                                  "\r1\r"
@@ -169,7 +169,7 @@ TEST_F(EntryTest, RootEntryBuildsTheMonicProductAndPrintsOnlyAtTheEnd) {
   ASSERT_NE(roots_, nullptr);
   ASSERT_EQ(roots_->count, 2);
   EXPECT_EQ(roots_->roots[1].im, 1.0L);
-  EXPECT_TRUE(PrintingOn);
+  EXPECT_TRUE(output.PrintingOn);
   const std::string b8(8, ' ');
   EXPECT_EQ(ReadHostFile("LPT1.PRN"), "Polynomial of Order 2 :\r\n\r\n" + b8 + "1.00000000 + j" +
                                           b8 + "0.00000000 \u03B1^2\r\n" +

@@ -37,7 +37,7 @@ class FilesTest : public ScratchScreenTest {
   std::string SavedPolynomial(uint8_t width, uint8_t decimals) {
     DosFile file;
     DosRewrite(file, "C:\\Olvar.Dat");
-    SavePolynomial(p_, width, decimals, file);
+    SavePolynomial(output, p_, width, decimals, file);
     DosClose(file);
     EXPECT_EQ(DosIoResult(), 0);
     return ReadHostFile("Olvar.Dat");
@@ -50,8 +50,8 @@ class FilesTest : public ScratchScreenTest {
     DosReset(file, "C:\\in.dat");
     EXPECT_EQ(DosIoResult(), 0);
     MoveCursor(1, 1);
-    ClearPage(VideoPage, 0x07);
-    ReadPolynomial(p_, file);
+    ClearPage(Screen.VideoPage, 0x07);
+    ReadPolynomial(output, p_, file);
     DosClose(file);
     EXPECT_EQ(DosIoResult(), 0);
     return ShownCursor().y > 1;
@@ -61,7 +61,7 @@ class FilesTest : public ScratchScreenTest {
     WriteHostFile("In.Dat", bytes);
     DosFile file;
     DosReset(file, "C:\\In.Dat");
-    ReadRoots(roots_, file);
+    ReadRoots(output, roots_, file);
     DosClose(file);
     EXPECT_EQ(DosIoResult(), 0);
   }
@@ -220,11 +220,11 @@ TEST_F(FilesTest, TwoSavesToOneFileReadBackAsTheirSum) {
   AddTerm(1, 1, 0);
   DosFile file;
   DosRewrite(file, "C:\\Olvar.Dat");
-  SavePolynomial(p_, 18, 8, file);
+  SavePolynomial(output, p_, 18, 8, file);
   DosClose(file);
   DosAppend(file, "C:\\Olvar.Dat");
   DosWriteLine(file, "");
-  SavePolynomial(p_, 0, 0, file);
+  SavePolynomial(output, p_, 0, 0, file);
   DosClose(file);
   ASSERT_EQ(DosIoResult(), 0);
   ASSERT_TRUE(ReadPolynomialFrom(ReadHostFile("Olvar.Dat")));
@@ -238,7 +238,7 @@ TEST_F(FilesTest, RootFilesSaveCleanedRootsAndReadBack) {
   RootSetAdd(roots_.get(), MakeComplex(3e-12L, 0));
   DosFile file;
   DosRewrite(file, "C:\\Roots.Dat");
-  SaveRoots(roots_.get(), 18, 8, file);
+  SaveRoots(output, roots_.get(), 18, 8, file);
   DosClose(file);
   EXPECT_EQ(ReadHostFile("Roots.Dat"), b8 + "1.00000000  " + "       -2.50000000\r\n" +
                                            " 3.00000000E-0012  " + b8 + "0.00000000\r\n");
@@ -269,7 +269,8 @@ TEST_F(FilesTest, ARootFileOfMoreLinesThanTheLimitKeepsTheFirst) {
     StartSession();
     DosFile file;
     DosReset(file, "C:\\Many.Dat");
-    EXPECT_EQ(RunSession([&] { ReadRoots(roots_, file); }).how, SessionEnd::How::ScriptEnded);
+    EXPECT_EQ(RunSession([&] { ReadRoots(output, roots_, file); }).how,
+              SessionEnd::How::ScriptEnded);
     EXPECT_NE(ScreenText().find("Only " + std::to_string(limit) + " Roots can be Stored"),
               std::string::npos);
     DosClose(file);
@@ -281,7 +282,7 @@ TEST_F(FilesTest, ARootFileOfMoreLinesThanTheLimitKeepsTheFirst) {
   MoveCursor(1, 1);
   DosFile file;
   DosReset(file, "C:\\Many.Dat");
-  EXPECT_EQ(RunSession([&] { ReadRoots(roots_, file); }).how, SessionEnd::How::Returned);
+  EXPECT_EQ(RunSession([&] { ReadRoots(output, roots_, file); }).how, SessionEnd::How::Returned);
   DosClose(file);
   EXPECT_EQ(Trimmed(ScreenRow(12)), "       11.00000000 + j" + b8 + "0.00000000");
 }
@@ -291,7 +292,7 @@ TEST_F(FilesTest, AWriteFailureStaysPendingForTheCaller) {
   DosFile file;
   DosRewrite(file, "C:\\Olvar.Dat");
   close(file.handle);
-  SavePolynomial(p_, 18, 8, file);
+  SavePolynomial(output, p_, 18, 8, file);
   DosClose(file);
   EXPECT_EQ(DosIoResult(), 101);
 }

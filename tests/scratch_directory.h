@@ -69,12 +69,8 @@ class ScratchScreenTest : public ScratchDirectoryTest {
     ScratchDirectoryTest::SetUp();
     StartSession();
     InitScreen();
-    InitDisplay();
     MoveCursor(1, 1);
-    PrintingOn = false;
   }
-  void TearDown() override {
-    PrintingOn = false;
-    ScratchDirectoryTest::TearDown();
-  }
+
+  OutputSettings output;
 };

@@ -7,7 +7,7 @@
 #include "engine/division.h"
 #include "param_name.h"
 #include "present/refusal_message.h"
-#include "shell/registers.h"
+#include "shell/workspace.h"
 #include "shell_session.h"
 
 namespace {
@@ -207,10 +207,10 @@ TEST(Refusals, LeaveCUnchanged) {
          << "i\r"
          << "\r" << AltKey('X');
   RunProgram(script);
-  ASSERT_FALSE(PolyIsEmpty(C));
-  EXPECT_EQ(C.first->order, 0);
-  EXPECT_EQ(C.last->order, 1);
-  EXPECT_EQ(C.first->next, C.last);
+  ASSERT_FALSE(PolyIsEmpty(LastRun().C));
+  EXPECT_EQ(LastRun().C.first->order, 0);
+  EXPECT_EQ(LastRun().C.last->order, 1);
+  EXPECT_EQ(LastRun().C.first->next, LastRun().C.last);
 }
 
 // Divide hands the typed order to the series division, or shows C unchanged.

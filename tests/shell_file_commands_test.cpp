@@ -15,8 +15,9 @@
 #include "pc/dos_fault.h"
 #include "pc/dos_file.h"
 #include "scratch_directory.h"
+#include "shell/command_table.h"
 #include "shell/file_commands.h"
-#include "shell/registers.h"
+#include "shell/workspace.h"
 #include "support/session.h"
 #include "tui/screen.h"
 
@@ -53,33 +54,47 @@ std::vector<PcKey> NamePath(const std::string& name) {
   return Keys({{kEnterKey, kEnterKey, {0, 117}}, Typed(name), {kEnterKey, kEnterKey}});
 }
 
-void SetC(std::initializer_list<std::tuple<long double, long double, int16_t>> terms) {
-  PolyFree(C);
-  PolyInit(C);
+void SetC(Workspace& workspace,
+          std::initializer_list<std::tuple<long double, long double, int16_t>> terms) {
+  PolyFree(workspace.C);
+  PolyInit(workspace.C);
   for (const auto& [re, im, order] : terms) {
-    PolyAddTerm(C, MakeComplex(re, im), order);
+    PolyAddTerm(workspace.C, MakeComplex(re, im), order);
   }
-  PolyPrune(C);
+  PolyPrune(workspace.C);
 }
+
+// Each failure: the words in the error box (the session ends inside it),
+// then, with a key for the box, C unchanged and nothing left open.
+struct FailureCase {
+  const char* name;
+  CommandFunction command;
+  std::vector<PcKey> keys;
+  const char* words;
+};
 
 class FileCommandsTest : public ScratchDirectoryTest {
  protected:
   void SetUp() override {
     ScratchDirectoryTest::SetUp();
-    ClearRegisters();
-    SetDefaultDataPath();
-    SetC({{2.5, -1, 3}, {1, 0, 0}});
-  }
-  void TearDown() override {
-    ClearRegisters();
-    ScratchDirectoryTest::TearDown();
+    SetDefaultDataPath(workspace);
+    SetC(workspace, {{2.5, -1, 3}, {1, 0, 0}});
   }
 
-  SessionEnd Run(void (*command)(), const std::vector<PcKey>& keys) {
+  // The command on this test's workspace.
+  SessionEnd RunCommand(CommandFunction command) {
+    return RunSession([this, command] { command(workspace); });
+  }
+
+  SessionEnd Run(CommandFunction command, const std::vector<PcKey>& keys) {
     StartSession(keys);
     InitScreen();
-    return RunSession(command);
+    return RunCommand(command);
   }
+
+  void ExpectFailure(const FailureCase& c);
+
+  Workspace workspace;
 
   std::string FileText(const std::string& name) { return ReadHostFile(name); }
 };
@@ -95,8 +110,8 @@ int RowWith(const std::string& text) {
 }
 
 TEST_F(FileCommandsTest, DefaultPath) {
-  EXPECT_EQ(DataPath, "C:\\Olvar.Dat");
-  EXPECT_EQ(LastSavePath, "");
+  EXPECT_EQ(workspace.DataPath, "C:\\Olvar.Dat");
+  EXPECT_EQ(workspace.LastSavePath, "");
 }
 
 TEST_F(FileCommandsTest, TwoSavesAppendWithAnEmptyLineBetween) {
@@ -110,14 +125,14 @@ TEST_F(FileCommandsTest, TwoSavesAppendWithAnEmptyLineBetween) {
 
   Run(SavePolynomialCommand, Keys({{{'y', 0}}, kAcceptPath}));
   EXPECT_EQ(FileText("Olvar.Dat"), kSaved + "\r\n" + kSaved);
-  EXPECT_EQ(LastSavePath, "C:\\Olvar.Dat");
+  EXPECT_EQ(workspace.LastSavePath, "C:\\Olvar.Dat");
 }
 
 TEST_F(FileCommandsTest, SavingElsewhereAndBackStartsTheFileAnew) {
   Run(SavePolynomialCommand, Keys({{kEnterKey}, kAcceptPath}));
   Run(SavePolynomialCommand, Keys({{kEnterKey}, NamePath("other")}));
-  EXPECT_EQ(DataPath, "C:\\Other.Dat");
-  SetC({{1, 0, 0}});
+  EXPECT_EQ(workspace.DataPath, "C:\\Other.Dat");
+  SetC(workspace, {{1, 0, 0}});
   Run(SavePolynomialCommand, Keys({{kEnterKey}, NamePath("olvar")}));
   EXPECT_EQ(FileText("Olvar.Dat"), kFixed0);
   EXPECT_EQ(FileText("Other.Dat"), kSaved);
@@ -125,14 +140,14 @@ TEST_F(FileCommandsTest, SavingElsewhereAndBackStartsTheFileAnew) {
 
 TEST_F(FileCommandsTest, ReadingThenSavingRecreates) {
   Run(SavePolynomialCommand, Keys({{kEnterKey}, kAcceptPath}));
-  SetC({{7, 0, 1}});
+  SetC(workspace, {{7, 0, 1}});
   EXPECT_EQ(Run(ReadPolynomialCommand, kAcceptPath).how, SessionEnd::How::Returned);
-  EXPECT_EQ(LastSavePath, "");
-  ASSERT_NE(C.last, nullptr);
-  EXPECT_EQ(C.last->order, 3);
-  EXPECT_EQ(C.last->coef.re, 2.5L);
-  EXPECT_EQ(C.last->coef.im, -1.0L);
-  EXPECT_EQ(C.first->order, 0);
+  EXPECT_EQ(workspace.LastSavePath, "");
+  ASSERT_NE(workspace.C.last, nullptr);
+  EXPECT_EQ(workspace.C.last->order, 3);
+  EXPECT_EQ(workspace.C.last->coef.re, 2.5L);
+  EXPECT_EQ(workspace.C.last->coef.im, -1.0L);
+  EXPECT_EQ(workspace.C.first->order, 0);
   EXPECT_NE(RowWith("2.50000000"), 0) << ScreenText();
   Run(SavePolynomialCommand, Keys({{kEnterKey}, kAcceptPath}));
   EXPECT_EQ(FileText("Olvar.Dat"), kSaved);
@@ -143,17 +158,17 @@ TEST_F(FileCommandsTest, AFailedDirectorySyncIsAWriteErrorAndTheNextSaveStartsAn
   Run(SavePolynomialCommand, Keys({{kEnterKey}, kAcceptPath}));
   DosSetFault({});
   EXPECT_NE(ScreenRow(24).find("Disk Write Error"), std::string::npos) << ScreenText();
-  EXPECT_EQ(LastSavePath, "");
+  EXPECT_EQ(workspace.LastSavePath, "");
   Run(SavePolynomialCommand, Keys({{kEnterKey}, kAcceptPath}));
   EXPECT_EQ(FileText("Olvar.Dat"), kSaved);
-  EXPECT_EQ(LastSavePath, "C:\\Olvar.Dat");
+  EXPECT_EQ(workspace.LastSavePath, "C:\\Olvar.Dat");
 }
 
 TEST_F(FileCommandsTest, HundredMillionthReadIsShownInTheFixedForm) {
   WriteHostFile("Olvar.Dat", "0.00000001 -0.00000001 2\r\n");
   Run(ReadPolynomialCommand, kAcceptPath);
-  ASSERT_NE(C.first, nullptr);
-  EXPECT_EQ(C.last->coef.re, 1e-8L);
+  ASSERT_NE(workspace.C.first, nullptr);
+  EXPECT_EQ(workspace.C.last->coef.re, 1e-8L);
   const int row = RowWith("0.00000001");
   ASSERT_NE(row, 0) << ScreenText();
   EXPECT_NE(ScreenRow(row).find("0.00000001 + j       -0.00000001"), std::string::npos)
@@ -166,7 +181,7 @@ TEST_F(FileCommandsTest, AnswerNWritesTheExponentForm) {
   StartSession(Keys({Typed("xn"), kAcceptPath}));
   InitScreen();
   MoveCursor(1, 19);
-  RunSession(SavePolynomialCommand);
+  RunCommand(SavePolynomialCommand);
   EXPECT_EQ(FileText("Olvar.Dat"), kExponent3 + kExponent0);
   EXPECT_NE(RowWith("Decimal Places ? [N]"), 0) << ScreenText();
 }
@@ -176,7 +191,7 @@ TEST_F(FileCommandsTest, EnterOnTheLastRowIsShownAsYInItsBrackets) {
   StartSession(Keys({{kEnterKey}, kAcceptPath}));
   InitScreen();
   MoveCursor(1, 24);
-  RunSession(SavePolynomialCommand);
+  RunCommand(SavePolynomialCommand);
   EXPECT_EQ(FileText("Olvar.Dat"), kSaved);
   const int row = RowWith("Decimal Places ? [");
   ASSERT_NE(row, 0) << ScreenText();
@@ -194,8 +209,8 @@ TEST_F(FileCommandsTest, EscapeWritesNothingAndOpensNoDialog) {
 }
 
 TEST_F(FileCommandsTest, EmptyRegistersDoNothing) {
-  PolyFree(C);
-  ASSERT_EQ(RootC, nullptr);
+  PolyFree(workspace.C);
+  ASSERT_EQ(workspace.RootC, nullptr);
   for (auto command : {SavePolynomialCommand, SaveRootsCommand}) {
     EXPECT_EQ(Run(command, {}).how, SessionEnd::How::Returned);
     EXPECT_EQ(ScreenText(), std::string(25, '\n'));
@@ -203,18 +218,18 @@ TEST_F(FileCommandsTest, EmptyRegistersDoNothing) {
 }
 
 TEST_F(FileCommandsTest, RootsRoundTrip) {
-  RootC = std::make_unique<RootSet>();
-  RootSetAdd(RootC.get(), MakeComplex(1.5, 0));
-  RootSetAdd(RootC.get(), MakeComplex(0, -2));
+  workspace.RootC = std::make_unique<RootSet>();
+  RootSetAdd(workspace.RootC.get(), MakeComplex(1.5, 0));
+  RootSetAdd(workspace.RootC.get(), MakeComplex(0, -2));
   Run(SaveRootsCommand, Keys({{kEnterKey}, kAcceptPath}));
   EXPECT_EQ(FileText("Olvar.Dat"),
             "        1.50000000          0.00000000\r\n"
             "        0.00000000         -2.00000000\r\n");
-  RootC.reset();
+  workspace.RootC.reset();
   Run(ReadRootsCommand, kAcceptPath);
-  ASSERT_NE(RootC, nullptr);
-  ASSERT_EQ(RootC->count, 2);
-  EXPECT_EQ(RootC->roots[1].im, -2.0L);
+  ASSERT_NE(workspace.RootC, nullptr);
+  ASSERT_EQ(workspace.RootC->count, 2);
+  EXPECT_EQ(workspace.RootC->roots[1].im, -2.0L);
 }
 
 // With the limit raised to 20, a set of 20 roots goes out in the exponent
@@ -222,45 +237,36 @@ TEST_F(FileCommandsTest, RootsRoundTrip) {
 TEST_F(FileCommandsTest, TwentyRootsRoundTripToTheBit) {
   MaxDegreeGuard raised(20);
   std::vector<Complex> saved;
-  RootC = std::make_unique<RootSet>();
+  workspace.RootC = std::make_unique<RootSet>();
   for (int k = 1; k <= 20; ++k) {
     saved.push_back(MakeComplex((37.0L * k - 300) / 64, (k * k - 50.0L) / 1024));
-    RootSetAdd(RootC.get(), saved.back());
+    RootSetAdd(workspace.RootC.get(), saved.back());
   }
   Run(SaveRootsCommand, Keys({Typed("n"), kAcceptPath}));
-  RootC.reset();
+  workspace.RootC.reset();
   Run(ReadRootsCommand, kAcceptPath);
-  ASSERT_NE(RootC, nullptr);
-  ASSERT_EQ(RootC->count, 20) << FileText("Olvar.Dat");
+  ASSERT_NE(workspace.RootC, nullptr);
+  ASSERT_EQ(workspace.RootC->count, 20) << FileText("Olvar.Dat");
   for (int k = 0; k < 20; ++k) {
-    EXPECT_EQ(std::memcmp(&RootC->roots[k].re, &saved[k].re, 10), 0) << "root " << k + 1;
-    EXPECT_EQ(std::memcmp(&RootC->roots[k].im, &saved[k].im, 10), 0) << "root " << k + 1;
+    EXPECT_EQ(std::memcmp(&workspace.RootC->roots[k].re, &saved[k].re, 10), 0) << "root " << k + 1;
+    EXPECT_EQ(std::memcmp(&workspace.RootC->roots[k].im, &saved[k].im, 10), 0) << "root " << k + 1;
   }
   EXPECT_EQ(ScreenText().find("Roots can be Stored"), std::string::npos);
 }
 
-// Each failure: the words in the error box (the session ends inside it),
-// then, with a key for the box, C unchanged and nothing left open.
-struct FailureCase {
-  const char* name;
-  void (*command)();
-  std::vector<PcKey> keys;
-  const char* words;
-};
-
-void ExpectFailure(const FailureCase& c) {
-  SetDefaultDataPath();
+void FileCommandsTest::ExpectFailure(const FailureCase& c) {
+  SetDefaultDataPath(workspace);
   StartSession(c.keys);
   InitScreen();
-  EXPECT_EQ(RunSession(c.command).how, SessionEnd::How::ScriptEnded) << c.name;
+  EXPECT_EQ(RunCommand(c.command).how, SessionEnd::How::ScriptEnded) << c.name;
   EXPECT_NE(ScreenRow(24).find(c.words), std::string::npos) << c.name << "\n" << ScreenText();
   EXPECT_GE(ScriptBellCount(), 1) << c.name;
   StartSession(Keys({c.keys, {kEnterKey}}));
   InitScreen();
-  EXPECT_EQ(RunSession(c.command).how, SessionEnd::How::Returned) << c.name;
-  EXPECT_EQ(DataFile.mode, DosFileMode::Closed) << c.name;
-  ASSERT_NE(C.last, nullptr) << c.name;
-  EXPECT_EQ(C.last->order, 3) << c.name;
+  EXPECT_EQ(RunCommand(c.command).how, SessionEnd::How::Returned) << c.name;
+  EXPECT_EQ(workspace.DataFile.mode, DosFileMode::Closed) << c.name;
+  ASSERT_NE(workspace.C.last, nullptr) << c.name;
+  EXPECT_EQ(workspace.C.last->order, 3) << c.name;
 }
 
 TEST_F(FileCommandsTest, OpeningErrorsAreNamed) {
@@ -284,7 +290,7 @@ TEST_F(FileCommandsTest, OpeningErrorsAreNamed) {
     ExpectFailure(c);
   }
   // A failed save is not the last save: the next one creates again.
-  EXPECT_EQ(LastSavePath, "");
+  EXPECT_EQ(workspace.LastSavePath, "");
 }
 
 TEST_F(FileCommandsTest, APrinterNamePrintsAndNulReadsAsAnEmptyFile) {
@@ -294,9 +300,9 @@ TEST_F(FileCommandsTest, APrinterNamePrintsAndNulReadsAsAnEmptyFile) {
   }
   EXPECT_EQ(FileText("LPT1.PRN"), kSaved + "\r\n" + kSaved);
   EXPECT_EQ(Run(ReadPolynomialCommand, NamePath("nul")).how, SessionEnd::How::Returned);
-  ASSERT_NE(C.first, nullptr);
-  EXPECT_EQ(C.first, C.last);
-  EXPECT_EQ(C.first->coef.re, 0.0L);
+  ASSERT_NE(workspace.C.first, nullptr);
+  EXPECT_EQ(workspace.C.first, workspace.C.last);
+  EXPECT_EQ(workspace.C.first->coef.re, 0.0L);
   EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
 }
 
@@ -346,17 +352,17 @@ class TmpfsTest : public FileCommandsTest {
   void ExpectSaveFails(const char* words) {
     StartSession(Keys({{kEnterKey}, kAcceptPath}));
     InitScreen();
-    EXPECT_EQ(RunSession(SavePolynomialCommand).how, SessionEnd::How::ScriptEnded);
+    EXPECT_EQ(RunCommand(SavePolynomialCommand).how, SessionEnd::How::ScriptEnded);
     EXPECT_NE(ScreenRow(24).find(words), std::string::npos) << ScreenText();
   }
   void ExpectReadsTheTwoTerms() {
-    SetC({{7, 0, 1}});
+    SetC(workspace, {{7, 0, 1}});
     EXPECT_EQ(Run(ReadPolynomialCommand, kAcceptPath).how, SessionEnd::How::Returned);
-    ASSERT_NE(C.last, nullptr);
-    EXPECT_EQ(C.last->order, 3);
-    EXPECT_EQ(C.last->coef.re, 2.5L);
-    EXPECT_EQ(C.first->order, 0);
-    EXPECT_EQ(C.first->next, C.last);
+    ASSERT_NE(workspace.C.last, nullptr);
+    EXPECT_EQ(workspace.C.last->order, 3);
+    EXPECT_EQ(workspace.C.last->coef.re, 2.5L);
+    EXPECT_EQ(workspace.C.first->order, 0);
+    EXPECT_EQ(workspace.C.first->next, workspace.C.last);
   }
   void TearDown() override {
     PrinterClose();
@@ -371,43 +377,43 @@ class TmpfsTest : public FileCommandsTest {
 };
 
 TEST_F(TmpfsTest, WriteFailureIsReportedAndNothingClaimedSaved) {
-  SetC({});
+  SetC(workspace, {});
   for (int16_t k = 0; k < 100; ++k) {
-    PolyAddTerm(C, MakeComplex(k + 1, -k), k);
+    PolyAddTerm(workspace.C, MakeComplex(k + 1, -k), k);
   }
   FillDisk();
   DosSetStartDirectory(mount_);
   const std::vector<PcKey> keys = Keys({{kEnterKey}, kAcceptPath});
   StartSession(keys);
   InitScreen();
-  EXPECT_EQ(RunSession(SavePolynomialCommand).how, SessionEnd::How::ScriptEnded);
+  EXPECT_EQ(RunCommand(SavePolynomialCommand).how, SessionEnd::How::ScriptEnded);
   EXPECT_NE(ScreenRow(24).find("Disk Write Error"), std::string::npos) << ScreenText();
   EXPECT_EQ(RowWith("Polynomial of Order"), 0) << ScreenText();
   EXPECT_EQ(RowWith("100.00000000"), 0) << ScreenText();
-  EXPECT_EQ(DataFile.mode, DosFileMode::Closed);
-  EXPECT_EQ(C.last->order, 99);
+  EXPECT_EQ(workspace.DataFile.mode, DosFileMode::Closed);
+  EXPECT_EQ(workspace.C.last->order, 99);
 }
 
 TEST_F(TmpfsTest, AFailedSaveKeepsThePreviousFile) {
   { std::ofstream(mount_ + "/Olvar.Dat", std::ios::binary) << "1 0 0\r\n"; }
-  SetC({});
+  SetC(workspace, {});
   for (int16_t k = 0; k < 100; ++k) {
-    PolyAddTerm(C, MakeComplex(k + 1, -k), k);
+    PolyAddTerm(workspace.C, MakeComplex(k + 1, -k), k);
   }
   FillDisk();
   DosSetStartDirectory(mount_);
   StartSession(Keys({{kEnterKey}, kAcceptPath}));
   InitScreen();
-  EXPECT_EQ(RunSession(SavePolynomialCommand).how, SessionEnd::How::ScriptEnded);
+  EXPECT_EQ(RunCommand(SavePolynomialCommand).how, SessionEnd::How::ScriptEnded);
   EXPECT_NE(ScreenRow(24).find("Disk Write Error"), std::string::npos) << ScreenText();
   std::ifstream kept(mount_ + "/Olvar.Dat", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "1 0 0\r\n");
 }
 
-void SetLongC(int16_t terms) {
-  SetC({});
+void SetLongC(Workspace& workspace, int16_t terms) {
+  SetC(workspace, {});
   for (int16_t k = 0; k < terms; ++k) {
-    PolyAddTerm(C, MakeComplex(k + 1, -k), k);
+    PolyAddTerm(workspace.C, MakeComplex(k + 1, -k), k);
   }
 }
 
@@ -416,7 +422,7 @@ TEST_F(TmpfsTest, AFailedAppendLeavesTheFileAsItWas) {
   EXPECT_EQ(Run(SavePolynomialCommand, Keys({{kEnterKey}, kAcceptPath})).how,
             SessionEnd::How::Returned);
   ASSERT_EQ(DiskText("Olvar.Dat"), kSaved);
-  SetLongC(100);  // more than the room left in the file's block
+  SetLongC(workspace, 100);  // more than the room left in the file's block
   FillDisk();
   ExpectSaveFails("Disk Write Error");
   EXPECT_EQ(DiskText("Olvar.Dat"), kSaved);
@@ -425,14 +431,14 @@ TEST_F(TmpfsTest, AFailedAppendLeavesTheFileAsItWas) {
 }
 
 TEST_F(TmpfsTest, AFailedNewFileLeavesNothingAndTheNextSaveCreates) {
-  SetLongC(300);  // 12,900 bytes on a disk with 8,192 free
+  SetLongC(workspace, 300);  // 12,900 bytes on a disk with 8,192 free
   FillDiskLeaving(8192);
   DosSetStartDirectory(mount_);
   ExpectSaveFails("Disk Write Error");
   EXPECT_EQ(DiskEntries(), std::vector<std::string>{"filler"});
-  EXPECT_EQ(LastSavePath, "");
+  EXPECT_EQ(workspace.LastSavePath, "");
   EmptyDisk();
-  SetC({{2.5, -1, 3}, {1, 0, 0}});
+  SetC(workspace, {{2.5, -1, 3}, {1, 0, 0}});
   EXPECT_EQ(Run(SavePolynomialCommand, Keys({{kEnterKey}, kAcceptPath})).how,
             SessionEnd::How::Returned);
   EXPECT_EQ(DiskText("Olvar.Dat"), kSaved);
@@ -447,8 +453,8 @@ TEST_F(TmpfsTest, ReadOnlyDiskIsNamed) {
                  "Disk is Write-Protected"});
   // Reading still works.
   EXPECT_EQ(Run(ReadPolynomialCommand, kAcceptPath).how, SessionEnd::How::Returned);
-  EXPECT_EQ(C.last->order, 0);
-  EXPECT_EQ(C.last->coef.re, 1.0L);
+  EXPECT_EQ(workspace.C.last->order, 0);
+  EXPECT_EQ(workspace.C.last->coef.re, 1.0L);
 }
 
 }  // namespace

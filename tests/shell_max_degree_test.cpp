@@ -8,7 +8,7 @@
 #include <string>
 
 #include "max_degree_guard.h"
-#include "shell/registers.h"
+#include "shell/workspace.h"
 #include "shell_session.h"
 
 namespace {
@@ -27,12 +27,11 @@ TEST(MaxDegree, TheRefusalOfAHigherDegreeNamesTheLimit) {
   for (const Case& c : {Case{OriginalMaxDegree, "Can't find roots of polynomial with degree > 11"},
                         Case{30, "Can't find roots of polynomial with degree > 30"}}) {
     MaxDegreeGuard raised(c.limit == OriginalMaxDegree ? OriginalMaxDegree : c.limit);
-    ClearRegisters();
     Script script;
     script << PowerMinusOne(c.limit + 1) << "p";
     RunProgram(script);
     EXPECT_NE(ScreenRow(24).find(c.text), std::string::npos) << ScreenText();
-    EXPECT_EQ(RootC, nullptr);
+    EXPECT_EQ(LastRun().RootC, nullptr);
   }
 }
 
@@ -40,47 +39,42 @@ TEST(MaxDegree, TheRefusalOfAHigherDegreeNamesTheLimit) {
 // last one on the lowest row of text.
 TEST(MaxDegree, PolynomialToRootsFindsDegreeNAndTheListingScrolls) {
   MaxDegreeGuard raised(30);
-  ClearRegisters();
   Script script;
   script << PowerMinusOne(30) << "p";
   RunProgram(script);
-  ASSERT_NE(RootC, nullptr) << ScreenText();
-  ASSERT_EQ(RootC->count, 30);
+  ASSERT_NE(LastRun().RootC, nullptr) << ScreenText();
+  ASSERT_EQ(LastRun().RootC->count, 30);
   for (int i = 0; i < 30; ++i) {
-    EXPECT_NEAR(static_cast<double>(ComplexAbs(RootC->roots[i])), 1.0, 1e-15) << i;
+    EXPECT_NEAR(static_cast<double>(ComplexAbs(LastRun().RootC->roots[i])), 1.0, 1e-15) << i;
   }
-  Complex last = RootC->roots[29];
+  Complex last = LastRun().RootC->roots[29];
   EXPECT_EQ(LastRows(1), std::vector<std::string>{RootRow(last.re, last.im)}) << ScreenText();
-  ClearRegisters();
 }
 
 // The 30 roots stored in R [2], recalled, and multiplied out: x^30 - 1 again,
 // to 1e-12 (the products of 30 roots round to some 1e-13 in the middle orders).
 TEST(MaxDegree, ARootSetOfDegreeNThroughAMemoryAndBack) {
   MaxDegreeGuard raised(30);
-  ClearRegisters();
   Script script;
   script << PowerMinusOne(30) << "p"
          << "w2\r"
          << "tr2\r"
          << "r" << AltKey('X');
   RunProgram(script);
-  EXPECT_EQ(R[2], nullptr);
-  ASSERT_NE(RootC, nullptr);
-  EXPECT_EQ(RootC->count, 30);
-  EXPECT_EQ(PolyMaxAbsOrder(C), 30) << ScreenText();
-  for (const Term* t = C.first; t != nullptr; t = t->next) {
+  EXPECT_EQ(LastRun().R[2], nullptr);
+  ASSERT_NE(LastRun().RootC, nullptr);
+  EXPECT_EQ(LastRun().RootC->count, 30);
+  EXPECT_EQ(PolyMaxAbsOrder(LastRun().C), 30) << ScreenText();
+  for (const Term* t = LastRun().C.first; t != nullptr; t = t->next) {
     Complex expected = t->order == 30  ? Complex{1, 0}
                        : t->order == 0 ? Complex{-1, 0}
                                        : Complex{0, 0};
     EXPECT_LT(ComplexAbs(ComplexSub(t->coef, expected)), 1e-12L) << "order " << t->order;
   }
-  ClearRegisters();
 }
 
 TEST(MaxDegree, AFullRootEntryNamesTheLimit) {
   MaxDegreeGuard raised(12);
-  ClearRegisters();
   Script script;
   script << "tm\r";
   for (int i = 1; i <= 13; ++i) {
@@ -88,7 +82,6 @@ TEST(MaxDegree, AFullRootEntryNamesTheLimit) {
   }
   RunProgram(script);
   EXPECT_NE(ScreenText().find("Only 12 Roots can be Stored"), std::string::npos) << ScreenText();
-  ClearRegisters();
 }
 
 }  // namespace

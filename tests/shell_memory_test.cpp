@@ -8,7 +8,7 @@
 #endif
 
 #include "param_name.h"
-#include "shell/registers.h"
+#include "shell/workspace.h"
 #include "shell_session.h"
 
 namespace {
@@ -36,9 +36,9 @@ TEST(StorePolynomial, CopiesCIntoAnEmptyMemory) {
   Script script;
   script << SetC("5") << "u3\r" << AltKey('X');
   ExpectLastRows(script, {"", "P [ 3] = C", "P[ 3] now equals C."});
-  EXPECT_EQ(ConstantOf(P[3]), 5);
-  EXPECT_EQ(ConstantOf(C), 5);
-  EXPECT_NE(P[3].first, C.first);
+  EXPECT_EQ(ConstantOf(LastRun().P[3]), 5);
+  EXPECT_EQ(ConstantOf(LastRun().C), 5);
+  EXPECT_NE(LastRun().P[3].first, LastRun().C.first);
 }
 
 TEST(StorePolynomial, AsksTheNumberAgainOnTheSameRow) {
@@ -50,7 +50,7 @@ TEST(StorePolynomial, AsksTheNumberAgainOnTheSameRow) {
          << "\r"
          << "9\r" << AltKey('X');
   ExpectLastRows(script, {"", "P [ 9] = C", "P[ 9] now equals C."});
-  EXPECT_EQ(ConstantOf(P[9]), 5);
+  EXPECT_EQ(ConstantOf(LastRun().P[9]), 5);
 }
 
 // With the screen full the prompt line scrolls up; the digits go between its brackets all the same.
@@ -119,8 +119,8 @@ TEST(StorePolynomial, AcceptsOneAndNine) {
   script << SetC("5") << "u1\r"
          << "u9\r" << AltKey('X');
   RunProgram(script);
-  EXPECT_EQ(ConstantOf(P[1]), 5);
-  EXPECT_EQ(ConstantOf(P[9]), 5);
+  EXPECT_EQ(ConstantOf(LastRun().P[1]), 5);
+  EXPECT_EQ(ConstantOf(LastRun().P[9]), 5);
 }
 
 struct Overwrite {
@@ -141,8 +141,8 @@ TEST_P(OverwritePolynomial, FollowsTheAnswer) {
     rows.push_back("Old P [ 3] Deleted.  C is in its place.");
   }
   ExpectLastRows(script, rows);
-  EXPECT_EQ(ConstantOf(P[3]), GetParam().replaced ? 7 : 5);
-  EXPECT_EQ(ConstantOf(C), 7);
+  EXPECT_EQ(ConstantOf(LastRun().P[3]), GetParam().replaced ? 7 : 5);
+  EXPECT_EQ(ConstantOf(LastRun().C), 7);
 }
 
 const Overwrite kOverwrites[] = {
@@ -165,7 +165,7 @@ TEST(StorePolynomial, ExtendedKeysAreNoAnswer) {
   script << SetC("5") << "u3\r" << SetC("7") << "u3\r" << ShiftFunctionKey(6) << PcKey{0, 'N'}
          << "n" << AltKey('X');
   RunProgram(script);
-  EXPECT_EQ(ConstantOf(P[3]), 5);
+  EXPECT_EQ(ConstantOf(LastRun().P[3]), 5);
   EXPECT_EQ(Trimmed(ScreenRow(25)), "") << ScreenText();
 }
 
@@ -175,11 +175,11 @@ TEST(Recall, CopiesTheMemoryAndKeepsIt) {
          << "r4\r"
          << "\x1b" << AltKey('X');
   RunProgram(script);
-  EXPECT_EQ(ConstantOf(A), 5);
-  EXPECT_EQ(ConstantOf(P[4]), 5);
-  EXPECT_NE(A.first, P[4].first);
-  EXPECT_TRUE(PolyIsEmpty(B));
-  EXPECT_EQ(ConstantOf(C), 7);
+  EXPECT_EQ(ConstantOf(LastRun().A), 5);
+  EXPECT_EQ(ConstantOf(LastRun().P[4]), 5);
+  EXPECT_NE(LastRun().A.first, LastRun().P[4].first);
+  EXPECT_TRUE(PolyIsEmpty(LastRun().B));
+  EXPECT_EQ(ConstantOf(LastRun().C), 7);
 }
 
 TEST(Recall, IntoCLeavesTheOperandsAlone) {
@@ -190,9 +190,9 @@ TEST(Recall, IntoCLeavesTheOperandsAlone) {
          << "e"
          << "r3\r" << AltKey('X');
   RunProgram(script);
-  EXPECT_EQ(ConstantOf(C), 2);
-  EXPECT_EQ(ConstantOf(A), 5);
-  EXPECT_EQ(ConstantOf(B), 5);
+  EXPECT_EQ(ConstantOf(LastRun().C), 2);
+  EXPECT_EQ(ConstantOf(LastRun().A), 5);
+  EXPECT_EQ(ConstantOf(LastRun().B), 5);
 }
 
 TEST(Recall, EscAtPolynomialALeavesBothOperandsEmpty) {
@@ -201,19 +201,19 @@ TEST(Recall, EscAtPolynomialALeavesBothOperandsEmpty) {
          << "u"
          << "a\x1b" << AltKey('X');
   RunProgram(script);
-  EXPECT_TRUE(PolyIsEmpty(A));
-  EXPECT_TRUE(PolyIsEmpty(B));
+  EXPECT_TRUE(PolyIsEmpty(LastRun().A));
+  EXPECT_TRUE(PolyIsEmpty(LastRun().B));
 }
 
 TEST(EnterPolynomialC, UsePreviousResultKeepsOrLeavesEmpty) {
   Script keep;
   keep << SetC("2") << "eu" << AltKey('X');
   RunProgram(keep);
-  EXPECT_EQ(ConstantOf(C), 2);
+  EXPECT_EQ(ConstantOf(LastRun().C), 2);
   Script empty;
   empty << "eu" << AltKey('X');
   EXPECT_EQ(RunProgram(empty).how, SessionEnd::How::Returned);
-  EXPECT_TRUE(PolyIsEmpty(C));
+  EXPECT_TRUE(PolyIsEmpty(LastRun().C));
 }
 
 TEST(StoreRoots, MovesTheSetAndBack) {
@@ -231,15 +231,15 @@ TEST(StoreRoots, OwnershipMovesWithTheHandle) {
   Script store;
   store << RootKeys({"1"}) << "w2\r" << AltKey('X');
   RunProgram(store);
-  ASSERT_NE(R[2], nullptr);
-  EXPECT_EQ(RootC, nullptr);
+  ASSERT_NE(LastRun().R[2], nullptr);
+  EXPECT_EQ(LastRun().RootC, nullptr);
   Script recall;
   recall << RootKeys({"1"}) << "w2\r"
          << "tr2\r" << AltKey('X');
   RunProgram(recall);
-  EXPECT_EQ(R[2], nullptr);
-  ASSERT_NE(RootC, nullptr);
-  EXPECT_EQ(RootC->count, 1);
+  EXPECT_EQ(LastRun().R[2], nullptr);
+  ASSERT_NE(LastRun().RootC, nullptr);
+  EXPECT_EQ(LastRun().RootC->count, 1);
 }
 
 TEST(StoreRoots, OverwriteFollowsTheAnswer) {
@@ -254,9 +254,9 @@ TEST(StoreRoots, OverwriteFollowsTheAnswer) {
       rows.push_back("Old R [ 2] Deleted.  RootC is in its place.");
     }
     ExpectLastRows(script, rows);
-    ASSERT_NE(R[2], nullptr);
-    EXPECT_EQ(R[2]->roots[0].re, yes ? 3 : 1);
-    EXPECT_EQ(RootC == nullptr, yes);
+    ASSERT_NE(LastRun().R[2], nullptr);
+    EXPECT_EQ(LastRun().R[2]->roots[0].re, yes ? 3 : 1);
+    EXPECT_EQ(LastRun().RootC == nullptr, yes);
   }
 }
 
@@ -266,7 +266,7 @@ TEST(DeleteOne, WritesPromptAndResultOnTwoRows) {
          << "z" << AltKey('D') << "0\r"
          << "5\r" << AltKey('X');
   ExpectLastRows(script, {"", "Delete which P [ 5] ?", "P [ 5] Deleted."});
-  EXPECT_TRUE(PolyIsEmpty(P[5]));
+  EXPECT_TRUE(PolyIsEmpty(LastRun().P[5]));
 }
 
 TEST(DeleteAll, EmptiesEveryMemory) {
@@ -277,8 +277,8 @@ TEST(DeleteAll, EmptiesEveryMemory) {
   ExpectLastRows(script, {"", "All Complex Polynomials P [i], i = 1.. 9 Deleted from Storage.", "",
                           "All Complex Roots R [i], i = 1.. 9 Deleted from Storage."});
   for (int i = 1; i <= MemoryCount; i++) {
-    EXPECT_TRUE(PolyIsEmpty(P[i]));
-    EXPECT_EQ(R[i], nullptr);
+    EXPECT_TRUE(PolyIsEmpty(LastRun().P[i]));
+    EXPECT_EQ(LastRun().R[i], nullptr);
   }
 }
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/polynomial_to_roots.h"
-#include "shell/registers.h"
+#include "shell/workspace.h"
 #include "shell_session.h"
 
 namespace {
@@ -41,8 +41,8 @@ TEST(PolynomialToRoots, ReplacesTheOldRootSet) {
   Script script;
   script << RootKeys({"5"}) << "em" << XSquaredMinusOne() << "p" << AltKey('X');
   RunProgram(script);
-  ASSERT_NE(RootC, nullptr);
-  EXPECT_EQ(RootC->count, 2);
+  ASSERT_NE(LastRun().RootC, nullptr);
+  EXPECT_EQ(LastRun().RootC->count, 2);
 }
 
 TEST(EnterRoots, ShowsCAndRootCOnACleanScreen) {
@@ -64,7 +64,7 @@ TEST(EnterRoots, EscShowsOnlyTheHeadings) {
             (std::vector<std::string>{"C:", TermRow(1, 0, 2), TermRow(-1, 0, 0), "RootC:"}))
       << ScreenText();
   EXPECT_EQ(LastRows(1), std::vector<std::string>{"RootC:"});
-  EXPECT_EQ(RootC, nullptr);
+  EXPECT_EQ(LastRun().RootC, nullptr);
 }
 
 TEST(LookAtRoots, ListsRootCAndWaits) {
@@ -83,9 +83,9 @@ TEST(LookAtPolynomialC, ArrowKeyOnlyEndsTheLook) {
          << "l" << kRightKey << AltKey('X');
   RunProgram(script);
   EXPECT_EQ(LastRows(2), (std::vector<std::string>{"", TermRow(5, 0, 0)})) << ScreenText();
-  ASSERT_FALSE(PolyIsEmpty(C));
-  EXPECT_EQ(C.first->coef.re, 5);
-  EXPECT_TRUE(PolyIsEmpty(A));
+  ASSERT_FALSE(PolyIsEmpty(LastRun().C));
+  EXPECT_EQ(LastRun().C.first->coef.re, 5);
+  EXPECT_TRUE(PolyIsEmpty(LastRun().A));
 }
 
 }  // namespace

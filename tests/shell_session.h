@@ -4,7 +4,8 @@
  * named keys, or in the notation of key scripts; the helpers below spell the
  * usual entries. A session runs
  * the whole program until it exits or waits for a key the script lacks,
- * then frees the menus it left filled (a real run starts only once).
+ * then frees the menus it left filled (a real run starts only once);
+ * LastRun() holds its workspace.
  */
 #pragma once
 
@@ -16,7 +17,7 @@
 #include <vector>
 
 #include "host/script_notation.h"
-#include "shell/startup.h"
+#include "last_run.h"
 #include "support/session.h"
 #include "tui/menu.h"
 
@@ -90,7 +91,7 @@ inline std::string RootKeys(const std::vector<std::string>& roots) {
 
 inline SessionEnd RunProgram(const Script& script) {
   StartSession(script.keys);
-  SessionEnd end = RunSession([] { RunOlvar(); });
+  SessionEnd end = RunSession([] { RunOlvarAfresh(); });
   for (int slot = 1; slot <= kMenuSlots; slot++) {
     FreeMenu(slot);
   }

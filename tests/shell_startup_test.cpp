@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "last_run.h"
 #include "pc/bios_video.h"
 #include "pc/memory.h"
 #include "present/display.h"
 #include "shell/command_loop.h"
 #include "shell/poly_commands.h"
-#include "shell/registers.h"
 #include "shell/startup.h"
 #include "support/session.h"
 #include "tui/menu.h"
@@ -44,7 +44,7 @@ struct ProgramRun {
 ProgramRun RunProgram(const std::vector<PcKey>& keys) {
   StartSession(keys);
   ProgramRun run;
-  run.end = RunSession([&] { run.code = RunOlvar(); });
+  run.end = RunSession([&] { run.code = RunOlvarAfresh(); });
   return run;
 }
 
@@ -151,8 +151,8 @@ TEST(Startup, TheMenuAlwaysOpensOnTheFirstItem) {
 TEST(Startup, CommandsSeeCInTheLetterGamma) {
   ProgramRun run = RunProgram({kEscKey, AltKey('X')});
   ASSERT_EQ(run.end.how, SessionEnd::How::Returned);
-  EXPECT_EQ(C.letter, 226);
-  EXPECT_TRUE(ExitRequested);
+  EXPECT_EQ(LastRun().C.letter, 226);
+  EXPECT_TRUE(LastRun().ExitRequested);
 }
 
 TEST(Startup, TheMainMenuHoldsTheNineteenItems) {
@@ -166,15 +166,15 @@ TEST(Startup, TheMainMenuHoldsTheNineteenItems) {
 TEST(Startup, ItemsAndHotKeysReachTheirCommands) {
   ProgramRun run = RunProgram({PcKey{'g', 0x22}, AltKey('P'), AltKey('P'), AltKey('X')});
   ASSERT_EQ(run.end.how, SessionEnd::How::Returned);
-  EXPECT_TRUE(IncreasingOrder) << "item 15 flipped the display order";
-  EXPECT_FALSE(PrintingOn) << "Alt-P twice";
+  EXPECT_TRUE(LastRun().IncreasingOrder) << "item 15 flipped the display order";
+  EXPECT_FALSE(LastRun().PrintingOn) << "Alt-P twice";
   EXPECT_EQ(Trimmed(ScreenRow(20)), "Display in Increasing Order = TRUE.");
   EXPECT_EQ(Trimmed(ScreenRow(22)), "Printing Toggled ON.");
   EXPECT_EQ(Trimmed(ScreenRow(24)), "Printing Toggled OFF.");
 
   ProgramRun cleared = RunProgram({PcKey{'z', 0x2C}, AltKey('X')});
   ASSERT_EQ(cleared.end.how, SessionEnd::How::Returned);
-  EXPECT_FALSE(IncreasingOrder) << "every start begins in decreasing order";
+  EXPECT_FALSE(LastRun().IncreasingOrder) << "every start begins in decreasing order";
   EXPECT_EQ(Trimmed(ScreenRow(1)), "") << "item 18 cleared the screen";
   EXPECT_EQ(ScreenAttr(40, 12), 0x1F);
 }

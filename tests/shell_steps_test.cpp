@@ -14,7 +14,7 @@ namespace {
 void FreshScreen() {
   InitScreen();
   CurrentAttr = 0x5F;
-  ClearPage(VideoPage, 0x1F);
+  ClearPage(Screen.VideoPage, 0x1F);
   MoveCursor(1, 1);
 }
 
@@ -60,8 +60,9 @@ struct OrderCase {
 };
 
 TEST(AskOrder, AcceptsOnlyWholeIntegers) {
-  const OrderCase cases[] = {{"12", true, 12},   {"-3", true, -3}, {"0", true, 0},
-                             {"-", false, 0},    {"", false, 0},   {"1234", true, 1234},
+  OutputSettings output;
+  const OrderCase cases[] = {{"12", true, 12},      {"-3", true, -3}, {"0", true, 0},
+                             {"-", false, 0},       {"", false, 0},   {"1234", true, 1234},
                              {"-1234", true, -1234}};
   for (const OrderCase& c : cases) {
     Script script;
@@ -71,7 +72,7 @@ TEST(AskOrder, AcceptsOnlyWholeIntegers) {
     int16_t n = 0;
     RunSession([&] {
       FreshScreen();
-      valid = AskOrder("Order of Integration [n > 0] = ", 4, 4, n);
+      valid = AskOrder(output, "Order of Integration [n > 0] = ", 4, 4, n);
     });
     EXPECT_EQ(valid, c.valid) << c.typed;
     if (c.valid) {

@@ -14,7 +14,7 @@
 #include "engine_support/term_list.h"
 #include "scratch_directory.h"
 #include "shell/file_commands.h"
-#include "shell/registers.h"
+#include "shell/workspace.h"
 #include "shell_session.h"
 
 namespace {
@@ -31,15 +31,6 @@ std::vector<TermSpec> TermsOf(const Polynomial& p) {
 
 class StopTest : public ScratchDirectoryTest {
  protected:
-  void SetUp() override {
-    ScratchDirectoryTest::SetUp();
-    SetDefaultDataPath();
-  }
-  void TearDown() override {
-    ClearRegisters();
-    ScratchDirectoryTest::TearDown();
-  }
-
   // A file of `lines` terms 1 at orders 0, 1, ...
   void WriteOnes(int lines) {
     std::ostringstream text;
@@ -65,10 +56,10 @@ TEST_F(StopTest, ProductStopsAndKeepsTheRegisters) {
     script << kBefore << FunctionKey(7) << "\r\r\r\r"
            << "muu" << stop;
     ExpectInterrupted(script);
-    EXPECT_EQ(TermsOf(A), kXPlusOneTerms);
-    EXPECT_EQ(TermsOf(B), kXPlusOneTerms);
-    ASSERT_FALSE(PolyIsEmpty(C));
-    EXPECT_EQ(C.last->order, 199);  // the file's polynomial, not its square
+    EXPECT_EQ(TermsOf(LastRun().A), kXPlusOneTerms);
+    EXPECT_EQ(TermsOf(LastRun().B), kXPlusOneTerms);
+    ASSERT_FALSE(PolyIsEmpty(LastRun().C));
+    EXPECT_EQ(LastRun().C.last->order, 199);  // the file's polynomial, not its square
   }
 }
 
@@ -81,8 +72,8 @@ TEST_F(StopTest, DivisionStopsAndKeepsTheRegisters) {
          << "duu"
          << "31\r" << kCtrlCKey;
   ExpectInterrupted(script);
-  EXPECT_EQ(TermsOf(A), kXPlusOneTerms);
-  EXPECT_EQ(TermsOf(C), (std::vector<TermSpec>{{6e3331L, 12, 1}}));
+  EXPECT_EQ(TermsOf(LastRun().A), kXPlusOneTerms);
+  EXPECT_EQ(TermsOf(LastRun().C), (std::vector<TermSpec>{{6e3331L, 12, 1}}));
 }
 
 TEST_F(StopTest, ReadingStopsAndKeepsC) {
@@ -90,7 +81,7 @@ TEST_F(StopTest, ReadingStopsAndKeepsC) {
   Script script;
   script << kBefore << FunctionKey(7) << "\r\r\r\r" << kCtrlCKey;
   ExpectInterrupted(script);
-  EXPECT_EQ(TermsOf(C), (std::vector<TermSpec>{{1, 0, 0}, {2, 0, 1}, {1, 0, 2}}));
+  EXPECT_EQ(TermsOf(LastRun().C), (std::vector<TermSpec>{{1, 0, 0}, {2, 0, 1}, {1, 0, 2}}));
 }
 
 // A break key read at the menu is only a key there: the next command runs on.
@@ -101,7 +92,7 @@ TEST_F(StopTest, WithoutTheKeyTheProductFinishes) {
   RunProgram(script);
   EXPECT_EQ(ScreenRow(24).find("Operation Interrupted"), std::string::npos);
   EXPECT_GT(ScriptBreakPolls(), 0);
-  EXPECT_EQ(C.last->order, 398);
+  EXPECT_EQ(LastRun().C.last->order, 398);
 }
 
 // Multiply and Divide hold the old A and B for a stop to put back. A session
@@ -112,7 +103,7 @@ TEST_F(StopTest, HeldOperandsAreReleasedWhenASessionEndsInTheCommand) {
     Script script;
     script << kBefore << command;
     RunProgram(script);
-    ClearRegisters();
+    LastRun() = Workspace();
 #if defined(__SANITIZE_ADDRESS__)
     EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << command;
 #endif

@@ -29,8 +29,7 @@ Snapshot TakeSnapshot() {
   return shot;
 }
 
-const std::string kSomeOutput =
-    "em" + XSquaredMinusOne() + "l\r" + "g" + "l\r";
+const std::string kSomeOutput = "em" + XSquaredMinusOne() + "l\r" + "g" + "l\r";
 
 TEST(Help, ShowsItsScreenInsideAFrame) {
   Script script;
@@ -44,9 +43,13 @@ TEST(Help, ShowsItsScreenInsideAFrame) {
       << ScreenText();
   EXPECT_EQ(ScreenAttr(32, 2), 0x1E);
   const std::pair<int, const char*> lines[] = {
-      {4, "Alt-D Delete one Stored Polynomial"}, {9, "Alt-X Exit"}, {10, ""},
-      {11, "   F3 Delete All Stored Polynomials"}, {16, "   F8 Read Roots from File"},
-      {17, ""}, {18, "Enter two zeros to end any polynomial entry."}};
+      {4, "Alt-D Delete one Stored Polynomial"},
+      {9, "Alt-X Exit"},
+      {10, ""},
+      {11, "   F3 Delete All Stored Polynomials"},
+      {16, "   F8 Read Roots from File"},
+      {17, ""},
+      {18, "Enter two zeros to end any polynomial entry."}};
   for (auto [row, text] : lines) {
     EXPECT_EQ(Trimmed(ScreenRow(row).substr(3, 76)), text) << row;
   }
@@ -71,7 +74,8 @@ TEST(Help, RestoresTheScreenExactly) {
 // The cursor stays below the last help line, and later output goes on from there.
 TEST(Help, LaterOutputContinuesBelowTheLastHelpLine) {
   Script script;
-  script << "z" << AltKey('H') << "q" << "g" << AltKey('X');
+  script << "z" << AltKey('H') << "q"
+         << "g" << AltKey('X');
   RunProgram(script);
   std::vector<std::string> rows(19, "");
   rows.push_back("Display in Increasing Order = TRUE.");
@@ -99,24 +103,28 @@ TEST(TogglePrinting, TwiceWritesOnThenOff) {
   script << "z" << AltKey('P') << AltKey('P') << AltKey('X');
   RunProgram(script);
   EXPECT_EQ(Rows(1, 5), (std::vector<std::string>{"", "Printing Toggled ON.", "",
-                                                   "Printing Toggled OFF.", ""}));
-  EXPECT_FALSE(PrintingOn);
+                                                  "Printing Toggled OFF.", ""}));
+  EXPECT_FALSE(LastRun().PrintingOn);
 }
 
 TEST(ToggleDisplayOrder, NamesTheNewSettingAndListsLowestFirst) {
   Script script;
-  script << "em" << XSquaredMinusOne() << "z" << "g" << "l\r" << "g" << AltKey('X');
+  script << "em" << XSquaredMinusOne() << "z"
+         << "g"
+         << "l\r"
+         << "g" << AltKey('X');
   RunProgram(script);
   EXPECT_EQ(Rows(1, 7), (std::vector<std::string>{"", "Display in Increasing Order = TRUE.", "",
-                                                   TermRow(-1, 0, 0), TermRow(1, 0, 2), "",
-                                                   "Display in Increasing Order = FALSE."}))
+                                                  TermRow(-1, 0, 0), TermRow(1, 0, 2), "",
+                                                  "Display in Increasing Order = FALSE."}))
       << ScreenText();
-  EXPECT_FALSE(IncreasingOrder);
+  EXPECT_FALSE(LastRun().IncreasingOrder);
 }
 
 TEST(ClearDisplay, LeavesABlueScreenAndWritesFromTheTop) {
   Script script;
-  script << "em" << XSquaredMinusOne() << "l\r" << "z" << AltKey('X');
+  script << "em" << XSquaredMinusOne() << "l\r"
+         << "z" << AltKey('X');
   RunProgram(script);
   for (int y = 1; y <= 25; y++) {
     for (int x = 1; x <= 80; x++) {
@@ -128,7 +136,9 @@ TEST(ClearDisplay, LeavesABlueScreenAndWritesFromTheTop) {
   EXPECT_EQ(ShownCursor().y, 1);
 
   Script next;
-  next << "em" << XSquaredMinusOne() << "l\r" << "z" << "l\r" << AltKey('X');
+  next << "em" << XSquaredMinusOne() << "l\r"
+       << "z"
+       << "l\r" << AltKey('X');
   RunProgram(next);
   EXPECT_EQ(Rows(1, 3), (std::vector<std::string>{"", TermRow(1, 0, 2), TermRow(-1, 0, 0)}));
   EXPECT_EQ(ScreenAttr(10, 2), 0x5F);

@@ -305,7 +305,7 @@ TEST(FieldEditorTest, MonitorDialogAsksUntilConfirmed) {
   EXPECT_EQ(Cells(22, 11, 36), "Monitor Currently Set For Monochrome");
 
   Edit(*t, {Ext(131), {'m', 0}, {'n', 0}, {' ', 0}, {'y', 0}, {'Z', 0}, kPgDnKey});
-  EXPECT_EQ(VideoBase, kMonoSegment);
+  EXPECT_EQ(Screen.VideoBase, kMonoSegment);
   EXPECT_EQ(t->fields[0].Text, "Zbc");
   EXPECT_EQ(Trimmed(ScreenRow(14)), "");
   EXPECT_EQ(CurrentAttr, kCallerAttr);

@@ -46,6 +46,7 @@ std::string Cells(int from, int count, int row) {
 }
 
 TEST(IntegerFieldTest, TypedKeys) {
+  OutputSettings output;
   // Rightmost cell 40 of row 10, 4 digits; cells shown: columns 35..40.
   FieldCase cases[] = {
       {"1234", "1234", "  1234", 0},
@@ -64,7 +65,7 @@ TEST(IntegerFieldTest, TypedKeys) {
     StartSession(Typed(c.keys + "\r"));
     InitScreen();
     std::string text = "old";
-    EXPECT_EQ(RunSession([&] { IntegerField(text, 40, 10, 0x5F, 4); }).how,
+    EXPECT_EQ(RunSession([&] { IntegerField(output, text, 40, 10, 0x5F, 4); }).how,
               SessionEnd::How::Returned);
     EXPECT_EQ(text, c.text) << c.keys;
     EXPECT_EQ(Cells(35, 6, 10), c.cells) << c.keys;
@@ -74,22 +75,23 @@ TEST(IntegerFieldTest, TypedKeys) {
 }
 
 TEST(IntegerFieldTest, LimitZeroReturnsAtOnceAndNoBellWhenBeepIsOff) {
+  OutputSettings output;
   StartSession(Typed("1\r"));
   InitScreen();
   std::string text = "old";
-  IntegerField(text, 40, 10, 0x5F, 0);
+  IntegerField(output, text, 40, 10, 0x5F, 0);
   EXPECT_EQ(text, "");
   EXPECT_EQ(ScriptKeysLeft(), 2);
 
   StartSession(Typed("123\r"));
-  BeepOn = false;
-  IntegerField(text, 40, 10, 0x5F, 2);
-  BeepOn = true;
+  output.BeepOn = false;
+  IntegerField(output, text, 40, 10, 0x5F, 2);
   EXPECT_EQ(text, "12");
   EXPECT_EQ(ScriptBellCount(), 0);
 }
 
 TEST(RealFieldTest, TypedKeys) {
+  OutputSettings output;
   // Point at column 30 of row 5, 10 integer digits, 20 after the point;
   // cells shown: columns 26..36.
   FieldCase cases[] = {
@@ -113,7 +115,7 @@ TEST(RealFieldTest, TypedKeys) {
     StartSession(Typed(c.keys + "\r"));
     InitScreen();
     std::string text = "old";
-    EXPECT_EQ(RunSession([&] { RealField(text, 30, 5, 0x5F, 10, 20); }).how,
+    EXPECT_EQ(RunSession([&] { RealField(output, text, 30, 5, 0x5F, 10, 20); }).how,
               SessionEnd::How::Returned);
     EXPECT_EQ(text, c.text) << c.keys;
     EXPECT_EQ(Cells(26, 11, 5), c.cells) << c.keys;
@@ -122,32 +124,34 @@ TEST(RealFieldTest, TypedKeys) {
 }
 
 TEST(RealFieldTest, LimitsBeep) {
+  OutputSettings output;
   StartSession(Typed(std::string(11, '9') + "." + std::string(21, '1') + "\r"));
   InitScreen();
   std::string text;
-  RealField(text, 30, 5, 0x5F, 10, 20);
+  RealField(output, text, 30, 5, 0x5F, 10, 20);
   EXPECT_EQ(text, std::string(10, '9') + "." + std::string(20, '1'));
   EXPECT_EQ(ScriptBellCount(), 2);
   EXPECT_EQ(Cells(20, 10, 5), std::string(10, '9'));
 
   StartSession(Typed("-9999999999\r"));
-  RealField(text, 30, 5, 0x5F, 10, 20);
+  RealField(output, text, 30, 5, 0x5F, 10, 20);
   EXPECT_EQ(text, "-9999999999");
   EXPECT_EQ(ScriptBellCount(), 0);
 
   StartSession(Typed("1." + std::string(19, '0') + "E+\r"));
-  RealField(text, 30, 5, 0x5F, 10, 20);
+  RealField(output, text, 30, 5, 0x5F, 10, 20);
   EXPECT_EQ(text, "1." + std::string(19, '0') + "E");
   EXPECT_EQ(ScriptBellCount(), 1);
 }
 
 TEST(RealFieldTest, OffTheScreenReturnsEmptyWithoutDrawing) {
+  OutputSettings output;
   StartSession(Typed("1\r"));
   InitScreen();
   std::string text = "old";
-  RealField(text, 81, 5, 0x5F, 10, 20);
+  RealField(output, text, 81, 5, 0x5F, 10, 20);
   EXPECT_EQ(text, "");
-  RealField(text, 10, 26, 0x5F, 10, 20);
+  RealField(output, text, 10, 26, 0x5F, 10, 20);
   EXPECT_EQ(text, "");
   EXPECT_EQ(ScriptKeysLeft(), 2);
 }

@@ -31,7 +31,7 @@ class ScreenTest : public ::testing::Test {
 
   static CursorPlace Cursor() {
     ReadCursor();
-    return {CursorX, CursorY, false};
+    return {Screen.CursorX, Screen.CursorY, false};
   }
 
   // Marks row y with its own letter so scrolling can be followed.
@@ -240,9 +240,9 @@ TEST_F(ScreenTest, SaveAndClearThenRestoreIsIdentity) {
 }
 
 TEST_F(ScreenTest, DirectWritesGoToVideoPage) {
-  VideoPage = 2;
+  Screen.VideoPage = 2;
   RecomputeVideoSegment();
-  EXPECT_EQ(VideoSegment, 0xB800 + 0x200);
+  EXPECT_EQ(Screen.VideoSegment, 0xB800 + 0x200);
   WriteAt("page two", 1, 1, 0x07);
   EXPECT_EQ(Trimmed(PageRow(2, 1)), "page two");
   EXPECT_EQ(Trimmed(ScreenRow(1)), "") << "page 0 is still shown";
@@ -255,14 +255,14 @@ TEST_F(ScreenTest, InitScreenFindsTheVgaAndResetsTheMode) {
   WriteAt("gone", 1, 1, 0x07);
   SelectPage(3);
   InitScreen();
-  EXPECT_EQ(ScreenCols, 80);
-  EXPECT_EQ(ScreenRows, 25);
-  EXPECT_TRUE(IsColour);
-  EXPECT_TRUE(EgaVga);
-  EXPECT_TRUE(VgaPresent);
-  EXPECT_FALSE(ExtendedLines);
-  EXPECT_EQ(VideoPage, 3) << "the page shown when InitScreen began";
-  EXPECT_EQ(VideoSegment, 0xB800 + 0x300);
+  EXPECT_EQ(Screen.ScreenCols, 80);
+  EXPECT_EQ(Screen.ScreenRows, 25);
+  EXPECT_TRUE(Screen.IsColour);
+  EXPECT_TRUE(Screen.EgaVga);
+  EXPECT_TRUE(Screen.VgaPresent);
+  EXPECT_FALSE(Screen.ExtendedLines);
+  EXPECT_EQ(Screen.VideoPage, 3) << "the page shown when InitScreen began";
+  EXPECT_EQ(Screen.VideoSegment, 0xB800 + 0x300);
   EXPECT_EQ(ActivePage(), 0) << "the mode set shows page 0";
   EXPECT_EQ(Trimmed(PageRow(0, 1)), "") << "and blanks the screen";
 }
@@ -276,7 +276,7 @@ TEST_F(ScreenTest, CursorShapes) {
   EXPECT_EQ(Video.cursorEnd, 10);
   HideCursor();
   EXPECT_TRUE(ShownCursor().hidden);
-  EXPECT_EQ(CursorShape[1], 10) << "HideCursor remembers the insert shape";
+  EXPECT_EQ(Screen.CursorShape[1], 10) << "HideCursor remembers the insert shape";
   ShowCursor();
   EXPECT_EQ(Video.cursorStart, 13);
   EXPECT_EQ(Video.cursorEnd, 10);

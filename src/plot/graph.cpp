@@ -120,7 +120,7 @@ void WriteRangeLines(const PlotArea& area) {
 
 }  // namespace
 
-void DrawPlot(const PlotList& list, GridSettings grid) {
+void DrawPlot(OutputSettings& output, const PlotList& list, GridSettings grid) {
   if (list.empty() || list.front().points.empty() || !HasDrawablePoint(list)) {
     ConsoleWriteLine("Error -- no data to plot");
     WaitForEnterLine();
@@ -141,11 +141,11 @@ void DrawPlot(const PlotList& list, GridSettings grid) {
   SetTextStyle(SmallFont, HorizDir, 4);
   DrawHorizontalGrid(area, grid);
   DrawVerticalGrid(area, grid);
-  bool printed = !PrintingOn || PrintGraphicsScreen();
+  bool printed = !output.PrintingOn || PrintGraphicsScreen();
   WaitForKeyOrClick();
   CloseGraph();
   if (!printed) {
-    PrinterFault();
+    PrinterFault(output);
   }
   WriteRangeLines(area);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "plot/plot_list.h"
+#include "tui/output_settings.h"
 
 // The grid of one drawing: the step counts and spacings (a spacing of 0 is
 // derived from its count, a count of 0 from its spacing) and whether labels
@@ -20,6 +21,6 @@ struct GridSettings {
   bool ExponentLabels = false;
 };
 
-// Draws the list, prints it as a picture while PrintingOn is set, waits for
+// Draws the list, prints it as a picture while output.PrintingOn is set, waits for
 // a key, closes graphics and writes the ranges.
-void DrawPlot(const PlotList& list, GridSettings grid);
+void DrawPlot(OutputSettings& output, const PlotList& list, GridSettings grid);

@@ -107,15 +107,21 @@ PlotList PlotSamples(const Polynomial& p, Complex z1, Complex z2, int kind) {
   return SampleSeries(p, z1, path.step, kind);
 }
 
-void PlotPolynomial(const Polynomial& p, Complex z1, Complex z2, int kind, bool fixedLabels) {
+void PlotPolynomial(OutputSettings& output,
+                    const Polynomial& p,
+                    Complex z1,
+                    Complex z2,
+                    int kind,
+                    bool fixedLabels) {
   PlotList series = PlotSamples(p, z1, z2, kind);
   if (series.empty()) {
     ShowMessage("Too small an interval to plot.");
     return;
   }
-  DrawPlot(series, {.XTickCount = 8,
-                    .YTickCount = 7,
-                    .XTickStep = 0,
-                    .YTickStep = 0,
-                    .ExponentLabels = !fixedLabels});
+  DrawPlot(output, series,
+           {.XTickCount = 8,
+            .YTickCount = 7,
+            .XTickStep = 0,
+            .YTickStep = 0,
+            .ExponentLabels = !fixedLabels});
 }

@@ -14,6 +14,7 @@
 #include "engine/complex.h"
 #include "engine/polynomial.h"
 #include "plot/plot_list.h"
+#include "tui/output_settings.h"
 
 inline constexpr int MagnitudePlot = 1;
 inline constexpr int PhasePlot = 2;
@@ -24,7 +25,12 @@ inline constexpr int ZPlanePlot = 3;
 PlotList PlotSamples(const Polynomial& p, Complex z1, Complex z2, int kind);
 
 // fixedLabels: grid labels with decimals rather than in exponent form.
-void PlotPolynomial(const Polynomial& p, Complex z1, Complex z2, int kind, bool fixedLabels);
+void PlotPolynomial(OutputSettings& output,
+                    const Polynomial& p,
+                    Complex z1,
+                    Complex z2,
+                    int kind,
+                    bool fixedLabels);
 
 // The angle of z in radians, -pi to pi (the negative real axis gives -pi).
 long double PhaseAngle(Complex z);

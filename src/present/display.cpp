@@ -1,5 +1,5 @@
 /*
- * Term and root lines on the screen and, while PrintingOn is set, the same
+ * Term and root lines on the screen and, while output.PrintingOn is set, the same
  * characters on the printer: the first part with WriteText/PrinterWrite,
  * the rest of the line with WriteLine/PrintLine.
  */
@@ -12,24 +12,6 @@
 #include "tui/dos_errors.h"
 #include "tui/number_text.h"
 #include "tui/screen_draw.h"
-
-long double SmallLimit = SmallThreshold(DecimalPlaces);
-bool PrintingOn = false;
-
-void InitDisplay() {
-  SmallLimit = SmallThreshold(DecimalPlaces);
-}
-
-// 10^decimals is exact in the extended real up to 10^27, so one rounding
-// gives the extended value nearest 10^-decimals (1e-8L for 8): a part of
-// exactly 0.00000001, typed, read or computed, is not below it.
-long double SmallThreshold(uint8_t decimals) {
-  long double power = 1.0L;
-  for (int i = 0; i < decimals; ++i) {
-    power *= 10.0L;
-  }
-  return 1.0L / power;
-}
 
 std::string NumberText(long double x, uint8_t width, uint8_t decimals, long double threshold) {
   if (width == 0) {
@@ -55,31 +37,31 @@ std::string ImaginaryText(long double im) {
 }
 
 // One screen line in two pieces, copied to the printer while printing is on.
-void ShowLine(const std::string& head, const std::string& tail) {
+void ShowLine(OutputSettings& output, const std::string& head, const std::string& tail) {
   WriteText(head);
   WriteLine(tail);
-  if (PrintingOn) {
+  if (output.PrintingOn) {
     PrinterWrite(head);
-    PrintLine(tail);
+    PrintLine(output, tail);
   }
 }
 
 }  // namespace
 
-void PrintLine(const std::string& text) {
+void PrintLine(OutputSettings& output, const std::string& text) {
   if (!PrinterWriteLine(text)) {
-    PrinterFault();
+    PrinterFault(output);
   }
 }
 
-void PrinterFault() {
+void PrinterFault(OutputSettings& output) {
   constexpr uint16_t kDeviceWriteFault = 160;
-  PrintingOn = false;
+  output.PrintingOn = false;
   ConsoleBell();
   ShowErrorBox(IoErrorText(kDeviceWriteFault));
 }
 
-void DisplayTerm(Complex coefficient, unsigned char letter, int16_t order) {
+void DisplayTerm(OutputSettings& output, Complex coefficient, unsigned char letter, int16_t order) {
   Complex shown = coefficient;
   CleanComplex(shown);
   std::string tail = ImaginaryText(shown.im);
@@ -87,23 +69,23 @@ void DisplayTerm(Complex coefficient, unsigned char letter, int16_t order) {
   tail += static_cast<char>(letter);
   tail += '^';
   tail += IntToText(order, 0);
-  ShowLine(DisplayNumber(shown.re), tail);
+  ShowLine(output, DisplayNumber(shown.re), tail);
 }
 
-void DisplayPolynomial(const Polynomial& p, bool increasing) {
+void DisplayPolynomial(OutputSettings& output, const Polynomial& p, bool increasing) {
   for (const Term* t = increasing ? p.first : p.last; t != nullptr;
        t = increasing ? t->next : t->prev) {
-    DisplayTerm(t->coef, p.letter, t->order);
+    DisplayTerm(output, t->coef, p.letter, t->order);
   }
 }
 
-void DisplayRoots(RootSet* r) {
+void DisplayRoots(OutputSettings& output, RootSet* r) {
   if (r == nullptr) {
     return;
   }
   for (int i = 0; i < r->count; ++i) {
     CleanComplex(r->roots[i]);
-    ShowLine(DisplayNumber(r->roots[i].re), ImaginaryText(r->roots[i].im));
+    ShowLine(output, DisplayNumber(r->roots[i].re), ImaginaryText(r->roots[i].im));
   }
 }
 

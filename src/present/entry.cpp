@@ -30,7 +30,7 @@ constexpr char kEnterRootPrompt[] = "Enter Root : [Real, Imaginary]";
 
 // The dialog's corner on the screen shown now, which becomes the page written.
 WindowCorner PlaceDialog(uint8_t x, uint8_t y, uint8_t height) {
-  VideoPage = ActivePage();
+  Screen.VideoPage = ActivePage();
   RecomputeVideoSegment();
   return PlaceWindow(x, y, kDialogWidth, height);
 }
@@ -48,25 +48,29 @@ void CloseDialog(const BlockBuffer& buffer, WindowCorner at, uint8_t height) {
   WindowRecordClose();
 }
 
-long double AskReal(const char* label, uint8_t x, uint8_t labelRow, uint8_t pointColumn) {
+long double AskReal(const OutputSettings& output,
+                    const char* label,
+                    uint8_t x,
+                    uint8_t labelRow,
+                    uint8_t pointColumn) {
   WriteAt(label, x, labelRow, kLabelAttr);
   std::string text;
-  RealField(text, pointColumn, labelRow + 1, kDialogAttr, kIntegerDigits, kFractionChars);
+  RealField(output, text, pointColumn, labelRow + 1, kDialogAttr, kIntegerDigits, kFractionChars);
   return TextToReal(text);
 }
 
-Complex AskComplex(WindowCorner at) {
+Complex AskComplex(const OutputSettings& output, WindowCorner at) {
   Complex value;
-  value.re = AskReal("Real:", at.x + 2, at.y + 3, at.x + 13);
-  value.im = AskReal("Imaginary:", at.x + 2, at.y + 5, at.x + 13);
+  value.re = AskReal(output, "Real:", at.x + 2, at.y + 3, at.x + 13);
+  value.im = AskReal(output, "Imaginary:", at.x + 2, at.y + 5, at.x + 13);
   return value;
 }
 
-int16_t AskOrder(WindowCorner at) {
+int16_t AskOrder(const OutputSettings& output, WindowCorner at) {
   WriteAt("Order:", at.x + 16, at.y + 7, kLabelAttr);
   for (;;) {
     std::string text;
-    IntegerField(text, at.x + 31, at.y + 7, kDialogAttr, kOrderDigits);
+    IntegerField(output, text, at.x + 31, at.y + 7, kDialogAttr, kOrderDigits);
     bool error = false;
     int16_t order = TextToInteger(text, error);
     if (!error && std::abs(order) <= kOrderLimit) {
@@ -121,8 +125,8 @@ unsigned char AskLetter(unsigned char current,
 unsigned char PromptLetter(const std::string& prompt, bool forRoots, unsigned char initial) {
   WriteText(prompt);
   ReadCursor();
-  uint8_t x = CursorX - 2;
-  uint8_t y = CursorY;
+  uint8_t x = Screen.CursorX - 2;
+  uint8_t y = Screen.CursorY;
   return forRoots ? AskLetter(' ', DefaultLetter, true, x, y)
                   : AskLetter(initial, initial, false, x, y);
 }
@@ -158,39 +162,43 @@ bool AcceptRoot(Polynomial& target, RootSet* roots, Polynomial& w, Complex r) {
   return true;
 }
 
-void PrintRootEntryResult(const Polynomial& target, RootSet* roots) {
-  PrintLine("Polynomial of Order " + std::to_string(PolyMaxAbsOrder(target)) + " :");
-  if (PrintingOn) {
-    PrintLine("");
+void PrintRootEntryResult(OutputSettings& output, const Polynomial& target, RootSet* roots) {
+  PrintLine(output, "Polynomial of Order " + std::to_string(PolyMaxAbsOrder(target)) + " :");
+  if (output.PrintingOn) {
+    PrintLine(output, "");
   }
-  DisplayPolynomial(target, false);
-  DisplayRoots(roots);
+  DisplayPolynomial(output, target, false);
+  DisplayRoots(output, roots);
 }
 
 }  // namespace
 
-void EnterComplex(Complex& value, uint8_t x, uint8_t y) {
+void EnterComplex(const OutputSettings& output, Complex& value, uint8_t x, uint8_t y) {
   constexpr uint8_t height = 9;
   WindowCorner at = PlaceDialog(x, y, height);
   BlockBuffer buffer;
   OpenDialog(buffer, at, height, "Enter Complex Number");
-  value = AskComplex(at);
+  value = AskComplex(output, at);
   CloseDialog(buffer, at, height);
 }
 
-void EnterTerm(Complex& coefficient, int16_t& order, uint8_t x, uint8_t y) {
+void EnterTerm(const OutputSettings& output,
+               Complex& coefficient,
+               int16_t& order,
+               uint8_t x,
+               uint8_t y) {
   constexpr uint8_t height = 10;
   WindowCorner at = PlaceDialog(x, y, height);
   BlockBuffer buffer;
   OpenDialog(buffer, at, height, "Enter Complex Coefficient & Order");
-  coefficient = AskComplex(at);
-  order = ComplexAbs(coefficient) > ZeroTolerance ? AskOrder(at) : 0;
+  coefficient = AskComplex(output, at);
+  order = ComplexAbs(coefficient) > ZeroTolerance ? AskOrder(output, at) : 0;
   CloseDialog(buffer, at, height);
 }
 
-void EnterPolynomial(Polynomial& p) {
+void EnterPolynomial(OutputSettings& output, Polynomial& p) {
   uint8_t savedAttr = CurrentAttr;
-  ClearPage(VideoPage, kEntryScreenAttr);
+  ClearPage(Screen.VideoPage, kEntryScreenAttr);
   MoveCursor(1, 1);
   PolyInit(p);
   CurrentAttr = kDialogAttr;
@@ -200,52 +208,52 @@ void EnterPolynomial(Polynomial& p) {
   do {
     CurrentAttr = kEntryScreenAttr;
     int16_t order = 0;
-    EnterTerm(coefficient, order, 60, 40);
+    EnterTerm(output, coefficient, order, 60, 40);
     if (!IsExactZero(coefficient)) {
       PolyAddTerm(p, coefficient, order);
     }
-    ClearPage(VideoPage, CurrentAttr);
+    ClearPage(Screen.VideoPage, CurrentAttr);
     MoveCursor(1, 1);
     PolyPrune(p);
     PolynomialHeader(p);
-    DisplayPolynomial(p, false);
+    DisplayPolynomial(output, p, false);
   } while (!IsExactZero(coefficient));
-  ClearPage(VideoPage, kEntryScreenAttr);
+  ClearPage(Screen.VideoPage, kEntryScreenAttr);
   CurrentAttr = savedAttr;
 }
 
-void EnterRoots(Polynomial& target, RootSetHandle& roots) {
+void EnterRoots(OutputSettings& output, Polynomial& target, RootSetHandle& roots) {
   uint8_t savedAttr = CurrentAttr;
-  bool wasPrinting = PrintingOn;
-  PrintingOn = false;
+  bool wasPrinting = output.PrintingOn;
+  output.PrintingOn = false;
   roots = std::make_unique<RootSet>();
   CurrentAttr = kDialogAttr;
-  ClearPage(VideoPage, kDialogAttr);
+  ClearPage(Screen.VideoPage, kDialogAttr);
   MoveCursor(1, 1);
   Polynomial w;
   PolyInit(w);
   w.letter = PromptLetter("Enter Polynomial Variable : [\xE0]", true, DefaultLetter);
-  ClearPage(VideoPage, kEntryScreenAttr);
+  ClearPage(Screen.VideoPage, kEntryScreenAttr);
   MoveCursor(1, 1);
   WriteLine(kEnterRootPrompt);
   Complex r;
   do {
     CurrentAttr = kEntryScreenAttr;
-    EnterComplex(r, 60, 1);
-    ClearPage(VideoPage, CurrentAttr);
+    EnterComplex(output, r, 60, 1);
+    ClearPage(Screen.VideoPage, CurrentAttr);
     MoveCursor(1, 1);
-    DisplayRoots(roots.get());
+    DisplayRoots(output, roots.get());
     if (!IsExactZero(r)) {
       AcceptRoot(target, roots.get(), w, r);
       PolynomialHeader(target);
-      DisplayPolynomial(target, false);
+      DisplayPolynomial(output, target, false);
     }
     WriteLine("");
     WriteLine(kEnterRootPrompt);
   } while (!IsExactZero(r));
   if (wasPrinting) {
-    PrintingOn = true;
-    PrintRootEntryResult(target, roots.get());
+    output.PrintingOn = true;
+    PrintRootEntryResult(output, target, roots.get());
   }
   CurrentAttr = savedAttr;
 }

@@ -11,20 +11,25 @@
 #include "engine/complex.h"
 #include "engine/polynomial.h"
 #include "engine/root_set.h"
+#include "tui/output_settings.h"
 
 inline constexpr uint8_t kDialogAttr = 0x5F;
 inline constexpr uint8_t kLabelAttr = 0x1E;
 inline constexpr uint8_t kEntryScreenAttr = 0x1F;
 
 // "Enter Complex Number": real and imaginary part.
-void EnterComplex(Complex& value, uint8_t x, uint8_t y);
+void EnterComplex(const OutputSettings& output, Complex& value, uint8_t x, uint8_t y);
 // "Enter Complex Coefficient & Order": the order is asked only when
 // |coefficient| > 1e-15 (otherwise 0) and must lie in -4931..4931.
-void EnterTerm(Complex& coefficient, int16_t& order, uint8_t x, uint8_t y);
+void EnterTerm(const OutputSettings& output,
+               Complex& coefficient,
+               int16_t& order,
+               uint8_t x,
+               uint8_t y);
 // Replaces p (the caller has released it) by the polynomial typed: a
 // letter, then terms until a zero coefficient.
-void EnterPolynomial(Polynomial& p);
+void EnterPolynomial(OutputSettings& output, Polynomial& p);
 // Replaces roots and target (both released by the caller) by the roots
 // typed until a zero root, and the monic polynomial having them; at most
 // MaxDegree() roots (pc/max_degree.h). Printing is held back until the end.
-void EnterRoots(Polynomial& target, RootSetHandle& roots);
+void EnterRoots(OutputSettings& output, Polynomial& target, RootSetHandle& roots);

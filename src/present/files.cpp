@@ -42,7 +42,11 @@ void ReportUnreadLine(int code) {
 
 }  // namespace
 
-void SavePolynomial(const Polynomial& p, uint8_t width, uint8_t decimals, DosFile& file) {
+void SavePolynomial(OutputSettings& output,
+                    const Polynomial& p,
+                    uint8_t width,
+                    uint8_t decimals,
+                    DosFile& file) {
   long double threshold = decimals >= 1 ? SmallThreshold(decimals) : 0;
   for (const Term* t = p.last; t != nullptr; t = t->prev) {
     Complex c = t->coef;
@@ -50,18 +54,18 @@ void SavePolynomial(const Polynomial& p, uint8_t width, uint8_t decimals, DosFil
     DosWriteLine(file, PartsText(c, width, decimals, threshold) + "  " + std::to_string(t->order));
   }
   WriteLine("");
-  DisplayPolynomial(p, false);
+  DisplayPolynomial(output, p, false);
 }
 
-void SaveRoots(RootSet* r, uint8_t width, uint8_t decimals, DosFile& file) {
+void SaveRoots(OutputSettings& output, RootSet* r, uint8_t width, uint8_t decimals, DosFile& file) {
   for (int i = 0; r != nullptr && i < r->count; ++i) {
     CleanComplex(r->roots[i]);
     DosWriteLine(file, PartsText(r->roots[i], width, decimals, SmallLimit));
   }
-  DisplayRoots(r);
+  DisplayRoots(output, r);
 }
 
-void ReadPolynomial(Polynomial& p, DosFile& file) {
+void ReadPolynomial(OutputSettings& output, Polynomial& p, DosFile& file) {
   TermTable lines;  // the lines' terms summed as PolyAddTerm sums them, in any order
   TermTableInit(lines);
   do {
@@ -87,10 +91,10 @@ void ReadPolynomial(Polynomial& p, DosFile& file) {
   PolyPrune(read);
   p = std::move(read);
   WriteLine("");
-  DisplayPolynomial(p, false);
+  DisplayPolynomial(output, p, false);
 }
 
-void ReadRoots(RootSetHandle& r, DosFile& file) {
+void ReadRoots(OutputSettings& output, RootSetHandle& r, DosFile& file) {
   RootSetHandle read;
   read = std::make_unique<RootSet>();
   bool full = false;
@@ -113,5 +117,5 @@ void ReadRoots(RootSetHandle& r, DosFile& file) {
     ShowRootSetFull();
   }
   WriteLine("");
-  DisplayRoots(r.get());
+  DisplayRoots(output, r.get());
 }

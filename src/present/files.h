@@ -22,14 +22,19 @@
 #include "engine/polynomial.h"
 #include "engine/root_set.h"
 #include "pc/dos_file.h"
+#include "tui/output_settings.h"
 
 // Writes p's lines, then an empty screen line and p's listing.
-void SavePolynomial(const Polynomial& p, uint8_t width, uint8_t decimals, DosFile& file);
+void SavePolynomial(OutputSettings& output,
+                    const Polynomial& p,
+                    uint8_t width,
+                    uint8_t decimals,
+                    DosFile& file);
 // Cleans each root in place, writes its line, then lists the roots.
-void SaveRoots(RootSet* r, uint8_t width, uint8_t decimals, DosFile& file);
+void SaveRoots(OutputSettings& output, RootSet* r, uint8_t width, uint8_t decimals, DosFile& file);
 // Replaces p's terms (keeping its letter) by the pruned sum of the lines
 // read and shows them; after a failed line p is left as it was.
-void ReadPolynomial(Polynomial& p, DosFile& file);
+void ReadPolynomial(OutputSettings& output, Polynomial& p, DosFile& file);
 // Releases r and makes it a new set of the roots read (at most MaxDegree(), pc/max_degree.h)
 // and shows them; after a failed line r is left as it was.
-void ReadRoots(RootSetHandle& r, DosFile& file);
+void ReadRoots(OutputSettings& output, RootSetHandle& r, DosFile& file);

@@ -11,13 +11,9 @@
 #include "engine/stop_check.h"
 #include "shell/colours.h"
 #include "shell/command_table.h"
-#include "shell/poly_commands.h"
-#include "shell/registers.h"
 #include "tui/menu.h"
 #include "tui/message.h"
 #include "tui/screen.h"
-
-bool ExitRequested = false;
 
 namespace {
 
@@ -25,31 +21,27 @@ constexpr uint8_t kMainMenuColumn = 60;
 
 void ShowPage(uint8_t page) {
   SelectPage(page);
-  VideoPage = ActivePage();
+  Screen.VideoPage = ActivePage();
   RecomputeVideoSegment();
 }
 
 void PrepareLoop() {
-  if (IsColour) {
+  if (Screen.IsColour) {
     ShowPage(1);
   }
   HideCursor();
-  ClearPage(VideoPage, ItemColour);
+  ClearPage(Screen.VideoPage, ItemColour);
   MoveCursor(1, 1);
-  ClearRegisters();
-  IncreasingOrder = false;
-  ExitRequested = false;
   BuildMainMenu();
-  ResetScalar();
 }
 
-void RunOnePass() {
-  if (IsColour) {
+void RunOnePass(Workspace& workspace) {
+  if (Screen.IsColour) {
     ShowPage(0);
   }
   ReadCursor();
-  uint8_t column = CursorX;
-  uint8_t row = CursorY;
+  uint8_t column = Screen.CursorX;
+  uint8_t row = Screen.CursorY;
   HideCursor();
   char Key = 0;
   uint8_t Scan = 0;
@@ -57,12 +49,12 @@ void RunOnePass() {
   PopUpMenu(MainMenu, kMainMenuColumn, 0, Key, Scan, Choice);
   ShowCursor();
   MoveCursor(column, row);
-  C.letter = ResultLetter;
+  workspace.C.letter = ResultLetter;
   ClearStop();
   if (Choice >= 1) {
-    RunMenuItem(Choice);
+    RunMenuItem(workspace, Choice);
   } else if (Key == 0) {
-    RunHotKey(Scan);
+    RunHotKey(workspace, Scan);
   }
   if (OperationStopped()) {
     ClearStop();
@@ -79,30 +71,30 @@ void BuildMainMenu() {
   }
 }
 
-void ExitCommand() {
-  ExitRequested = true;
+void ExitCommand(Workspace& workspace) {
+  workspace.ExitRequested = true;
 }
 
-void RunMenuItem(int choice) {
+void RunMenuItem(Workspace& workspace, int choice) {
   std::span<const MenuCommand> items = MainMenuCommands();
   if (choice >= 1 && choice <= static_cast<int>(items.size())) {
-    items[choice - 1].run();
+    items[choice - 1].run(workspace);
   }
 }
 
-void RunHotKey(uint8_t scanCode) {
+void RunHotKey(Workspace& workspace, uint8_t scanCode) {
   for (const HotKeyCommand& key : HotKeyCommands()) {
     if (key.scan == scanCode) {
-      key.run();
+      key.run(workspace);
       return;
     }
   }
 }
 
-void CommandLoop() {
+void CommandLoop(Workspace& workspace) {
   PrepareLoop();
   do {
-    RunOnePass();
-  } while (!ExitRequested);
+    RunOnePass(workspace);
+  } while (!workspace.ExitRequested);
   ShowCursor();
 }

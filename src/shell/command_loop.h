@@ -7,20 +7,21 @@
 
 #include <cstdint>
 
+#include "shell/workspace.h"
+
 inline constexpr int MainMenu = 1;
 
-extern bool ExitRequested;
-
-void CommandLoop();
+// Runs passes until workspace.ExitRequested.
+void CommandLoop(Workspace& workspace);
 
 // Fills slot 1 with the title and the 19 items.
 void BuildMainMenu();
 
 // Ends the command loop after this pass.
-void ExitCommand();
+void ExitCommand(Workspace& workspace);
 
 // Runs the command of main-menu item 1..19; other numbers do nothing.
-void RunMenuItem(int choice);
+void RunMenuItem(Workspace& workspace, int choice);
 
 // Runs the command of a hot key's scan code; other codes do nothing.
-void RunHotKey(uint8_t scan);
+void RunHotKey(Workspace& workspace, uint8_t scan);

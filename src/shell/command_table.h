@@ -11,8 +11,10 @@
 #include <span>
 #include <string>
 
+#include "shell/workspace.h"
+
 // What a menu item or hot key runs.
-using CommandFunction = void (*)();
+using CommandFunction = void (*)(Workspace& workspace);
 
 // An item of the main menu: its text, the mark string under it, the characters that choose it.
 struct MenuCommand {

@@ -11,17 +11,12 @@
 
 #include "present/display.h"
 #include "present/files.h"
-#include "shell/registers.h"
 #include "shell/shared_steps.h"
 #include "tui/dos_errors.h"
 #include "tui/path_dialog.h"
 #include "tui/path_text.h"
 #include "tui/screen.h"
 #include "tui/screen_draw.h"
-
-std::string DataPath = "C:\\Olvar.Dat";
-std::string LastSavePath;
-DosFile DataFile;
 
 namespace {
 
@@ -39,8 +34,8 @@ SaveLayout AskSaveLayout(uint8_t& answerX, uint8_t& answerY) {
   WriteLine("");
   const char answer = BracketAnswer("Decimal Places ? [Y]", {kEnter, kEscape, 'N', 'Y'});
   ReadCursor();
-  answerX = CursorX - 1;
-  answerY = CursorY;
+  answerX = Screen.CursorX - 1;
+  answerY = Screen.CursorY;
   WriteLine("");
   if (answerY == kLastRow) {
     --answerY;  // the empty line scrolled the answer up one row
@@ -52,27 +47,27 @@ SaveLayout AskSaveLayout(uint8_t& answerX, uint8_t& answerY) {
 }
 
 // Appends after an empty line to the file of the last save, else creates.
-bool OpenForSave() {
-  if (DataPath == LastSavePath) {
-    DosAppend(DataFile, DataPath);
-    DosWriteLine(DataFile, "");
+bool OpenForSave(Workspace& workspace) {
+  if (workspace.DataPath == workspace.LastSavePath) {
+    DosAppend(workspace.DataFile, workspace.DataPath);
+    DosWriteLine(workspace.DataFile, "");
   } else {
-    DosRewrite(DataFile, DataPath);
+    DosRewrite(workspace.DataFile, workspace.DataPath);
   }
   return CheckIo() == 0;
 }
 
 // The steps around a save; `save` writes the register with the layout.
 template <typename Save>
-void SaveCommand(Save save) {
+void SaveCommand(Workspace& workspace, Save save) {
   uint8_t answerX = 0;
   uint8_t answerY = 0;
   const SaveLayout layout = AskSaveLayout(answerX, answerY);
   if (layout.cancelled) {
     return;
   }
-  AskFilePath(DataPath);
-  if (!OpenForSave()) {
+  AskFilePath(workspace.DataPath);
+  if (!OpenForSave(workspace)) {
     return;
   }
   if (layout.fixed) {
@@ -84,65 +79,67 @@ void SaveCommand(Save save) {
   }
   // Write failures are pending until the file is closed; the error box then
   // blanks the listing, so nothing stands on the screen as saved.
-  DosClose(DataFile);
+  DosClose(workspace.DataFile);
   if (CheckIo() == 0) {
-    LastSavePath = DataPath;
+    workspace.LastSavePath = workspace.DataPath;
   }
 }
 
-bool OpenForRead() {
-  LastSavePath.clear();
-  AskFilePath(DataPath);
-  DosReset(DataFile, DataPath);
+bool OpenForRead(Workspace& workspace) {
+  workspace.LastSavePath.clear();
+  AskFilePath(workspace.DataPath);
+  DosReset(workspace.DataFile, workspace.DataPath);
   return CheckIo() == 0;
 }
 
 // The reader has taken and named each line's result; nothing of the close
 // may be left pending for the next command's check.
-void CloseAfterReading() {
-  DosClose(DataFile);
+void CloseAfterReading(Workspace& workspace) {
+  DosClose(workspace.DataFile);
   DosIoResult();
 }
 
 }  // namespace
 
-void SetDefaultDataPath() {
+void SetDefaultDataPath(Workspace& workspace) {
   std::string directory = DosCurrentDirectory();
   if (directory.empty() || directory.back() != '\\') {
     directory.push_back('\\');
   }
-  DataPath = FormatPath(directory + kDataFileName);
-  LastSavePath.clear();
+  workspace.DataPath = FormatPath(directory + kDataFileName);
+  workspace.LastSavePath.clear();
 }
 
-void SavePolynomialCommand() {
-  if (PolyIsEmpty(C)) {
+void SavePolynomialCommand(Workspace& workspace) {
+  if (PolyIsEmpty(workspace.C)) {
     return;
   }
-  SaveCommand(
-      [](uint8_t width, uint8_t decimals) { SavePolynomial(C, width, decimals, DataFile); });
+  SaveCommand(workspace, [&workspace](uint8_t width, uint8_t decimals) {
+    SavePolynomial(workspace, workspace.C, width, decimals, workspace.DataFile);
+  });
 }
 
-void SaveRootsCommand() {
-  if (RootC == nullptr) {
+void SaveRootsCommand(Workspace& workspace) {
+  if (workspace.RootC == nullptr) {
     return;
   }
-  SaveCommand(
-      [](uint8_t width, uint8_t decimals) { SaveRoots(RootC.get(), width, decimals, DataFile); });
+  SaveCommand(workspace, [&workspace](uint8_t width, uint8_t decimals) {
+    SaveRoots(workspace, workspace.RootC.get(), width, decimals, workspace.DataFile);
+  });
 }
 
-void ReadPolynomialCommand() {
-  if (!OpenForRead()) {
+void ReadPolynomialCommand(Workspace& workspace) {
+  if (!OpenForRead(workspace)) {
     return;
   }
-  ReadPolynomial(C, DataFile);
-  CloseAfterReading();
+  ReadPolynomial(workspace, workspace.C, workspace.DataFile);
+  CloseAfterReading(workspace);
 }
 
-void ReadRootsCommand() {
-  if (!OpenForRead()) {
+void ReadRootsCommand(Workspace& workspace) {
+  if (!OpenForRead(workspace)) {
     return;
   }
-  ReadRoots(RootC, DataFile);
-  CloseAfterReading();
+  ReadRoots(workspace, workspace.RootC, workspace.DataFile);
+  CloseAfterReading(workspace);
 }

@@ -8,13 +8,12 @@
 #include "engine/polynomial.h"
 #include "plot/sampling.h"
 #include "present/entry.h"
-#include "shell/registers.h"
 #include "shell/shared_steps.h"
 #include "tui/message.h"
 #include "tui/screen_draw.h"
 
-void GraphCommand() {
-  if (PolyIsEmpty(C)) {
+void GraphCommand(Workspace& workspace) {
+  if (PolyIsEmpty(workspace.C)) {
     ShowMessage("C is Empty.  Nothing to plot.");
     return;
   }
@@ -25,8 +24,8 @@ void GraphCommand() {
   WriteLine("");
   WriteLine("Enter two Complex Points describing Plot interval boundries.");
   Complex first{0, 0}, second{0, 0};
-  EnterComplex(first, 60, 20);
-  EnterComplex(second, 60, 20);
+  EnterComplex(workspace, first, 60, 20);
+  EnterComplex(workspace, second, 60, 20);
   int plotKind = kind == 'M' ? MagnitudePlot : kind == 'P' ? PhasePlot : ZPlanePlot;
-  PlotPolynomial(C, first, second, plotKind, decimals == 'Y');
+  PlotPolynomial(workspace, workspace.C, first, second, plotKind, decimals == 'Y');
 }

@@ -3,4 +3,6 @@
  */
 #pragma once
 
-void GraphCommand();
+#include "shell/workspace.h"
+
+void GraphCommand(Workspace& workspace);

@@ -10,7 +10,6 @@
 
 #include "engine/polynomial.h"
 #include "engine/root_set.h"
-#include "shell/registers.h"
 #include "shell/shared_steps.h"
 #include "shell/source_menus.h"
 #include "tui/message.h"
@@ -35,69 +34,69 @@ std::string MemoryNumberText(int n) {
 
 }  // namespace
 
-void StorePolynomialCommand() {
+void StorePolynomialCommand(Workspace& workspace) {
   WriteLine("");
-  if (PolyIsEmpty(C)) {
+  if (PolyIsEmpty(workspace.C)) {
     ShowMessage("C is Empty.  Can not store an empty polynomial.");
     return;
   }
-  int n = AskMemoryNumber("P [  ] = C", 5, PromptWrite::Line);
+  int n = AskMemoryNumber(workspace, "P [  ] = C", 5, PromptWrite::Line);
   WriteLine("");
-  if (PolyIsEmpty(P[n])) {
-    PolyCopy(P[n], C);
+  if (PolyIsEmpty(workspace.P[n])) {
+    PolyCopy(workspace.P[n], workspace.C);
     WriteLine("P[" + MemoryNumberText(n) + "] now equals C.");
     return;
   }
   if (ConfirmOverwrite("That storage location contains a polynomial. Overwrite [Y/N]?")) {
-    PolyFree(P[n]);
-    PolyCopy(P[n], C);
+    PolyFree(workspace.P[n]);
+    PolyCopy(workspace.P[n], workspace.C);
     WriteLine("Old P [" + MemoryNumberText(n) + "] Deleted.  C is in its place.");
   }
 }
 
-void StoreRootsCommand() {
+void StoreRootsCommand(Workspace& workspace) {
   WriteLine("");
-  if (RootC == nullptr) {
+  if (workspace.RootC == nullptr) {
     ShowMessage("RootC is Empty.  Can not store an empty set of roots.");
     return;
   }
-  int n = AskMemoryNumber("R [  ] = RootC", 5, PromptWrite::Line);
+  int n = AskMemoryNumber(workspace, "R [  ] = RootC", 5, PromptWrite::Line);
   WriteLine("");
-  if (R[n] == nullptr) {
-    R[n] = std::move(RootC);
+  if (workspace.R[n] == nullptr) {
+    workspace.R[n] = std::move(workspace.RootC);
     WriteLine("R [" + MemoryNumberText(n) + "] now equals RootC.");
     return;
   }
   if (ConfirmOverwrite("That storage location contains roots.  Overwrite [Y/N]?")) {
-    R[n] = std::move(RootC);
+    workspace.R[n] = std::move(workspace.RootC);
     WriteLine("Old R [" + MemoryNumberText(n) + "] Deleted.  RootC is in its place.");
   }
 }
 
-void DeletePolynomialCommand() {
+void DeletePolynomialCommand(Workspace& workspace) {
   WriteLine("");
-  int n = AskMemoryNumber("Delete which P [  ] ?", 18, PromptWrite::Text);
-  if (PolyIsEmpty(P[n])) {
+  int n = AskMemoryNumber(workspace, "Delete which P [  ] ?", 18, PromptWrite::Text);
+  if (PolyIsEmpty(workspace.P[n])) {
     ShowMessage("That storage location is already empty.");
     return;
   }
-  PolyFree(P[n]);
+  PolyFree(workspace.P[n]);
   WriteLine("");
   WriteLine("P [" + MemoryNumberText(n) + "] Deleted.");
 }
 
-void DeleteAllPolynomialsCommand() {
+void DeleteAllPolynomialsCommand(Workspace& workspace) {
   for (int i = 1; i <= MemoryCount; i++) {
-    PolyFree(P[i]);
+    PolyFree(workspace.P[i]);
   }
   WriteLine("");
   WriteLine("All Complex Polynomials P [i], i = 1.." + MemoryNumberText(MemoryCount) +
             " Deleted from Storage.");
 }
 
-void DeleteAllRootsCommand() {
+void DeleteAllRootsCommand(Workspace& workspace) {
   for (int i = 1; i <= MemoryCount; i++) {
-    R[i].reset();
+    workspace.R[i].reset();
   }
   WriteLine("");
   WriteLine("All Complex Roots R [i], i = 1.." + MemoryNumberText(MemoryCount) +

@@ -3,8 +3,10 @@
  */
 #pragma once
 
-void StorePolynomialCommand();
-void StoreRootsCommand();
-void DeletePolynomialCommand();
-void DeleteAllPolynomialsCommand();
-void DeleteAllRootsCommand();
+#include "shell/workspace.h"
+
+void StorePolynomialCommand(Workspace& workspace);
+void StoreRootsCommand(Workspace& workspace);
+void DeletePolynomialCommand(Workspace& workspace);
+void DeleteAllPolynomialsCommand(Workspace& workspace);
+void DeleteAllRootsCommand(Workspace& workspace);

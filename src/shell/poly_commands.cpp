@@ -22,211 +22,205 @@
 #include "present/entry.h"
 #include "present/refusal_message.h"
 #include "shell/colours.h"
-#include "shell/registers.h"
 #include "shell/shared_steps.h"
 #include "shell/source_menus.h"
 #include "tui/message.h"
 #include "tui/screen.h"
 #include "tui/screen_draw.h"
 
-bool IncreasingOrder = false;
-Complex ScalarC = {0, 0};
-
-void ShowC() {
+void ShowC(Workspace& workspace) {
   WriteLine("");
-  C.letter = ResultLetter;
-  DisplayPolynomial(C, IncreasingOrder);
+  workspace.C.letter = ResultLetter;
+  DisplayPolynomial(workspace, workspace.C, workspace.IncreasingOrder);
 }
 
-void ShowRootC() {
-  DisplayRoots(RootC.get());
+void ShowRootC(Workspace& workspace) {
+  DisplayRoots(workspace, workspace.RootC.get());
 }
 
 namespace {
 
-// A, B and RootC as they were before a command replaced them, for a stopped
-// computation to put back. They are the module's own, so a session that
-// ends inside a command (a scripted one) leaves nothing unreachable; each
-// hold releases what an unfinished command left.
-Polynomial HeldA;
-Polynomial HeldB;
-RootSetHandle HeldRootC;
+// A and B as they were before a command replaced them, for a stopped
+// computation to put back.
+struct HeldOperands {
+  Polynomial A;
+  Polynomial B;
+};
 
-void HoldOperands() {
-  HeldA = std::move(A);
-  HeldB = std::move(B);
-  A = Polynomial(HeldA.letter);
-  B = Polynomial(HeldB.letter);
+HeldOperands HoldOperands(Workspace& workspace) {
+  HeldOperands held{std::move(workspace.A), std::move(workspace.B)};
+  workspace.A = Polynomial(held.A.letter);
+  workspace.B = Polynomial(held.B.letter);
+  return held;
 }
 
 // After the computation: a stop puts the held operands back, otherwise they go.
-void ReleaseOperands() {
+void ReleaseOperands(Workspace& workspace, HeldOperands& held) {
   if (OperationStopped()) {
-    std::swap(A, HeldA);
-    std::swap(B, HeldB);
+    std::swap(workspace.A, held.A);
+    std::swap(workspace.B, held.B);
   }
-  PolyFree(HeldA);
-  PolyFree(HeldB);
+  PolyFree(held.A);
+  PolyFree(held.B);
 }
 
 // The operands of Add, Subtract and Divide; a source menu left with Esc
 // leaves one empty, and the command then stops with C unchanged.
-bool SelectBothOperands() {
-  SelectOperands();
-  return !PolyIsEmpty(A) && !PolyIsEmpty(B);
+bool SelectBothOperands(Workspace& workspace) {
+  SelectOperands(workspace);
+  return !PolyIsEmpty(workspace.A) && !PolyIsEmpty(workspace.B);
 }
 
 // Differentiate and Integrate: a positive order n asked for under `name`
 // (its refusal message otherwise), then C := operation(C, n), shown; C is
 // shown after a refusal too (its message first), unless the break key
 // stopped the operation.
-void CalculusStep(const std::string& name, Refusal (*operation)(Polynomial&, int)) {
-  if (PolyIsEmpty(C)) {
+void CalculusStep(Workspace& workspace,
+                  const std::string& name,
+                  Refusal (*operation)(Polynomial&, int)) {
+  if (PolyIsEmpty(workspace.C)) {
     return;
   }
   int16_t n = 0;
-  if (!AskOrder("Order of " + name + " [n > 0] = ", 4, 4, n) || n <= 0) {
+  if (!AskOrder(workspace, "Order of " + name + " [n > 0] = ", 4, 4, n) || n <= 0) {
     ShowMessage("Invalid Order of " + name);
     return;
   }
-  ShowRefusal(operation(C, n));
+  ShowRefusal(operation(workspace.C, n));
   if (OperationStopped()) {
     return;
   }
   WriteLine("");
-  C.letter = ResultLetter;
-  DisplayPolynomial(C, IncreasingOrder);
+  workspace.C.letter = ResultLetter;
+  DisplayPolynomial(workspace, workspace.C, workspace.IncreasingOrder);
 }
 
 }  // namespace
 
-void ResetScalar() {
-  ScalarC = MakeComplex(0, 0);
-}
-
-void AddCommand() {
-  if (SelectBothOperands()) {
-    PolyAdd(C, A, B);
-    ShowC();
+void AddCommand(Workspace& workspace) {
+  if (SelectBothOperands(workspace)) {
+    PolyAdd(workspace.C, workspace.A, workspace.B);
+    ShowC(workspace);
   }
 }
 
-void SubtractCommand() {
-  if (SelectBothOperands()) {
-    PolySub(C, A, B);
-    ShowC();
+void SubtractCommand(Workspace& workspace) {
+  if (SelectBothOperands(workspace)) {
+    PolySub(workspace.C, workspace.A, workspace.B);
+    ShowC(workspace);
   }
 }
 
 // An empty operand multiplies to the zero polynomial. A stopped product
 // leaves every register as it was and shows nothing.
-void MultiplyCommand() {
-  HoldOperands();
-  SelectOperands();
-  ShowRefusal(PolyMul(C, A, B));
-  ReleaseOperands();
+void MultiplyCommand(Workspace& workspace) {
+  HeldOperands held = HoldOperands(workspace);
+  SelectOperands(workspace);
+  ShowRefusal(PolyMul(workspace.C, workspace.A, workspace.B));
+  ReleaseOperands(workspace, held);
   if (!OperationStopped()) {
-    ShowC();
+    ShowC(workspace);
   }
 }
 
 // A refused order (invalid or 0) shows C as it was; a stopped division
 // leaves every register as it was and shows nothing.
-void DivideCommand() {
-  HoldOperands();
-  if (!SelectBothOperands()) {
-    ReleaseOperands();
+void DivideCommand(Workspace& workspace) {
+  HeldOperands held = HoldOperands(workspace);
+  if (!SelectBothOperands(workspace)) {
+    ReleaseOperands(workspace, held);
     return;
   }
   int16_t n = 0;
-  if (AskOrder("Order of Division Result [+/-] = ", 3, 3, n) && n != 0) {
-    ShowRefusal(PolyDiv(C, A, B, n));
+  if (AskOrder(workspace, "Order of Division Result [+/-] = ", 3, 3, n) && n != 0) {
+    ShowRefusal(PolyDiv(workspace.C, workspace.A, workspace.B, n));
   }
-  ReleaseOperands();
+  ReleaseOperands(workspace, held);
   if (!OperationStopped()) {
-    ShowC();
+    ShowC(workspace);
   }
 }
 
-void ScalarMultiplyCommand() {
-  EnterComplex(ScalarC, 0, 0);
-  if (!PolyIsEmpty(C)) {
-    PolyScale(C, C, ScalarC);
-    ShowC();
+void ScalarMultiplyCommand(Workspace& workspace) {
+  EnterComplex(workspace, workspace.ScalarC, 0, 0);
+  if (!PolyIsEmpty(workspace.C)) {
+    PolyScale(workspace.C, workspace.C, workspace.ScalarC);
+    ShowC(workspace);
   }
 }
 
-void VariableMultiplyCommand() {
+void VariableMultiplyCommand(Workspace& workspace) {
   int16_t n = 0;
-  if (AskOrder("Order Variable Multiply [+/-] = ", 3, 4, n) && n != 0 && !PolyIsEmpty(C)) {
-    ShowRefusal(PolyShift(C, C, n));
+  if (AskOrder(workspace, "Order Variable Multiply [+/-] = ", 3, 4, n) && n != 0 &&
+      !PolyIsEmpty(workspace.C)) {
+    ShowRefusal(PolyShift(workspace.C, workspace.C, n));
     WriteLine("");
-    ShowC();
+    ShowC(workspace);
   }
 }
 
-void DifferentiateCommand() {
-  CalculusStep("Differentiation", PolyDifferentiate);
+void DifferentiateCommand(Workspace& workspace) {
+  CalculusStep(workspace, "Differentiation", PolyDifferentiate);
 }
 
-void IntegrateCommand() {
-  CalculusStep("Integration", PolyIntegrate);
+void IntegrateCommand(Workspace& workspace) {
+  CalculusStep(workspace, "Integration", PolyIntegrate);
 }
 
-void RootsToPolynomialCommand() {
-  if (RootC == nullptr) {
+void RootsToPolynomialCommand(Workspace& workspace) {
+  if (workspace.RootC == nullptr) {
     ShowMessage("No RootsC to convert to Polynomial");
     return;
   }
-  PolyFree(C);
-  ShowRefusal(RootsToPolynomial(RootC.get(), C));
-  ShowC();
+  PolyFree(workspace.C);
+  ShowRefusal(RootsToPolynomial(workspace.RootC.get(), workspace.C));
+  ShowC(workspace);
 }
 
 static_assert(HighestMaxDegree <= RootSetCapacity, "a root set holds the highest degree's roots");
 
 // The root finder may leave RootC none or empty, with its refusal shown;
 // a stopped search leaves RootC as it was and shows nothing.
-void PolynomialToRootsCommand() {
-  if (PolyIsEmpty(C)) {
+void PolynomialToRootsCommand(Workspace& workspace) {
+  if (PolyIsEmpty(workspace.C)) {
     ShowMessage("Can not take Roots of Empty PolynomialC.");
     return;
   }
-  HeldRootC = std::move(RootC);
-  ShowRefusal(PolynomialToRoots(C, RootC, MaxDegree()));
+  RootSetHandle held = std::move(workspace.RootC);
+  ShowRefusal(PolynomialToRoots(workspace.C, workspace.RootC, MaxDegree()));
   if (OperationStopped()) {
-    std::swap(RootC, HeldRootC);
+    std::swap(workspace.RootC, held);
   }
-  HeldRootC.reset();
+  held.reset();
   if (OperationStopped()) {
     return;
   }
   WriteLine("");
-  ShowRootC();
+  ShowRootC(workspace);
 }
 
-void EnterPolynomialCommand() {
-  SelectPolynomialC();
+void EnterPolynomialCommand(Workspace& workspace) {
+  SelectPolynomialC(workspace);
 }
 
-void EnterRootsCommand() {
-  SelectRootSource();
-  ClearPage(VideoPage, KeyColour);
+void EnterRootsCommand(Workspace& workspace) {
+  SelectRootSource(workspace);
+  ClearPage(Screen.VideoPage, KeyColour);
   MoveCursor(1, 1);
   WriteLine("C:");
-  C.letter = ResultLetter;
-  DisplayPolynomial(C, IncreasingOrder);
+  workspace.C.letter = ResultLetter;
+  DisplayPolynomial(workspace, workspace.C, workspace.IncreasingOrder);
   WriteLine("RootC:");
-  ShowRootC();
+  ShowRootC(workspace);
 }
 
-void LookAtPolynomialCommand() {
-  ShowC();
+void LookAtPolynomialCommand(Workspace& workspace) {
+  ShowC(workspace);
   WaitForKey();
 }
 
-void LookAtRootsCommand() {
+void LookAtRootsCommand(Workspace& workspace) {
   WriteLine("");
-  ShowRootC();
+  ShowRootC(workspace);
   WaitForKey();
 }

@@ -1,35 +1,26 @@
 /*
- * The polynomial and root commands, their state and the steps that show
- * their results.
- * IncreasingOrder is the order C is listed in (false: highest order first);
- * ScalarC is the last scalar of Scalar Multiply.
+ * The polynomial and root commands and the steps that show their results.
  */
 #pragma once
 
-#include "engine/complex.h"
-
-extern bool IncreasingOrder;
-extern Complex ScalarC;
+#include "shell/workspace.h"
 
 // Empty line, then C in the letter Γ and the display order.
-void ShowC();
+void ShowC(Workspace& workspace);
 // RootC's roots, nothing when it holds no set.
-void ShowRootC();
+void ShowRootC(Workspace& workspace);
 
-// Scalar Multiply's scalar back to its start value.
-void ResetScalar();
-
-void AddCommand();
-void SubtractCommand();
-void MultiplyCommand();
-void DivideCommand();
-void ScalarMultiplyCommand();
-void VariableMultiplyCommand();
-void DifferentiateCommand();
-void IntegrateCommand();
-void RootsToPolynomialCommand();
-void PolynomialToRootsCommand();
-void EnterPolynomialCommand();
-void EnterRootsCommand();
-void LookAtPolynomialCommand();
-void LookAtRootsCommand();
+void AddCommand(Workspace& workspace);
+void SubtractCommand(Workspace& workspace);
+void MultiplyCommand(Workspace& workspace);
+void DivideCommand(Workspace& workspace);
+void ScalarMultiplyCommand(Workspace& workspace);
+void VariableMultiplyCommand(Workspace& workspace);
+void DifferentiateCommand(Workspace& workspace);
+void IntegrateCommand(Workspace& workspace);
+void RootsToPolynomialCommand(Workspace& workspace);
+void PolynomialToRootsCommand(Workspace& workspace);
+void EnterPolynomialCommand(Workspace& workspace);
+void EnterRootsCommand(Workspace& workspace);
+void LookAtPolynomialCommand(Workspace& workspace);
+void LookAtRootsCommand(Workspace& workspace);

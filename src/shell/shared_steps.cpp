@@ -20,12 +20,16 @@ char ReadAnswerKey() {
   return UpperCase(key);
 }
 
-bool AskOrder(const std::string& prompt, int offset, int digits, int16_t& order) {
+bool AskOrder(const OutputSettings& output,
+              const std::string& prompt,
+              int offset,
+              int digits,
+              int16_t& order) {
   WriteLine("");
   WriteText(prompt);
   ReadCursor();
   std::string text;
-  IntegerField(text, CursorX + offset, CursorY, CurrentAttr, digits);
+  IntegerField(output, text, Screen.CursorX + offset, Screen.CursorY, CurrentAttr, digits);
   bool error = false;
   int16_t value = TextToInteger(text, error);
   if (error) {
@@ -38,8 +42,8 @@ bool AskOrder(const std::string& prompt, int offset, int digits, int16_t& order)
 char BracketAnswer(const std::string& prompt, const std::string& accepted) {
   WriteText(prompt);
   ReadCursor();
-  const uint8_t cellX = CursorX - 2;
-  const uint8_t cellY = CursorY;
+  const uint8_t cellX = Screen.CursorX - 2;
+  const uint8_t cellY = Screen.CursorY;
   char answer;
   do {
     MoveCursor(cellX, cellY);

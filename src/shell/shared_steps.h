@@ -9,10 +9,16 @@
 #include <cstdint>
 #include <string>
 
+#include "tui/output_settings.h"
+
 // Empty line, prompt, then a signed integer field whose rightmost cell lies
 // `offset` columns right of the cursor, `digits` digits long. True when the
 // text is a valid 16-bit integer, which goes to `order`.
-bool AskOrder(const std::string& prompt, int offset, int digits, int16_t& order);
+bool AskOrder(const OutputSettings& output,
+              const std::string& prompt,
+              int offset,
+              int digits,
+              int16_t& order);
 
 // Writes a prompt ending in a one-character bracket pair ("[ ]") and shows
 // each key typed, upper-cased, between the brackets until it is one of

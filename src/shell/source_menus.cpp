@@ -14,7 +14,6 @@
 #include "pc/console.h"
 #include "present/entry.h"
 #include "shell/colours.h"
-#include "shell/registers.h"
 #include "tui/fields.h"
 #include "tui/menu.h"
 #include "tui/message.h"
@@ -28,16 +27,16 @@ enum Source : uint8_t { Closed = 0, Manual = 1, Memory = 2, Previous = 3 };
 // Writes the prompt from column 1 and answers the row it stands on.
 uint8_t WritePrompt(const std::string& prompt, PromptWrite how) {
   ReadCursor();
-  MoveCursor(1, CursorY);
+  MoveCursor(1, Screen.CursorY);
   if (how == PromptWrite::Text) {
     WriteText(prompt);
     ReadCursor();
-    return CursorY;
+    return Screen.CursorY;
   }
   // WriteLine leaves the cursor on the row below, also when it had to scroll.
   WriteLine(prompt);
   ReadCursor();
-  return CursorY - 1;
+  return Screen.CursorY - 1;
 }
 
 void AddSourceItem(const std::string& text, char hotLetter, char number) {
@@ -60,36 +59,39 @@ uint8_t ChooseSource() {
 }
 
 // Replaces target by a copy of the memory the user names, unless it is empty.
-void RecallPolynomial(Polynomial& target, const std::string& prompt) {
+void RecallPolynomial(const Workspace& workspace, Polynomial& target, const std::string& prompt) {
   WriteLine("");
-  int n = AskMemoryNumber(prompt, 9, PromptWrite::Line);
-  if (PolyIsEmpty(P[n])) {
+  int n = AskMemoryNumber(workspace, prompt, 9, PromptWrite::Line);
+  if (PolyIsEmpty(workspace.P[n])) {
     ShowMessage("No Polynomial Stored in that Memory");
     return;
   }
   PolyFree(target);
-  PolyCopy(target, P[n]);
+  PolyCopy(target, workspace.P[n]);
 }
 
 // One operand: false when the user closed the menu without choosing.
-bool SelectOperand(Polynomial& operand, const std::string& title, const std::string& prompt) {
+bool SelectOperand(Workspace& workspace,
+                   Polynomial& operand,
+                   const std::string& title,
+                   const std::string& prompt) {
   Menus[SourceMenu].Title = title;
   while (PolyIsEmpty(operand)) {
     switch (ChooseSource()) {
       case Closed:
         return false;
       case Manual:
-        EnterPolynomial(operand);
+        EnterPolynomial(workspace, operand);
         break;
       case Memory:
-        RecallPolynomial(operand, prompt);
+        RecallPolynomial(workspace, operand, prompt);
         break;
       case Previous:
         PolyFree(operand);
-        if (PolyIsEmpty(C)) {
+        if (PolyIsEmpty(workspace.C)) {
           ShowMessage("No Previous Result to Use");
         } else {
-          PolyCopy(operand, C);
+          PolyCopy(operand, workspace.C);
         }
         break;
     }
@@ -99,11 +101,14 @@ bool SelectOperand(Polynomial& operand, const std::string& title, const std::str
 
 }  // namespace
 
-int AskMemoryNumber(const std::string& prompt, int column, PromptWrite how) {
+int AskMemoryNumber(const OutputSettings& output,
+                    const std::string& prompt,
+                    int column,
+                    PromptWrite how) {
   while (true) {
     uint8_t row = WritePrompt(prompt, how);
     std::string text;
-    IntegerField(text, column, row, CurrentAttr, 2);
+    IntegerField(output, text, column, row, CurrentAttr, 2);
     bool error = false;
     int16_t n = TextToInteger(text, error);
     if (!error && n >= 1 && n <= MemoryCount) {
@@ -112,52 +117,52 @@ int AskMemoryNumber(const std::string& prompt, int column, PromptWrite how) {
   }
 }
 
-void SelectOperands() {
-  PolyFree(A);
-  PolyFree(B);
+void SelectOperands(Workspace& workspace) {
+  PolyFree(workspace.A);
+  PolyFree(workspace.B);
   FillPolynomialSources();
-  if (SelectOperand(A, "Polynomial A", "A = P [  ]")) {
-    SelectOperand(B, "Polynomial B", "B = P [  ]");
+  if (SelectOperand(workspace, workspace.A, "Polynomial A", "A = P [  ]")) {
+    SelectOperand(workspace, workspace.B, "Polynomial B", "B = P [  ]");
   }
   FreeMenu(SourceMenu);
 }
 
-void SelectPolynomialC() {
+void SelectPolynomialC(Workspace& workspace) {
   FillPolynomialSources();
   Menus[SourceMenu].Title = "Polynomial C";
   uint8_t choice;
   do {
     choice = ChooseSource();
     if (choice == Manual) {
-      PolyFree(C);
-      EnterPolynomial(C);
+      PolyFree(workspace.C);
+      EnterPolynomial(workspace, workspace.C);
     } else if (choice == Memory) {
-      RecallPolynomial(C, "C = P [  ]");
+      RecallPolynomial(workspace, workspace.C, "C = P [  ]");
     }
-  } while (PolyIsEmpty(C) && (choice == Manual || choice == Memory));
+  } while (PolyIsEmpty(workspace.C) && (choice == Manual || choice == Memory));
   FreeMenu(SourceMenu);
 }
 
-void SelectRootSource() {
-  RootC.reset();
+void SelectRootSource(Workspace& workspace) {
+  workspace.RootC.reset();
   AddSourceItem("Manual Root Entry", 'M', '1');
   AddSourceItem("Recall from Memory", 'R', '2');
   Menus[SourceMenu].Title = "RootC Source";
-  while (RootC == nullptr) {
+  while (workspace.RootC == nullptr) {
     uint8_t choice = ChooseSource();
     if (choice == Closed) {
       break;
     }
     if (choice == Manual) {
-      PolyFree(C);
-      EnterRoots(C, RootC);
+      PolyFree(workspace.C);
+      EnterRoots(workspace, workspace.C, workspace.RootC);
     } else if (choice == Memory) {
       WriteLine("");
-      int n = AskMemoryNumber("A = R [  ]", 9, PromptWrite::Line);
-      if (R[n] == nullptr) {
+      int n = AskMemoryNumber(workspace, "A = R [  ]", 9, PromptWrite::Line);
+      if (workspace.R[n] == nullptr) {
         ShowMessage("No Roots Stored in that Memory");
       } else {
-        RootC = std::move(R[n]);
+        workspace.RootC = std::move(workspace.R[n]);
       }
     }
   }

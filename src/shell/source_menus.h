@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "shell/workspace.h"
+
 // Pop-up menu slot shared by every source menu.
 inline constexpr int SourceMenu = 10;
 
@@ -15,15 +17,18 @@ enum class PromptWrite { Line, Text };
 
 // Writes the prompt from column 1 of the cursor's row and reads up to two
 // digits ending in `column` of the prompt's row, until they give 1 to 9.
-int AskMemoryNumber(const std::string& prompt, int column, PromptWrite how);
+int AskMemoryNumber(const OutputSettings& output,
+                    const std::string& prompt,
+                    int column,
+                    PromptWrite how);
 
 // Releases A and B and fills them for a two-operand command; Esc in a menu
 // leaves the operand being chosen (and B) empty.
-void SelectOperands();
+void SelectOperands(Workspace& workspace);
 
 // "Enter Polynomial C": replaces C by an entry or a memory, or keeps it.
-void SelectPolynomialC();
+void SelectPolynomialC(Workspace& workspace);
 
 // "Enter Roots": releases RootC and fills it by entry (which rebuilds C) or
 // by taking a root memory's set.
-void SelectRootSource();
+void SelectRootSource(Workspace& workspace);

@@ -9,7 +9,6 @@
 #include "engine/stop_check.h"
 #include "pc/console.h"
 #include "pc/keyboard.h"
-#include "present/display.h"
 #include "shell/colours.h"
 #include "shell/command_loop.h"
 #include "shell/command_table.h"
@@ -35,16 +34,14 @@ void SetShellColours() {
 
 void InitSubsystems() {
   // Run-time, console and printer: the printer opens at its first line; full numeric fields
-  // ring the bell for the whole run.
-  BeepOn = true;
+  // ring the bell for the whole run (the workspace's BeepOn).
   // Screen layer.
   InitScreen();
   ReadCursor();
   // Pop-up menus.
   InitScreen();
   InitMenus();
-  // The graphics library and plotting start from their settings' initial values.
-  InitDisplay();
+  // The graphics library and plotting start from their settings' initial values, constants.
   // Field editor, then file path dialog.
   InitScreen();
   InitScreen();
@@ -60,6 +57,11 @@ void WriteStartScreen() {
 }
 
 int RunOlvar() {
+  Workspace workspace;
+  return RunOlvar(workspace);
+}
+
+int RunOlvar(Workspace& workspace) {
   InitSubsystems();
   SetShellColours();
   SetCursorNormal();
@@ -68,9 +70,9 @@ int RunOlvar() {
   InitMenus();
   ClearPage(0, CurrentAttr);
   MoveCursor(1, 1);
-  SetDefaultDataPath();
+  SetDefaultDataPath(workspace);
   WriteStartScreen();
-  CommandLoop();
+  CommandLoop(workspace);
   SetCursorNormal();
   ShowCursor();
   return 0;

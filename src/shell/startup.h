@@ -5,8 +5,13 @@
  */
 #pragma once
 
-// Runs the whole program; answers the exit code (0 after Exit or Alt-X).
+#include "shell/workspace.h"
+
+// Runs the whole program on a fresh workspace; answers the exit code (0 after
+// Exit or Alt-X).
 int RunOlvar();
+// The same on the given workspace, which holds what the run leaves.
+int RunOlvar(Workspace& workspace);
 
 // The start-ups of the other subsystems, in their fixed order.
 void InitSubsystems();

@@ -21,7 +21,7 @@ constexpr char kEntryHint[] = "Enter two zeros to end any polynomial entry.";
 
 }  // namespace
 
-void HelpCommand() {
+void HelpCommand(Workspace&) {
   BlockBuffer HelpSaveArea = NewBlockBuffer();
   SaveAndClearBlock(*HelpSaveArea, 1, 1, 80, 25, KeyColour);
   DrawFrame('D', 'S', 1, 1, 80, 25, ItemColour);
@@ -34,28 +34,28 @@ void HelpCommand() {
 }
 
 // The key (or click) that ends the view and everything typed ahead of it are consumed.
-void ViewScreenCommand() {
+void ViewScreenCommand(Workspace&) {
   WaitForKey();
   while (KeyWaiting()) {
     ReadConsoleKey();
   }
 }
 
-void TogglePrintingCommand() {
+void TogglePrintingCommand(Workspace& workspace) {
   WriteLine("");
-  PrintingOn = !PrintingOn;
-  WriteLine(PrintingOn ? "Printing Toggled ON." : "Printing Toggled OFF.");
+  workspace.PrintingOn = !workspace.PrintingOn;
+  WriteLine(workspace.PrintingOn ? "Printing Toggled ON." : "Printing Toggled OFF.");
 }
 
 // The line names the setting that follows.
-void ToggleDisplayOrderCommand() {
+void ToggleDisplayOrderCommand(Workspace& workspace) {
   WriteLine("");
-  WriteLine(IncreasingOrder ? "Display in Increasing Order = FALSE."
-                            : "Display in Increasing Order = TRUE.");
-  IncreasingOrder = !IncreasingOrder;
+  WriteLine(workspace.IncreasingOrder ? "Display in Increasing Order = FALSE."
+                                      : "Display in Increasing Order = TRUE.");
+  workspace.IncreasingOrder = !workspace.IncreasingOrder;
 }
 
-void ClearDisplayCommand() {
-  ClearPage(VideoPage, KeyColour);
+void ClearDisplayCommand(Workspace&) {
+  ClearPage(Screen.VideoPage, KeyColour);
   MoveCursor(1, 1);
 }

@@ -5,8 +5,10 @@
  */
 #pragma once
 
-void HelpCommand();
-void ViewScreenCommand();
-void TogglePrintingCommand();
-void ToggleDisplayOrderCommand();
-void ClearDisplayCommand();
+#include "shell/workspace.h"
+
+void HelpCommand(Workspace& workspace);
+void ViewScreenCommand(Workspace& workspace);
+void TogglePrintingCommand(Workspace& workspace);
+void ToggleDisplayOrderCommand(Workspace& workspace);
+void ClearDisplayCommand(Workspace& workspace);

@@ -10,8 +10,6 @@
 #include "pc/keyboard.h"
 #include "pc/timer.h"
 
-bool BeepOn = true;
-
 namespace {
 
 constexpr uint8_t kEnter = 13;
@@ -34,8 +32,8 @@ bool IsErase(PcKey key) {
   return key.ch == kBackspace || (key.ch == 0 && key.scan == scan::Del);
 }
 
-void Refuse() {
-  if (BeepOn) {
+void Refuse(const OutputSettings& output) {
+  if (output.BeepOn) {
     ConsoleBell();
   }
 }
@@ -47,6 +45,7 @@ struct IntegerPart {
   int right;
   int row;
   uint8_t attr;
+  const OutputSettings& output;
 };
 
 void Redraw(const IntegerPart& part) {
@@ -73,7 +72,7 @@ void EraseLast(IntegerPart& part) {
 void IntegerKey(IntegerPart& part, PcKey key) {
   bool digit = key.ch != 0 && IsDigit(key.ch);
   if (digit && static_cast<int>(part.text.size()) >= part.limit) {
-    Refuse();
+    Refuse(part.output);
   } else if (digit || (key.ch == '-' && part.text.empty())) {
     if (key.ch == '-') {
       ++part.limit;
@@ -105,12 +104,17 @@ bool FractionTakes(const std::string& fraction, uint8_t c) {
 
 }  // namespace
 
-void IntegerField(std::string& text, uint8_t column, uint8_t row, uint8_t attr, uint8_t limit) {
+void IntegerField(const OutputSettings& output,
+                  std::string& text,
+                  uint8_t column,
+                  uint8_t row,
+                  uint8_t attr,
+                  uint8_t limit) {
   text.clear();
   if (limit == 0) {
     return;
   }
-  IntegerPart part{"", limit, column, row, attr};
+  IntegerPart part{"", limit, column, row, attr, output};
   PlaceCursor0(column, row);
   for (PcKey key = BiosReadKey(); key.ch != kEnter; key = BiosReadKey()) {
     IntegerKey(part, key);
@@ -118,7 +122,8 @@ void IntegerField(std::string& text, uint8_t column, uint8_t row, uint8_t attr, 
   text = part.text;
 }
 
-void RealField(std::string& text,
+void RealField(const OutputSettings& output,
+               std::string& text,
                uint8_t column,
                uint8_t row,
                uint8_t attr,
@@ -129,7 +134,7 @@ void RealField(std::string& text,
     return;
   }
   DrawCell('.', column, row, attr);
-  IntegerPart part{"", integerLimit, column - 1, row, attr};
+  IntegerPart part{"", integerLimit, column - 1, row, attr, output};
   PlaceCursor0(part.right, row);
   std::string fraction;
   bool inFraction = false;
@@ -149,7 +154,7 @@ void RealField(std::string& text,
       DrawCell(' ', cursor - 1, row, attr);
     } else if (key.ch != 0 && FractionTakes(fraction, key.ch)) {
       if (static_cast<int>(fraction.size()) >= fractionLimit) {
-        Refuse();
+        Refuse(output);
         continue;
       }
       fraction += static_cast<char>(key.ch);

@@ -12,16 +12,22 @@
 #include <cstdint>
 #include <string>
 
-// Whether a key refused by a full field rings the bell; on for the whole run.
-extern bool BeepOn;
+#include "tui/output_settings.h"
 
+// A key refused by a full field rings the bell while output.BeepOn is set.
 // column, row: the field's rightmost cell; limit digits (a leading "-" adds
 // one). Returns on Enter; limit 0 returns an empty text at once.
-void IntegerField(std::string& text, uint8_t column, uint8_t row, uint8_t attr, uint8_t limit);
+void IntegerField(const OutputSettings& output,
+                  std::string& text,
+                  uint8_t column,
+                  uint8_t row,
+                  uint8_t attr,
+                  uint8_t limit);
 // column, row: the cell of the point; integerLimit digits before it,
 // fractionLimit characters after it. Off the 80 x 25 screen it returns an
 // empty text at once.
-void RealField(std::string& text,
+void RealField(const OutputSettings& output,
+               std::string& text,
                uint8_t column,
                uint8_t row,
                uint8_t attr,

@@ -238,8 +238,8 @@ void FreeMenu(int menu) {
 }
 
 void PopUpMenu(int menu, uint8_t x, uint8_t y, char& Key, uint8_t& Scan, uint8_t& Choice) {
-  if (IsColour) {
-    VideoPage = ActivePage();
+  if (Screen.IsColour) {
+    Screen.VideoPage = ActivePage();
     RecomputeVideoSegment();
   }
   const Menu& slot = Menus[menu];

@@ -27,10 +27,10 @@ char ReadUpperKey() {
 }
 
 const char* MonitorName() {
-  if (VideoBase == kColourSegment) {
+  if (Screen.VideoBase == kColourSegment) {
     return "Color";
   }
-  return VideoBase == kMonoSegment ? "Monochrome" : "";
+  return Screen.VideoBase == kMonoSegment ? "Monochrome" : "";
 }
 
 void AskMonitorKind() {
@@ -43,9 +43,9 @@ void AskMonitorKind() {
     choice = ReadUpperKey();
   } while (choice != 'C' && choice != 'M' && choice != ' ');
   if (choice == 'C') {
-    VideoBase = kColourSegment;
+    Screen.VideoBase = kColourSegment;
   } else if (choice == 'M') {
-    VideoBase = kMonoSegment;
+    Screen.VideoBase = kMonoSegment;
   }
 }
 

@@ -12,18 +12,7 @@
 #include "pc/console.h"
 #include "pc/memory.h"
 
-int16_t ScreenCols = 80;
-int16_t ScreenRows = 25;
-bool IsColour = true;
-uint8_t VideoPage = 0;
-uint16_t VideoBase = kColourSegment;
-uint16_t VideoSegment = kColourSegment;
-uint8_t CursorX = 1;
-uint8_t CursorY = 1;
-uint8_t CursorShape[2] = {13, 0};
-bool ExtendedLines = false;
-bool EgaVga = false;
-bool VgaPresent = false;
+ScreenRecord Screen;
 
 namespace {
 
@@ -32,22 +21,19 @@ constexpr uint8_t kNormalShape[2] = {13, 0};
 constexpr uint8_t kInsertShape[2] = {13, 10};
 constexpr uint8_t kHiddenShape[2] = {0x14, 0};
 
-// The console text mode in force when InitScreen began; SetManyLines adds the 8x8 font flag to it.
-int StartMode = 3;
-
 int16_t BiosRowCount() {
   return static_cast<int16_t>(BiosData[kBiosRowsMinusOne] + 1);
 }
 
 void CopyCurrentShape() {
-  BiosCursor cursor = BiosReadCursor(VideoPage);
-  CursorShape[0] = cursor.shapeStart;
-  CursorShape[1] = cursor.shapeEnd;
+  BiosCursor cursor = BiosReadCursor(Screen.VideoPage);
+  Screen.CursorShape[0] = cursor.shapeStart;
+  Screen.CursorShape[1] = cursor.shapeEnd;
 }
 
 void SetRememberedShape(const uint8_t shape[2]) {
-  CursorShape[0] = shape[0];
-  CursorShape[1] = shape[1];
+  Screen.CursorShape[0] = shape[0];
+  Screen.CursorShape[1] = shape[1];
   ShowCursor();
 }
 
@@ -56,42 +42,44 @@ void UseWholeScreenWindow() {
   uint8_t column = CursorColumn();
   uint8_t row = CursorRow();
   TextWindow old = ReadWindow();
-  SetWindow(1, 1, static_cast<uint8_t>(ScreenCols), static_cast<uint8_t>(ScreenRows));
+  SetWindow(1, 1, static_cast<uint8_t>(Screen.ScreenCols), static_cast<uint8_t>(Screen.ScreenRows));
   PlaceCursor(static_cast<uint8_t>(old.x1 + column - 1), static_cast<uint8_t>(old.y1 + row - 1));
 }
 
 }  // namespace
 
 void RefreshScreenSize() {
-  ScreenCols = BiosModeQuery().width;
-  ScreenRows = BiosRowCount();
+  Screen.ScreenCols = BiosModeQuery().width;
+  Screen.ScreenRows = BiosRowCount();
 }
 
 void RecomputeVideoSegment() {
-  VideoSegment = IsColour ? static_cast<uint16_t>(VideoBase + 0x100 * VideoPage) : kMonoSegment;
+  Screen.VideoSegment = Screen.IsColour
+                            ? static_cast<uint16_t>(Screen.VideoBase + 0x100 * Screen.VideoPage)
+                            : kMonoSegment;
 }
 
 void InitScreen() {
-  StartMode = ConsoleTextMode();
+  Screen.StartMode = ConsoleTextMode();
   BiosModeInfo mode = BiosModeQuery();
   uint8_t modeNumber = mode.mode;
-  ScreenCols = mode.width;
-  ScreenRows = BiosRowCount();
-  IsColour = modeNumber != kMonoMode;
-  VideoPage = mode.activePage;
-  VideoBase = IsColour ? kColourSegment : kMonoSegment;
+  Screen.ScreenCols = mode.width;
+  Screen.ScreenRows = BiosRowCount();
+  Screen.IsColour = modeNumber != kMonoMode;
+  Screen.VideoPage = mode.activePage;
+  Screen.VideoBase = Screen.IsColour ? kColourSegment : kMonoSegment;
   RecomputeVideoSegment();
   CopyCurrentShape();
-  EgaVga = DetectEgaVga();
+  Screen.EgaVga = DetectEgaVga();
   // The emulated BIOS keeps 25 rows, so no 43- or 50-line mode is ever found in force.
-  if (EgaVga && BiosData[kBiosRowsMinusOne] > 40) {
-    ExtendedLines = true;
+  if (Screen.EgaVga && BiosData[kBiosRowsMinusOne] > 40) {
+    Screen.ExtendedLines = true;
   }
   uint8_t newMode = modeNumber == 0 ? 2 : modeNumber == 1 ? 3 : modeNumber;
   BiosSetMode(newMode);
-  ScreenRows = BiosRowCount();
-  if (EgaVga) {
-    if (ExtendedLines) {
+  Screen.ScreenRows = BiosRowCount();
+  if (Screen.EgaVga) {
+    if (Screen.ExtendedLines) {
       SetManyLines();
     } else {
       SetNormalLines();
@@ -101,11 +89,11 @@ void InitScreen() {
 
 bool DetectEgaVga() {
   if (BiosStateSizeQuery(7) == 0x1C) {
-    VgaPresent = true;
+    Screen.VgaPresent = true;
     return true;
   }
   // The emulated adapter is a VGA: the MCGA and EGA tests stay as the steps of the adapter test.
-  VgaPresent = false;
+  Screen.VgaPresent = false;
   if (BiosVideoAccessSwitch() == 0x12) {
     return false;  // MCGA
   }
@@ -115,27 +103,27 @@ bool DetectEgaVga() {
 // Runs only for a 43- or 50-line mode found in force, which the emulated BIOS never has.
 void SetManyLines() {
   BiosLoadRomFont(0x12);
-  if (VgaPresent) {
-    SetTextMode(StartMode | kFont8x8);
+  if (Screen.VgaPresent) {
+    SetTextMode(Screen.StartMode | kFont8x8);
   }
-  ScreenRows = BiosRowCount();
+  Screen.ScreenRows = BiosRowCount();
   BiosData[kBiosVideoControl] |= 0x01;
   UseWholeScreenWindow();
 }
 
 void SetNormalLines() {
-  BiosLoadRomFont(VgaPresent ? 0x14 : 0x11);
-  ScreenRows = BiosRowCount();
+  BiosLoadRomFont(Screen.VgaPresent ? 0x14 : 0x11);
+  Screen.ScreenRows = BiosRowCount();
   BiosData[kBiosVideoControl] &= static_cast<uint8_t>(~0x01);
   UseWholeScreenWindow();
 }
 
 void ReadCursor() {
   BiosCursor cursor = BiosReadCursor(ActivePage());
-  CursorX = static_cast<uint8_t>(cursor.column + 1);
-  CursorY = static_cast<uint8_t>(cursor.row + 1);
-  CursorShape[0] = cursor.shapeStart;
-  CursorShape[1] = cursor.shapeEnd;
+  Screen.CursorX = static_cast<uint8_t>(cursor.column + 1);
+  Screen.CursorY = static_cast<uint8_t>(cursor.row + 1);
+  Screen.CursorShape[0] = cursor.shapeStart;
+  Screen.CursorShape[1] = cursor.shapeEnd;
 }
 
 uint8_t ActivePage() {
@@ -152,7 +140,7 @@ void ClearPage(uint8_t page, uint8_t attr) {
 }
 
 void MoveCursor(uint8_t x, uint8_t y) {
-  BiosSetCursor(VideoPage, static_cast<uint8_t>(x - 1), static_cast<uint8_t>(y - 1));
+  BiosSetCursor(Screen.VideoPage, static_cast<uint8_t>(x - 1), static_cast<uint8_t>(y - 1));
 }
 
 void SetCursorNormal() {
@@ -169,18 +157,18 @@ void HideCursor() {
 }
 
 void ShowCursor() {
-  BiosSetCursorShape(CursorShape[0], CursorShape[1]);
+  BiosSetCursorShape(Screen.CursorShape[0], Screen.CursorShape[1]);
 }
 
 WindowCorner PlaceWindow(uint8_t x, uint8_t y, int width, int height) {
   RefreshScreenSize();
-  int left = x != 0 ? x : (ScreenCols - width) / 2;
-  int top = y != 0 ? y : (ScreenRows - height) / 2;
-  if (left + width > ScreenCols) {
-    left = ScreenCols - width + 1;
+  int left = x != 0 ? x : (Screen.ScreenCols - width) / 2;
+  int top = y != 0 ? y : (Screen.ScreenRows - height) / 2;
+  if (left + width > Screen.ScreenCols) {
+    left = Screen.ScreenCols - width + 1;
   }
-  if (top + height > ScreenRows) {
-    top = ScreenRows - height + 1;
+  if (top + height > Screen.ScreenRows) {
+    top = Screen.ScreenRows - height + 1;
   }
   return {static_cast<uint8_t>(left), static_cast<uint8_t>(top)};
 }

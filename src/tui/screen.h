@@ -12,18 +12,31 @@
 
 #include <cstdint>
 
-extern int16_t ScreenCols;
-extern int16_t ScreenRows;
-extern bool IsColour;
-extern uint8_t VideoPage;
-extern uint16_t VideoBase;
-extern uint16_t VideoSegment;
-extern uint8_t CursorX;
-extern uint8_t CursorY;
-extern uint8_t CursorShape[2];  // start, end scan line
-extern bool ExtendedLines;
-extern bool EgaVga;
-extern bool VgaPresent;
+#include "pc/memory.h"
+
+// The screen layer's mirror of the BIOS state: the text size and adapter
+// InitScreen reads, the page and segment direct writes go to, the cursor as
+// ReadCursor last found it. One record for the one screen; InitScreen fills
+// it again from the BIOS.
+struct ScreenRecord {
+  int16_t ScreenCols = 80;
+  int16_t ScreenRows = 25;
+  bool IsColour = true;
+  uint8_t VideoPage = 0;
+  uint16_t VideoBase = kColourSegment;
+  uint16_t VideoSegment = kColourSegment;
+  uint8_t CursorX = 1;
+  uint8_t CursorY = 1;
+  uint8_t CursorShape[2] = {13, 0};  // start, end scan line
+  bool ExtendedLines = false;
+  bool EgaVga = false;
+  bool VgaPresent = false;
+  // The console text mode in force when InitScreen began; SetManyLines adds
+  // the 8x8 font flag to it.
+  int StartMode = 3;
+};
+
+extern ScreenRecord Screen;
 
 void InitScreen();
 void ReadCursor();

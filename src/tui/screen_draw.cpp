@@ -28,7 +28,7 @@ uint8_t* CellPointer(int index) {
   if (index < 0 || index >= kPageCells) {
     return nullptr;
   }
-  return VideoPointer(VideoSegment, static_cast<uint16_t>(index * 2));
+  return VideoPointer(Screen.VideoSegment, static_cast<uint16_t>(index * 2));
 }
 
 void PutCell(int index, uint8_t ch, uint8_t attr) {
@@ -55,12 +55,12 @@ void PutText(const std::string& text, int index, uint8_t attr) {
 }
 
 int CursorCell() {
-  BiosCursor cursor = BiosReadCursor(VideoPage);
+  BiosCursor cursor = BiosReadCursor(Screen.VideoPage);
   return cursor.row * kCols + cursor.column;
 }
 
 void PlaceCursorAtCell(int index) {
-  BiosSetCursor(VideoPage, static_cast<uint8_t>(index % kCols),
+  BiosSetCursor(Screen.VideoPage, static_cast<uint8_t>(index % kCols),
                 static_cast<uint8_t>(index / kCols));
 }
 

@@ -36,8 +36,8 @@
 #include "pc/dos_path.h"
 #include "pc/graphics.h"
 #include "pc/memory.h"
-#include "shell/registers.h"
 #include "shell/startup.h"
+#include "shell/workspace.h"
 #include "tui/menu.h"
 
 namespace {
@@ -114,6 +114,8 @@ std::string RandomBytes(uint64_t seed) {
 bool Trace = false;
 Hash Screens;
 int KeysTaken = 0;
+// The workspace of the run going on.
+const Workspace* Running = nullptr;
 
 int HeldTerms() {
   int terms = 0;
@@ -122,11 +124,11 @@ int HeldTerms() {
       terms++;
     }
   };
-  count(A);
-  count(B);
-  count(C);
+  count(Running->A);
+  count(Running->B);
+  count(Running->C);
   for (int i = 1; i <= MemoryCount; i++) {
-    count(P[i]);
+    count(Running->P[i]);
   }
   return terms;
 }
@@ -205,13 +207,16 @@ uint64_t FilesHash(const std::string& directory) {
   ScriptReset();
   ScriptSetKeyCheck(BeforeKey);
   ScriptPushKeys(keys);
+  OutputSettings kept;  // what a run started again keeps of the run before
   int runs = 0;
   std::string ending = "ended";
   while (true) {
     const int keysBefore = ScriptKeysLeft();
     runs++;
+    Workspace workspace(kept);
+    Running = &workspace;
     try {
-      const int code = RunOlvar();
+      const int code = RunOlvar(workspace);
       Screens.AddValue(code);
     } catch (const ScriptEnded&) {
       break;
@@ -219,6 +224,7 @@ uint64_t FilesHash(const std::string& directory) {
       ending = "exit " + std::to_string(exit.code) + " " + exit.message;
       break;
     }
+    kept = workspace;
     for (int slot = 1; slot <= kMenuSlots; slot++) {
       FreeMenu(slot);
     }

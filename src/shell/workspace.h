@@ -1,0 +1,58 @@
+/*
+ * The workspace: the registers and memories the user works on and the
+ * session's settings, one object that the start-up creates and hands to
+ * every command.
+ *
+ * A and B are the operands of the two-operand commands, C the result of
+ * every polynomial command and RootC the working root set; P[1..9] and
+ * R[1..9] are the memories (slot 0 of each array is never used). Every
+ * polynomial here owns its own term list: transfers are deep copies
+ * (PolyCopy) and the source keeps its polynomial. A root set has exactly one
+ * holder, RootC or one R[i]; storing and recalling move the handle and leave
+ * the giver none. A polynomial releases its old terms itself when it is
+ * replaced; whoever replaces a root set releases the old one first.
+ *
+ * IncreasingOrder is the order C is listed in (false: highest order first);
+ * ScalarC is the last scalar of Scalar Multiply. DataPath is the path the
+ * path dialog offers, LastSavePath the path of the last save (a save to it
+ * again appends), DataFile the one file handle of the file commands, open
+ * only inside one command. ExitRequested ends the command loop. The output
+ * settings (PrintingOn, BeepOn) are the workspace's own, handed to the lower
+ * layers that read them.
+ */
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/complex.h"
+#include "engine/polynomial.h"
+#include "engine/root_set.h"
+#include "pc/dos_file.h"
+#include "tui/output_settings.h"
+
+inline constexpr int MemoryCount = 9;
+
+// The letter C is shown in: Γ in code page 437.
+inline constexpr unsigned char ResultLetter = 226;
+
+struct Workspace : OutputSettings {
+  Workspace() = default;
+  // For a run started again in the same process: the output settings of the
+  // run before stay, everything else starts afresh.
+  explicit Workspace(const OutputSettings& kept) : OutputSettings(kept) {}
+
+  Polynomial A;
+  Polynomial B;
+  Polynomial C;
+  RootSetHandle RootC;
+  std::array<Polynomial, MemoryCount + 1> P;
+  std::array<RootSetHandle, MemoryCount + 1> R;
+
+  bool IncreasingOrder = false;
+  Complex ScalarC = {0, 0};
+  std::string DataPath = "C:\\Olvar.Dat";
+  std::string LastSavePath;
+  DosFile DataFile;
+  bool ExitRequested = false;
+};

@@ -1,0 +1,20 @@
+/*
+ * Whole-program runs for tests that read the registers afterwards: each run
+ * gets a freshly constructed workspace, kept until the next run.
+ */
+#pragma once
+
+#include "shell/startup.h"
+#include "shell/workspace.h"
+
+// The workspace of the last run (a fresh one before the first).
+inline Workspace& LastRun() {
+  static Workspace workspace;
+  return workspace;
+}
+
+// RunOlvar on a fresh workspace, which LastRun() then answers.
+inline int RunOlvarAfresh() {
+  LastRun() = Workspace();
+  return RunOlvar(LastRun());
+}
