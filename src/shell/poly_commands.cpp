@@ -15,8 +15,8 @@
 #include "engine/division.h"
 #include "engine/polynomial.h"
 #include "engine/polynomial_to_roots.h"
+#include "engine/refusal.h"
 #include "engine/root_set.h"
-#include "engine/stop_check.h"
 #include "pc/max_degree.h"
 #include "present/display.h"
 #include "present/entry.h"
@@ -60,8 +60,8 @@ void HoldOperands() {
 }
 
 // After the computation: a stop puts the held operands back, otherwise they go.
-void ReleaseOperands() {
-  if (OperationStopped()) {
+void ReleaseOperands(Refusal refusal) {
+  if (refusal == Refusal::Stopped) {
     std::swap(A, HeldA);
     std::swap(B, HeldB);
   }
@@ -89,8 +89,9 @@ void CalculusStep(const std::string& name, Refusal (*operation)(Polynomial&, int
     ShowMessage("Invalid Order of " + name);
     return;
   }
-  ShowRefusal(operation(C, n));
-  if (OperationStopped()) {
+  Refusal refusal = operation(C, n);
+  ShowRefusal(refusal);
+  if (refusal == Refusal::Stopped) {
     return;
   }
   WriteLine("");
@@ -123,9 +124,10 @@ void SubtractCommand() {
 void MultiplyCommand() {
   HoldOperands();
   SelectOperands();
-  ShowRefusal(PolyMul(C, A, B));
-  ReleaseOperands();
-  if (!OperationStopped()) {
+  Refusal refusal = PolyMul(C, A, B);
+  ShowRefusal(refusal);
+  ReleaseOperands(refusal);
+  if (refusal != Refusal::Stopped) {
     ShowC();
   }
 }
@@ -135,15 +137,17 @@ void MultiplyCommand() {
 void DivideCommand() {
   HoldOperands();
   if (!SelectBothOperands()) {
-    ReleaseOperands();
+    ReleaseOperands(Refusal::None);
     return;
   }
   int16_t n = 0;
+  Refusal refusal = Refusal::None;
   if (AskOrder("Order of Division Result [+/-] = ", 3, 3, n) && n != 0) {
-    ShowRefusal(PolyDiv(C, A, B, n));
+    refusal = PolyDiv(C, A, B, n);
+    ShowRefusal(refusal);
   }
-  ReleaseOperands();
-  if (!OperationStopped()) {
+  ReleaseOperands(refusal);
+  if (refusal != Refusal::Stopped) {
     ShowC();
   }
 }
@@ -193,12 +197,13 @@ void PolynomialToRootsCommand() {
     return;
   }
   HeldRootC = std::move(RootC);
-  ShowRefusal(PolynomialToRoots(C, RootC, MaxDegree()));
-  if (OperationStopped()) {
+  Refusal refusal = PolynomialToRoots(C, RootC, MaxDegree());
+  ShowRefusal(refusal);
+  if (refusal == Refusal::Stopped) {
     std::swap(RootC, HeldRootC);
   }
   HeldRootC.reset();
-  if (OperationStopped()) {
+  if (refusal == Refusal::Stopped) {
     return;
   }
   WriteLine("");
