@@ -121,22 +121,22 @@ void Deflate(Z a[], int m, Z r) {
 
 }  // namespace
 
-RootFinderError BaselineFindRoots(int n,
-                                  Complex coefficients[MaxCoefficients],
-                                  Complex start,
-                                  long double tol,
-                                  int maxIterations,
-                                  Complex roots[MaxRoots],
-                                  int& count) {
+Refusal BaselineFindRoots(int n,
+                          Complex coefficients[MaxCoefficients],
+                          Complex start,
+                          long double tol,
+                          int maxIterations,
+                          Complex roots[MaxRoots],
+                          int& count) {
   count = 0;
   if (maxIterations < 0) {
-    return RootIterationsNegative;
+    return Refusal::RootIterationsNegative;
   }
   if (tol <= 0) {
-    return RootToleranceNotPositive;
+    return Refusal::RootToleranceNotPositive;
   }
   if (n <= 0) {
-    return RootDegreeNotPositive;
+    return Refusal::RootDegreeNotPositive;
   }
   Z* a = coefficients;
   Z given[MaxCoefficients];
@@ -148,7 +148,7 @@ RootFinderError BaselineFindRoots(int n,
     n--;
   }
   if (n == 0) {
-    return RootDegreeNotPositive;
+    return Refusal::RootDegreeNotPositive;
   }
   while (Abs(a[0]) == 0 && n > 0) {
     roots[count++] = {0.0L, 0.0L};
@@ -160,15 +160,15 @@ RootFinderError BaselineFindRoots(int n,
   Z z = start;
   while (n > 0) {
     if (!Iterate(a, n, z, tol, maxIterations)) {
-      return RootIterationsExceeded;
+      return Refusal::RootIterationsExceeded;
     }
     bool polished = Iterate(given, givenDegree, z, tol, maxIterations);
     roots[count++] = z;
     Deflate(a, n, z);
     n--;
     if (!polished) {
-      return RootIterationsExceeded;
+      return Refusal::RootIterationsExceeded;
     }
   }
-  return RootsFound;
+  return Refusal::None;
 }

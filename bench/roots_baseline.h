@@ -8,10 +8,10 @@
 #include "engine/root_finder.h"
 
 // The same search, in the same order of operations, as FindRoots.
-RootFinderError BaselineFindRoots(int n,
-                                  Complex coefficients[MaxCoefficients],
-                                  Complex start,
-                                  long double tol,
-                                  int maxIterations,
-                                  Complex roots[MaxRoots],
-                                  int& count);
+Refusal BaselineFindRoots(int n,
+                          Complex coefficients[MaxCoefficients],
+                          Complex start,
+                          long double tol,
+                          int maxIterations,
+                          Complex roots[MaxRoots],
+                          int& count);

@@ -11,7 +11,7 @@
  * over five rounds of at least 300 us each, and B the same for the baseline
  * (the same steps written in one file, roots_baseline.cpp), whose roots must
  * agree bit for bit ("MISMATCH" otherwise). A search that fails gives
- * "id ERROR code=K" (K the root finder's code); a degree above the limit
+ * "id ERROR code=K" (K the number of the root finder's Refusal); a degree above the limit
  * gives "id ERROR degree>N" and an unreadable line "id ERROR input". At the
  * end, on standard error, the medians per degree of T, B and T / B.
  *
@@ -58,25 +58,25 @@ std::map<int, std::vector<double>> baselineTimes;
 int maxDegree = MaxRoots;
 
 struct Solve {
-  RootFinderError code;
+  Refusal code;
   int count;
   std::vector<Complex> roots;
 };
 
-using Finder = RootFinderError (*)(int, Complex[], Complex, long double, int, Complex[], int&);
+using Finder = Refusal (*)(int, Complex[], Complex, long double, int, Complex[], int&);
 
 // The baseline's arrays are of the original size.
-RootFinderError Baseline(int n,
-                         Complex coefficients[],
-                         Complex start,
-                         long double tol,
-                         int maxIterations,
-                         Complex roots[],
-                         int& count) {
+Refusal Baseline(int n,
+                 Complex coefficients[],
+                 Complex start,
+                 long double tol,
+                 int maxIterations,
+                 Complex roots[],
+                 int& count) {
   Complex a[MaxCoefficients] = {};
   std::copy(coefficients, coefficients + n + 1, a);
   Complex found[MaxRoots];
-  RootFinderError code = BaselineFindRoots(n, a, start, tol, maxIterations, found, count);
+  Refusal code = BaselineFindRoots(n, a, start, tol, maxIterations, found, count);
   std::copy(found, found + count, roots);
   return code;
 }
@@ -206,10 +206,10 @@ void SolveLine(const std::string& line) {
   if (original && !SameBits(solve, SolveOnce(Baseline, degree, coefficients))) {
     std::printf("%s MISMATCH with the baseline\n", id.c_str());
   }
-  if (solve.code != RootsFound) {
+  if (solve.code != Refusal::None) {
     std::printf("%s ERROR code=%d\n", id.c_str(), static_cast<int>(solve.code));
     outcome.refusal = "code=";
-    outcome.refusal += std::to_string(solve.code);
+    outcome.refusal += std::to_string(static_cast<int>(solve.code));
     return;
   }
   std::printf("%s", id.c_str());

@@ -1,55 +1,168 @@
 #!/usr/bin/env bash
-# Proof of no behaviour change: replays the session-fuzz seeds and random key
-# sessions on two builds and compares, session by session, the hashes of
-# what the screen, the BIOS state, the graphics screen, the clock and the
-# speaker showed before every key and what drive C: held at the end.
+# Proof of no behaviour change between two builds, in three parts:
+# - replay: the session-fuzz seeds and random key sessions, compared session
+#   by session by the hashes of what the screen, the BIOS state, the graphics
+#   screen, the clock and the speaker showed before every key and what drive
+#   C: held at the end;
+# - replay --max-degree 40: the same sessions with the root limit raised;
+# - batch: the man page's example scripts (docs/examples/*.keys, and
+#   tests/data/*.keys where there are any) played with --batch, alone and one
+#   after the other in one directory (walk.keys first: roots.keys reads what
+#   it saved), each with and without --screen and --max-degree 40; standard
+#   output, standard error, the exit code and every file written compared
+#   byte for byte.
 #
 #   scripts/replay_compare.sh BASE_TREE [RANDOM_COUNT]
 #
-# BASE_TREE is a checkout of the build to compare with (e.g. made by
-# `git worktree add ../base main`); this tree is the other side. Both are
-# built without tests in build-replay/ inside each tree, and each gets its
-# own copy of the replay tool (tests/replay/replay_sessions.cpp), or this
-# tree's when it has none, so that the tool can follow a change of the
-# interfaces it uses. Exits non-zero when any session differs.
+# BASE_TREE is a checkout of the build to compare with; this tree is the
+# other side. At the end of a change, compare with the main it started from:
+#
+#   git worktree add /tmp/base main      # or the commit before the change
+#   scripts/replay_compare.sh /tmp/base
+#   git worktree remove /tmp/base
+#
+# Both trees are built without tests in build-replay/ inside each tree, and
+# each gets its own copy of the replay tool (tests/replay/replay_sessions.cpp),
+# or this tree's when it has none, so that the tool can follow a change of
+# the interfaces it uses. A base that lacks a part (no --max-degree in its
+# program or in its replay tool, no --batch) has that part skipped with a
+# note. The scripts played are this tree's. Exits non-zero when anything
+# differs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 base=$(cd "${1:?usage: replay_compare.sh BASE_TREE [RANDOM_COUNT]}" && pwd)
 random_count=${2:-300}
 jobs=${REPLAY_JOBS:-8}
 out=${REPLAY_OUT:-$here/build-replay/compare}
+high_degree=40
 mkdir -p "$out"
+failed=0
+
+# tool TREE SOURCE OUTPUT: the replay tool from SOURCE, against TREE's libraries.
+tool() {
+  local libs=$1/build-replay/src
+  g++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math -I "$1/src" \
+    "$2" -o "$3" \
+    "$libs/libolvar_host_script_impl.a" "$libs/libolvar_shell.a" "$libs/libolvar_plot.a" \
+    "$libs/libolvar_present.a" "$libs/libolvar_engine.a" "$libs/libolvar_tui.a" \
+    "$libs/libolvar_pc.a" -lpng -lz
+}
 
 build() {
   local tree=$1 name=$2
   cmake -S "$tree" -B "$tree/build-replay" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF >/dev/null
-  cmake --build "$tree/build-replay" -j "$jobs" --target olvar_host_script_impl olvar_shell >/dev/null
-  local libs=$tree/build-replay/src
-  local tool=$tree/tests/replay/replay_sessions.cpp
-  [ -f "$tool" ] || tool=$here/tests/replay/replay_sessions.cpp
-  g++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math -I "$tree/src" \
-    "$tool" -o "$out/replay_$name" \
-    "$libs/libolvar_host_script_impl.a" "$libs/libolvar_shell.a" "$libs/libolvar_plot.a" \
-    "$libs/libolvar_present.a" "$libs/libolvar_engine.a" "$libs/libolvar_tui.a" \
-    "$libs/libolvar_pc.a" -lpng -lz
+  cmake --build "$tree/build-replay" -j "$jobs" --target olvar_host_script_impl olvar_shell olvar \
+    >/dev/null
+  local source=$tree/tests/replay/replay_sessions.cpp
+  [ -f "$source" ] || source=$here/tests/replay/replay_sessions.cpp
+  tool "$tree" "$source" "$out/replay_$name"
+  # A tool of its own that predates --max-degree: this tree's, where it builds.
+  rm -f "$out/replay_high_$name"
+  if [ ! -f "$tree/src/pc/max_degree.h" ]; then
+    return
+  elif grep -q -- '"--max-degree"' "$source"; then
+    cp "$out/replay_$name" "$out/replay_high_$name"
+  else
+    tool "$tree" "$here/tests/replay/replay_sessions.cpp" "$out/replay_high_$name" 2>/dev/null ||
+      rm -f "$out/replay_high_$name"
+  fi
 }
 
 build "$base" base
 build "$here" branch
 
 seeds=("$here"/fuzz/corpus/session/*)
-for side in base branch; do
-  "$out/replay_$side" "${seeds[@]}" --random "$random_count" >"$out/$side.txt" &
-done
-wait
 
-sessions=$(wc -l <"$out/branch.txt")
-keys=$(sed -n 's/.* keys=\([0-9]*\).*/\1/p' "$out/branch.txt" | paste -sd+ | bc)
-if diff "$out/base.txt" "$out/branch.txt" >"$out/diff.txt"; then
-  echo "replay: $sessions sessions (${#seeds[@]} seeds, $random_count random), $keys keys: all identical"
+# replay LABEL TOOL_PREFIX [OPTION...]: both sides, compared.
+replay() {
+  local label=$1 prefix=$2
+  shift 2
+  for side in base branch; do
+    "$out/${prefix}_$side" "$@" "${seeds[@]}" --random "$random_count" >"$out/$label-$side.txt" &
+  done
+  wait
+  local sessions keys
+  sessions=$(wc -l <"$out/$label-branch.txt")
+  keys=$(sed -n 's/.* keys=\([0-9]*\).*/\1/p' "$out/$label-branch.txt" | paste -sd+ | bc)
+  if diff "$out/$label-base.txt" "$out/$label-branch.txt" >"$out/$label-diff.txt"; then
+    echo "$label: $sessions sessions (${#seeds[@]} seeds, $random_count random), $keys keys: all identical"
+  else
+    echo "$label: sessions differ (see $out/$label-diff.txt):"
+    head -20 "$out/$label-diff.txt"
+    failed=1
+  fi
+}
+
+replay replay replay
+if [ -x "$out/replay_high_base" ]; then
+  replay "replay-max-degree-$high_degree" replay_high --max-degree "$high_degree"
 else
-  echo "replay: sessions differ (see $out/diff.txt):"
-  head -20 "$out/diff.txt"
-  exit 1
+  echo "replay --max-degree $high_degree: skipped, the base has no root limit to raise"
 fi
+
+# --- batch runs of the example scripts ---
+scripts=("$here"/docs/examples/walk.keys)
+for script in "$here"/docs/examples/*.keys "$here"/tests/data/*.keys; do
+  [ -f "$script" ] && [ "$script" != "${scripts[0]}" ] && scripts+=("$script")
+done
+
+# play PROGRAM RUN SCRIPT OPTION...: one batch run in directory RUN as C:, its
+# outputs beside it as RUN.out, RUN.err, RUN.code.
+play() {
+  local program=$1 run=$2 script=$3
+  shift 3
+  mkdir -p "$run"
+  local code=0
+  (cd "$run" && "$program" --batch "$@" -s "$script" >"$run.out" 2>"$run.err" </dev/null) ||
+    code=$?
+  echo "$code" >"$run.code"
+}
+
+# batch SIDE: every run of one side, in the same place for both (a text that
+# names its directory is then the same), moved to batch-SIDE.
+batch() {
+  local program=$1/build-replay/olvar side=$2 runs=0
+  local place=$out/batch-run
+  rm -rf "$place" "$out/batch-$side"
+  local degrees=("")
+  "$program" --help 2>/dev/null | grep -q -- --max-degree && degrees+=("--max-degree $high_degree")
+  for degree in "${degrees[@]}"; do
+    for screen in "" --screen; do
+      # shellcheck disable=SC2206
+      local options=($screen $degree)
+      local tag=batch${screen:+-screen}${degree:+-max-degree-$high_degree}
+      for script in "${scripts[@]}"; do
+        play "$program" "$place/$tag/alone-$(basename "$script" .keys)" "$script" "${options[@]}"
+        play "$program" "$place/$tag/chain" "$script" "${options[@]}"
+        mv "$place/$tag/chain.out" "$place/$tag/chain-$(basename "$script" .keys).out"
+        mv "$place/$tag/chain.err" "$place/$tag/chain-$(basename "$script" .keys).err"
+        mv "$place/$tag/chain.code" "$place/$tag/chain-$(basename "$script" .keys).code"
+        runs=$((runs + 2))
+      done
+    done
+  done
+  mv "$place" "$out/batch-$side"
+  echo "$runs ${#degrees[@]}"
+}
+
+if "$base/build-replay/olvar" --help 2>/dev/null | grep -q -- --batch; then
+  read -r base_runs base_degrees < <(batch "$base" base)
+  read -r branch_runs _ < <(batch "$here" branch)
+  if [ "$base_degrees" = 1 ]; then
+    echo "batch --max-degree $high_degree: skipped, the base has no --max-degree"
+    rm -rf "$out/batch-branch/"*max-degree*
+    branch_runs=$base_runs
+  fi
+  files=$(find "$out/batch-branch" -type f | wc -l)
+  if diff -r "$out/batch-base" "$out/batch-branch" >"$out/batch-diff.txt"; then
+    echo "batch: $branch_runs runs of ${#scripts[@]} scripts, $files outputs and files: all identical"
+  else
+    echo "batch: runs differ (see $out/batch-diff.txt):"
+    head -20 "$out/batch-diff.txt"
+    failed=1
+  fi
+else
+  echo "batch: skipped, the base has no --batch"
+fi
+exit "$failed"

@@ -10,7 +10,6 @@
 #include "engine/arithmetic.h"
 #include "engine/calculus.h"
 #include "engine/division.h"
-#include "engine_support/refusals.h"
 #include "engine_support/term_list.h"
 
 namespace {
@@ -19,11 +18,7 @@ using Terms_ = std::vector<TermSpec>;
 
 const long double kHair = 2 / (std::sqrt(2.0L) * std::sqrt(2.0L));
 
-class ArithmeticTest : public ::testing::Test {
- protected:
-  void SetUp() override { NotedRefusals().clear(); }
-  std::vector<std::string> Messages() const { return NotedRefusals(); }
-};
+class ArithmeticTest : public ::testing::Test {};
 
 enum class Op { kAdd, kSub, kMul };
 
@@ -73,7 +68,7 @@ TEST_F(ArithmeticTest, SumsAndProducts) {
         PolySub(result, a, b);
         break;
       case Op::kMul:
-        Note(PolyMul(result, a, b));
+        EXPECT_EQ(PolyMul(result, a, b), Refusal::None);
         break;
     }
     EXPECT_EQ(Terms(result), c.expected)
@@ -103,15 +98,15 @@ TEST_F(ArithmeticTest, ScaleKeepsThePlaceholderAndZeros) {
 TEST_F(ArithmeticTest, ResultMayBeAnOperand) {
   Polynomial a = MakePoly({{1, 0, 0}, {1, 0, 1}});
   Polynomial b = MakePoly({{2, 0, 1}});
-  Note(PolyMul(a, a, a));
+  EXPECT_EQ(PolyMul(a, a, a), Refusal::None);
   EXPECT_EQ(Terms(a), (Terms_{{1, 0, 0}, {2, 0, 1}, {1, 0, 2}}));
   PolySub(a, a, b);
   EXPECT_EQ(Terms(a), (Terms_{{1, 0, 0}, {1, 0, 2}}));
-  Note(PolyDiv(b, a, b, 1));
+  EXPECT_EQ(PolyDiv(b, a, b, 1), Refusal::None);
   EXPECT_EQ(Terms(b), (Terms_{{0.5L, 0, -1}, {0, 0, 0}, {0.5L, 0, 1}}));
   Polynomial empty;
   PolyScale(b, empty, {2, 0});
-  Note(PolyShift(b, empty, 2));
+  EXPECT_EQ(PolyShift(b, empty, 2), Refusal::None);
   EXPECT_EQ(Terms(b).size(), 3u);
 }
 
@@ -134,12 +129,11 @@ TEST_F(ArithmeticTest, ShiftRemovesThePlaceholder) {
   };
   for (const ShiftCase& c : cases) {
     Polynomial p = MakePoly(c.source);
-    Note(PolyShift(p, p, c.k));
+    EXPECT_EQ(PolyShift(p, p, c.k), Refusal::None) << "shift by " << c.k;
     EXPECT_EQ(Terms(p), c.expected) << "shift by " << c.k << ": " << Describe(p);
     EXPECT_TRUE(LinksAreSound(p));
     PolyFree(p);
   }
-  EXPECT_TRUE(Messages().empty());
 }
 
 struct CalculusCase {
@@ -160,7 +154,7 @@ TEST_F(ArithmeticTest, DifferentiateWithNegativeOrders) {
   for (const CalculusCase& c : cases) {
     Polynomial p = MakePoly(c.source);
     p.letter = 0xE2;
-    Note(PolyDifferentiate(p, c.n));
+    EXPECT_EQ(PolyDifferentiate(p, c.n), Refusal::None) << "n = " << c.n;
     EXPECT_EQ(Terms(p), c.expected) << "n = " << c.n << ": " << Describe(p);
     EXPECT_EQ(p.letter, 0xE2);
     EXPECT_TRUE(LinksAreSound(p));
@@ -178,12 +172,11 @@ TEST_F(ArithmeticTest, IntegrateWithNegativeOrders) {
   };
   for (const CalculusCase& c : cases) {
     Polynomial p = MakePoly(c.source);
-    Note(PolyIntegrate(p, c.n));
+    EXPECT_EQ(PolyIntegrate(p, c.n), Refusal::None) << "n = " << c.n;
     EXPECT_EQ(Terms(p), c.expected) << "n = " << c.n << ": " << Describe(p);
     EXPECT_TRUE(LinksAreSound(p));
     PolyFree(p);
   }
-  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(ArithmeticTest, IntegrateRefusesWhenAPassReachesOrderMinusOne) {
@@ -194,12 +187,10 @@ TEST_F(ArithmeticTest, IntegrateRefusesWhenAPassReachesOrderMinusOne) {
   };
   for (const CalculusCase& c : cases) {
     Polynomial p = MakePoly(c.source);
-    Note(PolyIntegrate(p, c.n));
+    EXPECT_EQ(PolyIntegrate(p, c.n), Refusal::MinusOnePower) << "n = " << c.n;
     EXPECT_EQ(Terms(p), c.source) << "n = " << c.n;
     PolyFree(p);
   }
-  EXPECT_EQ(Messages(),
-            std::vector<std::string>(3, "Can not Integrate Polynomial with -1 power in it."));
 }
 
 TEST_F(ArithmeticTest, OrdersOutOfRangeAreRefused) {
@@ -207,15 +198,14 @@ TEST_F(ArithmeticTest, OrdersOutOfRangeAreRefused) {
   Polynomial low = MakePoly({{1, 0, -32768}, {1, 0, 0}});
   Polynomial big = MakePoly({{1, 0, 20000}});
   Polynomial result = MakePoly({{4, 0, 4}});
-  Note(PolyShift(high, high, 1));
-  Note(PolyShift(low, low, -1));
-  Note(PolyIntegrate(high, 1));
-  Note(PolyDifferentiate(low, 1));
-  Note(PolyMul(result, big, big));
+  EXPECT_EQ(PolyShift(high, high, 1), Refusal::OrderOutOfRange);
+  EXPECT_EQ(PolyShift(low, low, -1), Refusal::OrderOutOfRange);
+  EXPECT_EQ(PolyIntegrate(high, 1), Refusal::OrderOutOfRange);
+  EXPECT_EQ(PolyDifferentiate(low, 1), Refusal::OrderOutOfRange);
+  EXPECT_EQ(PolyMul(result, big, big), Refusal::OrderOutOfRange);
   EXPECT_EQ(Terms(high), (Terms_{{1, 0, 0}, {1, 0, 32767}}));
   EXPECT_EQ(Terms(low), (Terms_{{1, 0, -32768}, {1, 0, 0}}));
   EXPECT_EQ(Terms(result), (Terms_{{4, 0, 4}}));
-  EXPECT_EQ(Messages(), std::vector<std::string>(5, "Order out of range"));
 }
 
 struct DivisionCase {
@@ -278,7 +268,7 @@ TEST_F(ArithmeticTest, SeriesDivisionRunsToTheOrderAsked) {
     Polynomial a = MakePoly(c.a);
     Polynomial b = MakePoly(c.b);
     Polynomial q = MakePoly({{9, 9, 9}});
-    Note(PolyDiv(q, a, b, c.n));
+    EXPECT_EQ(PolyDiv(q, a, b, c.n), Refusal::None) << c.name;
     EXPECT_EQ(Terms(q), c.quotient) << c.name << " gave " << Describe(q);
     EXPECT_TRUE(LinksAreSound(q));
     EXPECT_EQ(Terms(a), c.a) << c.name;
@@ -286,7 +276,6 @@ TEST_F(ArithmeticTest, SeriesDivisionRunsToTheOrderAsked) {
     PolyFree(b);
     PolyFree(q);
   }
-  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(ArithmeticTest, DivisionPivotSkipsZeroEndTerms) {
@@ -294,14 +283,13 @@ TEST_F(ArithmeticTest, DivisionPivotSkipsZeroEndTerms) {
   Polynomial a = MakePoly({{4, 0, 3}, {6, 0, 4}});
   Polynomial b = MakePoly({{0, 0, 0}, {2, 0, 2}});
   Polynomial q;
-  Note(PolyDiv(q, a, b, 2));
+  EXPECT_EQ(PolyDiv(q, a, b, 2), Refusal::None);
   Polynomial nonzero;
   PolyCopy(nonzero, q);
   PolyPrune(nonzero);
   EXPECT_EQ(Terms(nonzero), (Terms_{{2, 0, 1}, {3, 0, 2}})) << Describe(q);
-  Note(PolyDiv(q, a, b, -1));
+  EXPECT_EQ(PolyDiv(q, a, b, -1), Refusal::None);
   EXPECT_EQ(Terms(q), (Terms_{{2, 0, 1}, {3, 0, 2}})) << Describe(q);
-  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(ArithmeticTest, DivisionRefusalsLeaveTheResult) {
@@ -312,15 +300,12 @@ TEST_F(ArithmeticTest, DivisionRefusalsLeaveTheResult) {
   Polynomial top = MakePoly({{1, 0, 32767}});
   Polynomial negative = MakePoly({{1, 0, -2}, {1, 0, -1}});
   Polynomial result = MakePoly({{7, 0, 0}});
-  Note(PolyDiv(result, a, zero, 3));
-  Note(PolyDiv(result, a, zeros, -3));
-  EXPECT_EQ(Messages(), std::vector<std::string>(2, "Division by Zero Polynomial"));
-  NotedRefusals().clear();
-  Note(PolyDiv(result, empty, a, 3));
-  Note(PolyDiv(result, a, empty, 3));
-  EXPECT_TRUE(Messages().empty());
-  Note(PolyDiv(result, top, negative, -2));  // the first quotient order is 32768
-  EXPECT_EQ(Messages(), std::vector<std::string>(1, "Order out of range"));
+  EXPECT_EQ(PolyDiv(result, a, zero, 3), Refusal::DivisionByZero);
+  EXPECT_EQ(PolyDiv(result, a, zeros, -3), Refusal::DivisionByZero);
+  EXPECT_EQ(PolyDiv(result, empty, a, 3), Refusal::None);
+  EXPECT_EQ(PolyDiv(result, a, empty, 3), Refusal::None);
+  // The first quotient order is 32768.
+  EXPECT_EQ(PolyDiv(result, top, negative, -2), Refusal::OrderOutOfRange);
   EXPECT_EQ(Terms(result), (Terms_{{7, 0, 0}}));
 }
 
@@ -328,10 +313,10 @@ TEST_F(ArithmeticTest, DivisionEndsOnLongSeries) {
   Polynomial one = MakePoly({{1, 0, 0}});
   Polynomial b = MakePoly({{-1, 0, 0}, {1, 0, 1}});
   Polynomial q;
-  Note(PolyDiv(q, one, b, -999));
+  EXPECT_EQ(PolyDiv(q, one, b, -999), Refusal::None);
   EXPECT_EQ(Terms(q).size(), 999u);
   EXPECT_EQ(q.first->order, -999);
-  Note(PolyDiv(q, one, b, 999));
+  EXPECT_EQ(PolyDiv(q, one, b, 999), Refusal::None);
   EXPECT_EQ(Terms(q).size(), 1000u);
   EXPECT_EQ(q.last->order, 999);
 }

@@ -13,7 +13,6 @@
 #include "engine/division.h"
 #include "engine/term_table.h"
 #include "engine_support/plain_steps.h"
-#include "engine_support/refusals.h"
 #include "engine_support/term_list.h"
 
 namespace {
@@ -112,7 +111,7 @@ TEST(FastPathsTest, ProductsMatchThePlainSteps) {
     Polynomial fast;
     Polynomial plain;
     PolyInit(plain);
-    Note(PolyMul(fast, a, b));
+    ASSERT_EQ(PolyMul(fast, a, b), Refusal::None);
     PlainMul(plain, a, b);
     ASSERT_TRUE(SameList(fast, plain)) << "a " << Describe(a) << "\nb " << Describe(b);
   }
@@ -130,12 +129,7 @@ TEST(FastPathsTest, DivisionMatchesThePlainSteps) {
     Polynomial plain;
     PolyInit(fast);
     PolyInit(plain);
-    NotedRefusals().clear();
-    Note(PolyDiv(fast, a, b, n));
-    std::vector<std::string> fastMessages = NotedRefusals();
-    NotedRefusals().clear();
-    Note(PlainDiv(plain, a, b, n));
-    ASSERT_EQ(fastMessages, NotedRefusals());
+    ASSERT_EQ(PolyDiv(fast, a, b, n), PlainDiv(plain, a, b, n));
     ASSERT_TRUE(SameList(fast, plain))
         << "a " << Describe(a) << "\nb " << Describe(b) << "\nn " << n;
   }

@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/arithmetic.h"
@@ -15,17 +16,13 @@
 #include "engine/polynomial_to_roots.h"
 #include "engine/root_finder.h"
 #include "engine/root_set.h"
-#include "engine_support/refusals.h"
 #include "engine_support/term_list.h"
 
 namespace {
 
 using Terms_ = std::vector<TermSpec>;
 
-class RootsTest : public ::testing::Test {
- protected:
-  void SetUp() override { NotedRefusals().clear(); }
-};
+class RootsTest : public ::testing::Test {};
 
 RootSetHandle MakeRoots(const std::vector<Complex>& roots) {
   RootSetHandle set;
@@ -85,7 +82,7 @@ TEST_F(RootsTest, RootsToPolynomialMultipliesOut) {
   for (const ProductCase& c : cases) {
     RootSetHandle set = MakeRoots(c.roots);
     Polynomial result;
-    Note(RootsToPolynomial(set.get(), result));
+    EXPECT_EQ(RootsToPolynomial(set.get(), result), Refusal::None);
     EXPECT_EQ(Terms(result), c.polynomial) << RootsText(c.roots) << "gave " << Describe(result);
     EXPECT_EQ(result.letter, 0xE0);
     PolyFree(result);
@@ -93,7 +90,7 @@ TEST_F(RootsTest, RootsToPolynomialMultipliesOut) {
   }
   RootSetHandle none = MakeRoots({});
   Polynomial result;
-  Note(RootsToPolynomial(none.get(), result));
+  EXPECT_EQ(RootsToPolynomial(none.get(), result), Refusal::None);
   EXPECT_EQ(result.first, nullptr);
   none.reset();
 }
@@ -119,14 +116,13 @@ TEST_F(RootsTest, RootsInTheOrderFoundAndCleaned) {
   for (const FindCase& c : cases) {
     Polynomial p = MakePoly(c.polynomial);
     RootSetHandle roots;
-    Note(PolynomialToRoots(p, roots));
+    EXPECT_EQ(PolynomialToRoots(p, roots), Refusal::None) << Describe(p);
     ASSERT_NE(roots, nullptr) << Describe(p);
     std::vector<Complex> found = Roots(roots.get());
     EXPECT_EQ(RootsText(found), RootsText(c.roots)) << Describe(p);
     PolyFree(p);
     roots.reset();
   }
-  EXPECT_TRUE(NotedRefusals().empty());
 }
 
 // Above the original limit, with the limit raised to the degree: every
@@ -147,12 +143,12 @@ TEST_F(RootsTest, HighDegreesWithKnownRoots) {
     }
     RootSetHandle given = MakeRoots(chosen);
     Polynomial p;
-    Note(RootsToPolynomial(given.get(), p));
+    EXPECT_EQ(RootsToPolynomial(given.get(), p), Refusal::None);
     given.reset();
     RootSetHandle found;
-    Note(PolynomialToRoots(p, found, c.degree));
+    EXPECT_EQ(PolynomialToRoots(p, found, c.degree), Refusal::None);
     ASSERT_NE(found, nullptr);
-    ASSERT_EQ(found->count, c.degree) << NotedRefusals().size();
+    ASSERT_EQ(found->count, c.degree);
     for (Complex r : chosen) {
       long double nearest = INFINITY;
       for (int i = 0; i < found->count; ++i) {
@@ -168,33 +164,28 @@ TEST_F(RootsTest, HighDegreesWithKnownRoots) {
               "Can't find roots of polynomial with degree > " + std::to_string(c.degree - 1));
     PolyFree(p);
   }
-  EXPECT_TRUE(NotedRefusals().empty());
 }
 
 struct RefusalCase {
   Terms_ polynomial;
   bool createsSet;
-  const char* message;
+  Refusal refusal;
 };
 
-TEST_F(RootsTest, RefusalsAndTheirMessages) {
+TEST_F(RootsTest, Refusals) {
   const RefusalCase cases[] = {
-      {{{5, 0, 0}}, true, "Can't find roots of polynomial with degree <= 0"},
-      {{{0, 0, 0}}, true, "Can't find roots of polynomial with degree <= 0"},
-      {{{1, 0, -1}, {1, 0, 1}}, false, "Can't find roots of polynomial with degree <= 0"},
-      {{{1, 0, 0}, {1, 0, 12}}, false, "Can't find roots of polynomial with degree > 11"},
+      {{{5, 0, 0}}, true, Refusal::RootDegreeNotPositive},
+      {{{0, 0, 0}}, true, Refusal::RootDegreeNotPositive},
+      {{{1, 0, -1}, {1, 0, 1}}, false, Refusal::RootDegreeNotPositive},
+      {{{1, 0, 0}, {1, 0, 12}}, false, Refusal::DegreeAboveLimit},
       // Zero terms above the constant (scaling by zero leaves them): a constant after all.
-      {{{0, 0, 0}, {0, 0, 2}}, true, "Can't find roots of polynomial with degree <= 0"},
-      {{{5, 0, 0}, {0, 0, 1}, {1e-16L, 0, 3}},
-       true,
-       "Can't find roots of polynomial with degree <= 0"},
+      {{{0, 0, 0}, {0, 0, 2}}, true, Refusal::RootDegreeNotPositive},
+      {{{5, 0, 0}, {0, 0, 1}, {1e-16L, 0, 3}}, true, Refusal::RootDegreeNotPositive},
   };
   for (const RefusalCase& c : cases) {
-    NotedRefusals().clear();
     Polynomial p = MakePoly(c.polynomial);
     RootSetHandle roots;
-    Note(PolynomialToRoots(p, roots));
-    EXPECT_EQ(NotedRefusals(), std::vector<std::string>{c.message}) << Describe(p);
+    EXPECT_EQ(PolynomialToRoots(p, roots), c.refusal) << Describe(p);
     EXPECT_EQ(roots != nullptr, c.createsSet) << Describe(p);
     if (roots != nullptr) {
       EXPECT_EQ(roots->count, 0);
@@ -209,16 +200,16 @@ TEST_F(RootsTest, FindRootsCodes) {
     int n;
     long double tol;
     int maxIterations;
-    RootFinderError code;
+    Refusal code;
   };
   const CodeCase cases[] = {
-      {2, RootTolerance, RootMaxIterations, RootsFound},
-      {0, RootTolerance, RootMaxIterations, RootDegreeNotPositive},
-      {-1, RootTolerance, RootMaxIterations, RootDegreeNotPositive},
-      {2, 0, RootMaxIterations, RootToleranceNotPositive},
-      {2, RootTolerance, -1, RootIterationsNegative},
-      {0, -1, -1, RootIterationsNegative},  // the last check overrides
-      {2, RootTolerance, 0, RootIterationsExceeded},
+      {2, RootTolerance, RootMaxIterations, Refusal::None},
+      {0, RootTolerance, RootMaxIterations, Refusal::RootDegreeNotPositive},
+      {-1, RootTolerance, RootMaxIterations, Refusal::RootDegreeNotPositive},
+      {2, 0, RootMaxIterations, Refusal::RootToleranceNotPositive},
+      {2, RootTolerance, -1, Refusal::RootIterationsNegative},
+      {0, -1, -1, Refusal::RootIterationsNegative},  // the last check overrides
+      {2, RootTolerance, 0, Refusal::RootIterationsExceeded},
   };
   for (const CodeCase& c : cases) {
     Complex a[MaxCoefficients] = {{-7, 0}, {0, 0}, {1, 0}};
@@ -226,12 +217,27 @@ TEST_F(RootsTest, FindRootsCodes) {
     int count = -1;
     EXPECT_EQ(FindRoots(c.n, a, RootSearchStart, c.tol, c.maxIterations, roots, count), c.code)
         << "n " << c.n << " tol " << static_cast<double>(c.tol) << " max " << c.maxIterations;
-    EXPECT_EQ(count, c.code == RootsFound ? 2 : 0);
+    EXPECT_EQ(count, c.code == Refusal::None ? 2 : 0);
   }
-  EXPECT_STREQ(RefusalText(RootFinderRefusal(RootIterationsExceeded)),
-               "Root Iterations > Maximum Iterations");
-  EXPECT_STREQ(RefusalText(RootFinderRefusal(RootToleranceNotPositive)), "Root Tolerance <= 0");
-  EXPECT_STREQ(RefusalText(RootFinderRefusal(RootIterationsNegative)), "Maximum Iterations < 0");
+}
+
+TEST_F(RootsTest, RefusalTexts) {
+  const std::pair<Refusal, const char*> texts[] = {
+      {Refusal::None, ""},
+      {Refusal::Stopped, ""},
+      {Refusal::OrderOutOfRange, "Order out of range"},
+      {Refusal::DivisionByZero, "Division by Zero Polynomial"},
+      {Refusal::MinusOnePower, "Can not Integrate Polynomial with -1 power in it."},
+      {Refusal::DegreeAboveLimit, "Can't find roots of polynomial with degree > 11"},
+      {Refusal::RootDegreeNotPositive, "Can't find roots of polynomial with degree <= 0"},
+      {Refusal::RootIterationsExceeded, "Root Iterations > Maximum Iterations"},
+      {Refusal::RootToleranceNotPositive, "Root Tolerance <= 0"},
+      {Refusal::RootIterationsNegative, "Maximum Iterations < 0"},
+  };
+  for (const auto& [refusal, text] : texts) {
+    EXPECT_STREQ(RefusalText(refusal), text) << static_cast<int>(refusal);
+    EXPECT_EQ(RefusalText(refusal, 11), text) << static_cast<int>(refusal);
+  }
 }
 
 TEST_F(RootsTest, VanishingDenominatorAtZeroStepsOff) {
@@ -241,10 +247,11 @@ TEST_F(RootsTest, VanishingDenominatorAtZeroStepsOff) {
   Complex a[MaxCoefficients] = {{1, 0}, {0, 0}, {0, 0}, {1, 0}};
   Complex roots[MaxRoots];
   int count = -1;
-  EXPECT_EQ(FindRoots(3, a, {0, 0}, RootTolerance, 1, roots, count), RootIterationsExceeded);
+  EXPECT_EQ(FindRoots(3, a, {0, 0}, RootTolerance, 1, roots, count),
+            Refusal::RootIterationsExceeded);
   EXPECT_EQ(count, 0);
   Complex b[MaxCoefficients] = {{1, 0}, {0, 0}, {0, 0}, {1, 0}};
-  ASSERT_EQ(FindRoots(3, b, {0, 0}, RootTolerance, 50, roots, count), RootsFound);
+  ASSERT_EQ(FindRoots(3, b, {0, 0}, RootTolerance, 50, roots, count), Refusal::None);
   ASSERT_EQ(count, 3);
   for (int i = 0; i < count; ++i) {
     Complex cube = ComplexPower(roots[i], 3);
@@ -259,7 +266,7 @@ TEST_F(RootsTest, TieTakesTheMinusDenominatorAndEachIterationCountsAlone) {
     Complex a[MaxCoefficients] = {{-1, 0}, {0, 0}, {1, 0}};
     Complex roots[MaxRoots];
     int count = -1;
-    EXPECT_EQ(FindRoots(2, a, {0, 0}, RootTolerance, maxIterations, roots, count), RootsFound);
+    EXPECT_EQ(FindRoots(2, a, {0, 0}, RootTolerance, maxIterations, roots, count), Refusal::None);
     EXPECT_EQ(RootsText(std::vector<Complex>(roots, roots + count)), RootsText({{-1, 0}, {1, 0}}))
         << "max " << maxIterations;
   }
@@ -272,7 +279,7 @@ TEST_F(RootsTest, PolishUsesTheGivenPolynomialWithItsNegligibleTop) {
   Complex roots[MaxRoots];
   int count = -1;
   EXPECT_EQ(FindRoots(2, a, RootSearchStart, RootTolerance, RootMaxIterations, roots, count),
-            RootsFound);
+            Refusal::None);
   ASSERT_EQ(count, 1);
   EXPECT_LT(roots[0].re, 3);
   EXPECT_NEAR(static_cast<double>(3 - roots[0].re), 9e-16, 1e-18) << ComplexText(roots[0]);
@@ -303,12 +310,10 @@ TEST_F(RootsTest, ZeroCorrectionAwayFromARootStepsOff) {
       {{{-3, 1, 0}, {-7, 8, 1}, {0, 12, 2}, {4, 4, 3}, {1, 0, 4}}, withStart},
   };
   for (const StepOffCase& c : cases) {
-    NotedRefusals().clear();
     Polynomial p = MakePoly(c.polynomial);
     RootSetHandle roots;
-    Note(PolynomialToRoots(p, roots));
+    EXPECT_EQ(PolynomialToRoots(p, roots), Refusal::None) << Describe(p);
     ASSERT_NE(roots, nullptr);
-    EXPECT_TRUE(NotedRefusals().empty()) << Describe(p);
     ASSERT_EQ(roots->count, c.expected.size()) << Describe(p) << RootsText(Roots(roots.get()));
     for (Complex want : c.expected) {
       long double nearest = 1;
@@ -376,7 +381,7 @@ TEST_F(RootsTest, RootsKeepTheirExactDigits) {
     Complex roots[MaxRoots];
     int count = -1;
     ASSERT_EQ(FindRoots(c.n, a, RootSearchStart, RootTolerance, RootMaxIterations, roots, count),
-              RootsFound);
+              Refusal::None);
     ASSERT_EQ(count, c.n);
     for (int i = 0; i < count; ++i) {
       EXPECT_EQ(roots[i].re, c.roots[i].re) << "degree " << c.n << " root " << i;
@@ -418,15 +423,15 @@ TEST_F(RootsTest, RandomPolynomialsRoundTrip) {
       }
       RootSetHandle given = MakeRoots(chosen);
       Polynomial p;
-      Note(RootsToPolynomial(given.get(), p));
+      ASSERT_EQ(RootsToPolynomial(given.get(), p), Refusal::None);
       given.reset();
 
       RootSetHandle found;
-      Note(PolynomialToRoots(p, found));
+      ASSERT_EQ(PolynomialToRoots(p, found), Refusal::None) << Describe(p);
       ASSERT_NE(found, nullptr);
-      ASSERT_EQ(found->count, degree) << Describe(p) << " messages " << NotedRefusals().size();
+      ASSERT_EQ(found->count, degree) << Describe(p);
       Polynomial rebuilt;
-      Note(RootsToPolynomial(found.get(), rebuilt));
+      ASSERT_EQ(RootsToPolynomial(found.get(), rebuilt), Refusal::None);
 
       long double norm = 0;
       for (const Term* t = p.first; t != nullptr; t = t->next) {
@@ -454,7 +459,6 @@ TEST_F(RootsTest, RandomPolynomialsRoundTrip) {
       found.reset();
     }
   }
-  EXPECT_TRUE(NotedRefusals().empty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Long operations and the stop check: the check is asked once per
-// kStopCheckWork units of work; a yes abandons the operation, leaves its
-// result as it was and shows no message of the engine's own.
+// kStopCheckWork units of work; a yes abandons the operation, which returns
+// Refusal::Stopped and leaves its result as it was.
 #include <gtest/gtest.h>
 
 #include "engine/arithmetic.h"
@@ -9,7 +9,6 @@
 #include "engine/polynomial_to_roots.h"
 #include "engine/root_finder.h"
 #include "engine/stop_check.h"
-#include "engine_support/refusals.h"
 #include "engine_support/term_list.h"
 
 namespace {
@@ -24,7 +23,6 @@ bool CountingCheck() {
 class StopCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    NotedRefusals().clear();
     Checks = 0;
     StopAt = 0;
     ClearStop();
@@ -53,26 +51,22 @@ TEST_F(StopCheckTest, ProductAndDivisionLeaveTheirResult) {
 
   // 100 x 100 products: the check is asked twice; the second answers yes.
   StopAt = 2;
-  Note(PolyMul(result, a, a));
+  EXPECT_EQ(PolyMul(result, a, a), Refusal::Stopped);
   EXPECT_EQ(Checks, 2);
-  EXPECT_TRUE(OperationStopped());
   EXPECT_EQ(Terms(result), before);
 
   // Each division step is two units of work (a two-term divisor).
   ClearStop();
   Checks = 0;
   StopAt = 1;
-  Note(PolyDiv(result, a, divisor, 30000));
+  EXPECT_EQ(PolyDiv(result, a, divisor, 30000), Refusal::Stopped);
   EXPECT_EQ(Checks, 1);
-  EXPECT_TRUE(OperationStopped());
   EXPECT_EQ(Terms(result), before);
-  EXPECT_TRUE(NotedRefusals().empty());
 
   // Unstopped, the same operations finish.
   ClearStop();
   StopAt = 0;
-  Note(PolyMul(result, a, a));
-  EXPECT_FALSE(OperationStopped());
+  EXPECT_EQ(PolyMul(result, a, a), Refusal::None);
   EXPECT_EQ(result.last->order, 198);
 }
 
@@ -81,18 +75,15 @@ TEST_F(StopCheckTest, CalculusLeavesTheList) {
   Polynomial p = Ones(100);
   const std::vector<TermSpec> before = Terms(p);
   StopAt = 1;
-  Note(PolyDifferentiate(p, 41));
-  EXPECT_TRUE(OperationStopped());
+  EXPECT_EQ(PolyDifferentiate(p, 41), Refusal::Stopped);
   EXPECT_EQ(Terms(p), before);
   ClearStop();
   Checks = 0;
-  Note(PolyIntegrate(p, 41));
-  EXPECT_TRUE(OperationStopped());
+  EXPECT_EQ(PolyIntegrate(p, 41), Refusal::Stopped);
   EXPECT_EQ(Terms(p), before);
-  EXPECT_TRUE(NotedRefusals().empty());
 }
 
-TEST_F(StopCheckTest, RootSearchStopsWithItsOwnCode) {
+TEST_F(StopCheckTest, RootSearchStops) {
   // A stop once taken holds until ClearStop: the search ends at its first
   // iteration, and PolynomialToRoots makes no set.
   StopAt = 1;
@@ -104,12 +95,11 @@ TEST_F(StopCheckTest, RootSearchStopsWithItsOwnCode) {
   Complex roots[MaxRoots];
   int count = -1;
   EXPECT_EQ(FindRoots(2, a, RootSearchStart, RootTolerance, RootMaxIterations, roots, count),
-            RootSearchStopped);
+            Refusal::Stopped);
   Polynomial p = MakePoly({{1, 0, 0}, {1, 0, 2}});
   RootSetHandle set;
-  Note(PolynomialToRoots(p, set));
+  EXPECT_EQ(PolynomialToRoots(p, set), Refusal::Stopped);
   EXPECT_EQ(set, nullptr);
-  EXPECT_TRUE(NotedRefusals().empty());
 }
 
 }  // namespace

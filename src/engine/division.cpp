@@ -216,25 +216,27 @@ bool Step(Division& d) {
   return fits;
 }
 
-bool Divide(Division& d) {
+// The steps to the limit: None, OrderOutOfRange when a quotient order or a
+// multiple would leave the range, Stopped by the stop check.
+Refusal Divide(Division& d) {
   for (int steps = 0; steps < kMaxSteps; ++steps) {
     if (PolyIsZero(d.remainder) || !InsideLimit(d, NextOrder(d))) {
       break;
     }
     if (StopRequested(d.divisorTerms)) {
-      return false;
+      return Refusal::Stopped;
     }
     if (!Step(d)) {
-      return false;
+      return Refusal::OrderOutOfRange;
     }
   }
   int k = NextOrder(d);
   bool passesLimit = d.upward ? k > d.n : k < d.n;
-  if (passesLimit) {
-    return true;
-  }
   Complex t;
-  return TakeQuotientTerm(d, t, k);
+  if (passesLimit || TakeQuotientTerm(d, t, k)) {
+    return Refusal::None;
+  }
+  return Refusal::OrderOutOfRange;
 }
 
 }  // namespace
@@ -249,11 +251,11 @@ Refusal PolyDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, in
   }
   PolyInit(d.quotient);
   PolyCopy(d.remainder, a);
-  bool divided = Divide(d);
+  Refusal refusal = Divide(d);
   PolyFree(d.remainder);
-  if (!divided) {
+  if (refusal != Refusal::None) {
     PolyFree(d.quotient);
-    return OperationStopped() ? Refusal::Stopped : Refusal::OrderOutOfRange;
+    return refusal;
   }
   if (n < 0) {
     PolyPrune(d.quotient);

@@ -27,14 +27,14 @@ Refusal PolynomialToRoots(const Polynomial& c, RootSetHandle& rootC, int maxDegr
   }
   std::vector<Complex> roots(n);
   int count = 0;
-  RootFinderError code = FindRoots(n, coefficients.data(), RootSearchStart, RootTolerance,
-                                   RootMaxIterations, roots.data(), count);
-  if (code == RootSearchStopped) {
-    return Refusal::Stopped;
+  Refusal refusal = FindRoots(n, coefficients.data(), RootSearchStart, RootTolerance,
+                              RootMaxIterations, roots.data(), count);
+  if (refusal == Refusal::Stopped) {
+    return refusal;
   }
   rootC = std::make_unique<RootSet>();
-  if (code != RootsFound) {
-    return RootFinderRefusal(code);
+  if (refusal != Refusal::None) {
+    return refusal;
   }
   for (int i = 0; i < count; ++i) {
     CleanComplex(roots[i]);

@@ -117,22 +117,23 @@ struct HighDegreeSearch {
   long double radius;
 };
 
-// Iterates from x toward a root of a (degree m); false when not converged.
+// Iterates from x toward a root of a (degree m): None at a root,
+// RootIterationsExceeded when not converged, Stopped by the stop check.
 // A zero correction (vanishing denominator) where P is not negligible is no
 // convergence: x steps off the point and the search goes on, each step off
 // counting as an iteration.
-bool Laguerre(const Complex a[],
-              int m,
-              Complex& x,
-              long double tol,
-              int maxIterations,
-              HighDegreeSearch high) {
+Refusal Laguerre(const Complex a[],
+                 int m,
+                 Complex& x,
+                 long double tol,
+                 int maxIterations,
+                 HighDegreeSearch high) {
   Derivatives v = Evaluate(a, m, x);
   Complex direction = {1.0L, 0.0L};
   long double lastStep = INFINITY;
   for (int i = 0; i < maxIterations; ++i) {
     if (StopRequested()) {
-      return false;
+      return Refusal::Stopped;
     }
     Complex dx = LaguerreCorrection(m, v);
     if (IsZero(dx) && ComplexAbs(v.p) > ZeroTolerance) {
@@ -147,14 +148,14 @@ bool Laguerre(const Complex a[],
     v = Evaluate(a, m, x);
     long double step = ComplexAbs(dx);
     if (ComplexAbs(v.p) <= ZeroTolerance || (step > 0 && step < tol * ComplexAbs(x))) {
-      return true;
+      return Refusal::None;
     }
     if (high.on && step >= lastStep && ComplexAbs(v.p) <= EvaluationNoise(a, m, x)) {
-      return true;
+      return Refusal::None;
     }
     lastStep = step;
   }
-  return false;
+  return Refusal::RootIterationsExceeded;
 }
 
 // a (degree m) := a / (x - r) in place, the remainder dropped: each
@@ -205,26 +206,26 @@ void TakeOutZeros(Complex a[], int& n, Complex roots[], int& count) {
 
 }  // namespace
 
-RootFinderError FindRoots(int n,
-                          Complex coefficients[],
-                          Complex start,
-                          long double tol,
-                          int maxIterations,
-                          Complex roots[],
-                          int& count) {
+Refusal FindRoots(int n,
+                  Complex coefficients[],
+                  Complex start,
+                  long double tol,
+                  int maxIterations,
+                  Complex roots[],
+                  int& count) {
   count = 0;
-  RootFinderError code = RootsFound;
+  Refusal refusal = Refusal::None;
   if (n <= 0) {
-    code = RootDegreeNotPositive;
+    refusal = Refusal::RootDegreeNotPositive;
   }
   if (tol <= 0) {
-    code = RootToleranceNotPositive;
+    refusal = Refusal::RootToleranceNotPositive;
   }
   if (maxIterations < 0) {
-    code = RootIterationsNegative;
+    refusal = Refusal::RootIterationsNegative;
   }
-  if (code != RootsFound) {
-    return code;
+  if (refusal != Refusal::None) {
+    return refusal;
   }
   const int givenDegree = n;
   const std::vector<Complex> given(coefficients, coefficients + n + 1);
@@ -232,7 +233,7 @@ RootFinderError FindRoots(int n,
     n--;
   }
   if (n == 0) {
-    return RootDegreeNotPositive;  // only negligible terms above the constant
+    return Refusal::RootDegreeNotPositive;  // only negligible terms above the constant
   }
   TakeOutZeros(coefficients, n, roots, count);
   // Above the original highest degree the search is guarded, each guard
@@ -255,13 +256,13 @@ RootFinderError FindRoots(int n,
   Complex z = start;
   while (n > 0) {
     const HighDegreeSearch search = {high, high ? RootRadius(coefficients, n) : 0};
-    if (!Laguerre(coefficients, n, z, tol, maxIterations, search)) {
-      return OperationStopped() ? RootSearchStopped : RootIterationsExceeded;
+    if (Refusal r = Laguerre(coefficients, n, z, tol, maxIterations, search); r != Refusal::None) {
+      return r;
     }
     const Complex found = z;
-    bool polished = Laguerre(given.data(), givenDegree, z, tol, maxIterations, polish);
-    if (OperationStopped()) {
-      return RootSearchStopped;
+    const Refusal polished = Laguerre(given.data(), givenDegree, z, tol, maxIterations, polish);
+    if (polished == Refusal::Stopped) {
+      return polished;
     }
     roots[count++] = z;
     if (!high) {
@@ -272,27 +273,9 @@ RootFinderError FindRoots(int n,
       Deflate(coefficients, n, found);
     }
     n--;
-    if (!polished) {
-      return RootIterationsExceeded;
+    if (polished != Refusal::None) {
+      return polished;
     }
-  }
-  return RootsFound;
-}
-
-Refusal RootFinderRefusal(RootFinderError code) {
-  switch (code) {
-    case RootsFound:
-      return Refusal::None;
-    case RootIterationsExceeded:
-      return Refusal::RootIterationsExceeded;
-    case RootDegreeNotPositive:
-      return Refusal::RootDegreeNotPositive;
-    case RootToleranceNotPositive:
-      return Refusal::RootToleranceNotPositive;
-    case RootIterationsNegative:
-      return Refusal::RootIterationsNegative;
-    case RootSearchStopped:
-      return Refusal::Stopped;
   }
   return Refusal::None;
 }

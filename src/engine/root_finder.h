@@ -28,28 +28,20 @@ inline constexpr Complex RootSearchStart = {-1.0L, -1.0L};
 inline constexpr long double RootTolerance = 1.001e-12L;
 inline constexpr int RootMaxIterations = 2222;
 
-enum RootFinderError {
-  RootsFound = 0,
-  RootIterationsExceeded = 1,
-  RootDegreeNotPositive = 2,
-  RootToleranceNotPositive = 3,
-  RootIterationsNegative = 4,
-  RootSearchStopped = 5,  // by the stop check (stop_check.h); no message of its own
-};
-
 // n is the degree, coefficients has n + 1 entries and is worked on in
-// place, roots has room for n. On return
-// roots[0] to roots[count - 1] hold the roots found, also after a failure.
+// place, roots has room for n. Returns None when every root was found, or
+// the refusal: RootDegreeNotPositive, RootToleranceNotPositive,
+// RootIterationsNegative (the arguments, the last one failing named),
+// RootIterationsExceeded, or Stopped by the stop check (stop_check.h). On
+// return roots[0] to roots[count - 1] hold the roots found, also after a
+// refusal.
 // Where the Laguerre denominator vanishes and P is not negligible, the search
 // steps off the point by (1 + |x|) 1e-3 in a direction that turns with each
 // retry; each step off counts as an iteration.
-RootFinderError FindRoots(int n,
-                          Complex coefficients[],
-                          Complex start,
-                          long double tol,
-                          int maxIterations,
-                          Complex roots[],
-                          int& count);
-
-// The refusal a code stands for (Refusal::None for RootsFound).
-Refusal RootFinderRefusal(RootFinderError code);
+Refusal FindRoots(int n,
+                  Complex coefficients[],
+                  Complex start,
+                  long double tol,
+                  int maxIterations,
+                  Complex roots[],
+                  int& count);

@@ -6,8 +6,9 @@
  * StopRequested as they go, which calls the check once per kStopCheckWork
  * units of work. Once the check has answered yes, every StopRequested
  * answers yes until ClearStop, so each loop on the way out abandons its work
- * and the operation leaves its result as it was. OperationStopped tells the
- * caller afterwards.
+ * and the operation leaves its result as it was. An operation reports the
+ * stop by returning Refusal::Stopped (refusal.h); OperationStopped is asked
+ * once a whole command has ended, to report a stop wherever it came from.
  */
 #pragma once
 

@@ -15,8 +15,8 @@
 #include "engine/division.h"
 #include "engine/polynomial.h"
 #include "engine/polynomial_to_roots.h"
+#include "engine/refusal.h"
 #include "engine/root_set.h"
-#include "engine/stop_check.h"
 #include "pc/max_degree.h"
 #include "present/display.h"
 #include "present/entry.h"
@@ -55,8 +55,8 @@ HeldOperands HoldOperands(Workspace& workspace) {
 }
 
 // After the computation: a stop puts the held operands back, otherwise they go.
-void ReleaseOperands(Workspace& workspace, HeldOperands& held) {
-  if (OperationStopped()) {
+void ReleaseOperands(Workspace& workspace, HeldOperands& held, Refusal refusal) {
+  if (refusal == Refusal::Stopped) {
     std::swap(workspace.A, held.A);
     std::swap(workspace.B, held.B);
   }
@@ -86,8 +86,9 @@ void CalculusStep(Workspace& workspace,
     ShowMessage("Invalid Order of " + name);
     return;
   }
-  ShowRefusal(operation(workspace.C, n));
-  if (OperationStopped()) {
+  Refusal refusal = operation(workspace.C, n);
+  ShowRefusal(refusal);
+  if (refusal == Refusal::Stopped) {
     return;
   }
   WriteLine("");
@@ -116,9 +117,10 @@ void SubtractCommand(Workspace& workspace) {
 void MultiplyCommand(Workspace& workspace) {
   HeldOperands held = HoldOperands(workspace);
   SelectOperands(workspace);
-  ShowRefusal(PolyMul(workspace.C, workspace.A, workspace.B));
-  ReleaseOperands(workspace, held);
-  if (!OperationStopped()) {
+  Refusal refusal = PolyMul(workspace.C, workspace.A, workspace.B);
+  ShowRefusal(refusal);
+  ReleaseOperands(workspace, held, refusal);
+  if (refusal != Refusal::Stopped) {
     ShowC(workspace);
   }
 }
@@ -128,15 +130,17 @@ void MultiplyCommand(Workspace& workspace) {
 void DivideCommand(Workspace& workspace) {
   HeldOperands held = HoldOperands(workspace);
   if (!SelectBothOperands(workspace)) {
-    ReleaseOperands(workspace, held);
+    ReleaseOperands(workspace, held, Refusal::None);
     return;
   }
   int16_t n = 0;
+  Refusal refusal = Refusal::None;
   if (AskOrder(workspace, "Order of Division Result [+/-] = ", 3, 3, n) && n != 0) {
-    ShowRefusal(PolyDiv(workspace.C, workspace.A, workspace.B, n));
+    refusal = PolyDiv(workspace.C, workspace.A, workspace.B, n);
+    ShowRefusal(refusal);
   }
-  ReleaseOperands(workspace, held);
-  if (!OperationStopped()) {
+  ReleaseOperands(workspace, held, refusal);
+  if (refusal != Refusal::Stopped) {
     ShowC(workspace);
   }
 }
@@ -187,12 +191,13 @@ void PolynomialToRootsCommand(Workspace& workspace) {
     return;
   }
   RootSetHandle held = std::move(workspace.RootC);
-  ShowRefusal(PolynomialToRoots(workspace.C, workspace.RootC, MaxDegree()));
-  if (OperationStopped()) {
+  Refusal refusal = PolynomialToRoots(workspace.C, workspace.RootC, MaxDegree());
+  ShowRefusal(refusal);
+  if (refusal == Refusal::Stopped) {
     std::swap(workspace.RootC, held);
   }
   held.reset();
-  if (OperationStopped()) {
+  if (refusal == Refusal::Stopped) {
     return;
   }
   WriteLine("");

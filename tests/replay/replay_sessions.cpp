@@ -12,6 +12,9 @@
  * host's clock, bell and tone counters are hashed into a chain; at the end
  * every file of C: is hashed by name and contents.
  *
+ * --max-degree N first raises the run's root limit as the program's option
+ * does (pc/max_degree.h), for every session after it.
+ *
  * Output: one line per session, "name keys=K runs=R screens=H files=F",
  * the hashes in hex. With REPLAY_TRACE set, one line per key too. The
  * random sequences, the hashing and the output stay as they are, so that
@@ -39,6 +42,10 @@
 #include "shell/startup.h"
 #include "shell/workspace.h"
 #include "tui/menu.h"
+#if __has_include("pc/max_degree.h")  // a build from before the root limit has none
+#include "pc/max_degree.h"
+#define REPLAY_HAS_MAX_DEGREE 1
+#endif
 
 namespace {
 
@@ -270,6 +277,20 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (int i = 1; i < argc; i++) {
     const std::string argument = argv[i];
+    if (argument == "--max-degree" && i + 1 < argc) {
+#ifdef REPLAY_HAS_MAX_DEGREE
+      const int n = std::atoi(argv[++i]);
+      if (n < OriginalMaxDegree || n > HighestMaxDegree) {
+        std::fprintf(stderr, "replay_sessions: --max-degree %s out of range\n", argv[i]);
+        return 2;
+      }
+      SetMaxDegree(n);
+      continue;
+#else
+      std::fprintf(stderr, "replay_sessions: this build has no --max-degree\n");
+      return 2;
+#endif
+    }
     if (argument == "--random" && i + 1 < argc) {
       const int count = std::atoi(argv[++i]);
       for (int n = 0; n < count; n++) {
