@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Checks the C++ files changed since a base commit: clang-format must leave
-# each one as it is, and clang-tidy (the checks of .clang-tidy) must find
-# nothing in the changed sources that the build's compilation database holds.
+# Checks the C++ files: clang-format must leave every one as it is, and
+# clang-tidy (the checks of .clang-tidy) must find nothing in the sources
+# changed since a base commit that the build's compilation database holds.
 # The base is $OLVAR_LINT_BASE, else where HEAD left main (or origin/main);
 # on main itself, or with neither, the commit before HEAD; without git
 # history every source is checked.
@@ -41,19 +41,20 @@ changed_files() {
   fi | grep -E '^(src|tests|fuzz|bench)/.*\.(cpp|h)$' || true
 }
 
-mapfile -t files < <(changed_files)
-if [ ${#files[@]} -eq 0 ]; then
-  echo "lint: no changed C++ files"
-  exit 0
-fi
-
 status=0
-for file in "${files[@]}"; do
+mapfile -t every_file < <(find src tests fuzz bench -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+for file in "${every_file[@]}"; do
   if ! clang-format --dry-run -Werror "$file" 2>/dev/null; then
     echo "lint: $file is not formatted (clang-format -i $file)"
     status=1
   fi
 done
+
+mapfile -t files < <(changed_files)
+if [ ${#files[@]} -eq 0 ]; then
+  echo "lint: ${#every_file[@]} files formatted, no changed C++ files"
+  exit $status
+fi
 
 # clang-tidy needs the file's compile command; headers are checked through
 # the sources that include them (HeaderFilterRegex).
@@ -71,5 +72,5 @@ if [ ${#sources[@]} -gt 0 ]; then
     status=1
   fi
 fi
-echo "lint: ${#files[@]} changed files, ${#sources[@]} of them through clang-tidy"
+echo "lint: ${#every_file[@]} files formatted; ${#files[@]} changed files, ${#sources[@]} of them through clang-tidy"
 exit $status
