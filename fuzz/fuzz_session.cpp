@@ -28,6 +28,7 @@
 #include "pc/memory.h"
 #include "pc/printer.h"
 #include "session_keys.h"
+#include "session_work.h"
 #include "shell/startup.h"
 #include "shell/workspace.h"
 #include "tui/menu.h"
@@ -37,11 +38,6 @@ namespace {
 // Longer inputs are cut: a session of this many keys already reaches every
 // dialog many times over, and each key may start a root search or a plot.
 constexpr size_t kMaxKeys = 2048;
-
-// Products cost the product of their operands' lengths: a session that
-// holds more terms than this in its registers and memories together ends
-// before its next key, so that one input stays well under a second.
-constexpr int kMaxHeldTerms = 1024;
 
 std::string ScratchDirectory;
 PcKey KeyOfByte[256];
@@ -65,20 +61,8 @@ void FreeMenus() {
   }
 }
 
-bool WithinWork() {
-  int terms = 0;
-  auto count = [&terms](const Polynomial& p) {
-    for (const Term* t = p.first; t != nullptr && terms <= kMaxHeldTerms; t = t->next) {
-      terms++;
-    }
-  };
-  count(Running->A);
-  count(Running->B);
-  count(Running->C);
-  for (int i = 1; i <= MemoryCount; i++) {
-    count(Running->P[i]);
-  }
-  return terms <= kMaxHeldTerms;
+bool RunningWithinWork() {
+  return WithinWork(*Running);
 }
 
 // The machine as a fresh process finds it before RunOlvar.
@@ -152,7 +136,7 @@ void ShowScreen() {
 
 void RunKeys(const std::vector<PcKey>& keys) {
   PowerOn();
-  ScriptSetKeyCheck(WithinWork);
+  ScriptSetKeyCheck(RunningWithinWork);
   ScriptPushKeys(keys);
   while (true) {
     const int keysBefore = ScriptKeysLeft();

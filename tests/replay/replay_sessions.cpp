@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "../../fuzz/session_keys.h"
+#include "../../fuzz/session_work.h"
 #include "host/script_host.h"
 #include "pc/dos_path.h"
 #include "pc/graphics.h"
@@ -49,10 +50,9 @@
 
 namespace {
 
-// As the session fuzzer: inputs are cut at this many keys, and a session
-// holding more terms than this in its registers and memories ends.
+// As the session fuzzer: inputs are cut at this many keys (and a session
+// ends once it holds too many terms, session_work.h).
 constexpr size_t kMaxKeys = 2048;
-constexpr int kMaxHeldTerms = 1024;
 
 struct Hash {
   uint64_t value = 0xcbf29ce484222325ULL;
@@ -124,22 +124,6 @@ int KeysTaken = 0;
 // The workspace of the run going on.
 const Workspace* Running = nullptr;
 
-int HeldTerms() {
-  int terms = 0;
-  auto count = [&terms](const Polynomial& p) {
-    for (const Term* t = p.first; t != nullptr && terms <= kMaxHeldTerms; t = t->next) {
-      terms++;
-    }
-  };
-  count(Running->A);
-  count(Running->B);
-  count(Running->C);
-  for (int i = 1; i <= MemoryCount; i++) {
-    count(Running->P[i]);
-  }
-  return terms;
-}
-
 uint64_t MachineHash() {
   Hash h;
   h.Add(VideoRam, sizeof VideoRam);
@@ -176,7 +160,7 @@ void Record() {
 bool BeforeKey() {
   Record();
   KeysTaken++;
-  return HeldTerms() <= kMaxHeldTerms;
+  return WithinWork(*Running);
 }
 
 uint64_t FilesHash(const std::string& directory) {
