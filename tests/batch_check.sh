@@ -117,7 +117,8 @@ kill "$holder"
 # and gives 1. An unbounded script (/dev/zero) is refused at its first key,
 # not read into memory.
 olvar() { "$program" "$@"; }
-if ldd "$program" | grep -qF libasan; then
+# (The address sanitizer's shadow needs more address space than any limit.)
+if ! command -v nm > /dev/null || nm -D "$program" | grep -qF __asan_init; then
   bounded() { ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}max_allocation_size_mb=512:allocator_may_return_null=1 "$@"; }
 else
   bounded() { (ulimit -v 2000000 && "$@"); }

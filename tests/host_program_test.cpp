@@ -258,14 +258,14 @@ TEST(HostProgram, ScriptAndRecordFaultsAreSaidAfterTheTerminalIsRestored) {
   std::string record = base + ".keys";
   std::string header = "# olvar " OLVAR_VERSION "\n";
   {
-    // Filled so that the header reaches the limit of one 512-byte block.
+    // Filled so that the header reaches the file size limit, 512 bytes.
     std::ofstream filled(record, std::ios::binary);
     filled << std::string(512 - header.size(), '#');
   }
   PtyTerminal terminal({}, {});
-  terminal.Run(
-      "/bin/sh", "xterm-256color", {},
-      {"-c", "ulimit -f 1 && trap '' XFSZ && exec \"$0\" \"$@\"", OLVAR_PROGRAM, "-w", record});
+  terminal.Run("/bin/sh", "xterm-256color", {},
+               {"-c", "trap '' XFSZ && exec prlimit --fsize=512 \"$0\" \"$@\"", OLVAR_PROGRAM, "-w",
+                record});
   ASSERT_NE(terminal.WaitFor("Olvar Functions"), std::string::npos);
   terminal.WaitQuiet(60);
   terminal.Send(kAltX);
