@@ -9,6 +9,7 @@
 #include "host/script_source.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,6 +79,7 @@ void NoteFirstLine(char byte, bool end) {
 }
 
 // The next block into the buffer; false at the end, or with ReadError set.
+// A descriptor left non-blocking by whoever opened it is waited for.
 bool ReadBlock() {
   for (;;) {
     ssize_t n = read(Fd, Block.data(), Block.size());
@@ -86,7 +88,10 @@ bool ReadBlock() {
       BlockEnd = static_cast<size_t>(n);
       return n > 0;
     }
-    if (errno != EINTR) {
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      pollfd readable{Fd, POLLIN, 0};
+      poll(&readable, 1, -1);
+    } else if (errno != EINTR) {
       ReadError = errno;
       return false;
     }
