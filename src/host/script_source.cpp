@@ -43,6 +43,7 @@ bool FirstLineRead = false;
 int ReadError = 0;
 std::vector<InputEvent> Held;
 size_t NextHeld = 0;
+int HeldLine = 0;  // the line Held's inputs come from
 
 std::string Described(const ScriptError& error) {
   return "olvar: " + Name + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) +
@@ -161,6 +162,9 @@ Got HoldLine() {
   for (;;) {
     switch (NextInput(event, error)) {
       case Got::Input:
+        if (Held.empty()) {
+          HeldLine = Parser.Line();
+        }
         Held.push_back(event);
         if (Held.size() == kHeldInputs) {
           return Got::Input;
@@ -217,6 +221,7 @@ bool OpenScript(const std::string& path, const std::string& header) {
   FirstLineRead = false;
   Held.clear();
   NextHeld = 0;
+  HeldLine = 0;
   ReadError = fstat(Fd, &Identity) != 0 ? errno : S_ISDIR(Identity.st_mode) ? EISDIR : 0;
   if (ReadError != 0) {
     SayMessage(Unreadable());
@@ -246,4 +251,12 @@ bool IsScriptFile(int fd) {
   struct stat other {};
   return Fd >= 0 && fstat(fd, &other) == 0 && other.st_dev == Identity.st_dev &&
          other.st_ino == Identity.st_ino && !S_ISCHR(other.st_mode);
+}
+
+const std::string& ScriptInputName() {
+  return Name;
+}
+
+int ScriptInputLine() {
+  return HeldLine;
 }

@@ -27,6 +27,11 @@ struct ScriptFault {};
 // The script's next input; false when it is used up.
 bool NextScriptInput(InputEvent& event);
 
+// The script's name in messages (its path, or "(standard input)") and the
+// line of the input NextScriptInput answered last.
+const std::string& ScriptInputName();
+int ScriptInputLine();
+
 // Whether fd is the file the script is read from (a device aside).
 bool IsScriptFile(int fd);
 
