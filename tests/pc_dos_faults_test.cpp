@@ -218,51 +218,57 @@ class DosFaultsTest : public ScratchDirectoryTest {
     return std::to_string(content.size()) + " bytes";
   }
 
+  // Each fault kind at every call of save, with unnamed files or without.
+  void EveryFault(Save save, bool unnamed) {
+    std::set<DosCall> calls;
+    for (const FaultKind& kind : kFaultKinds) {
+      for (int k = 1;; ++k) {
+        SCOPED_TRACE(std::string(SaveName(save)) + (unnamed ? "" : " without unnamed files") +
+                     ", " + kind.name + " at call " + std::to_string(k));
+        Prepare(save);
+        bool exited = false;
+        const DosFault fault = {k, kind.error, kind.signal, kind.only, kind.cut, !unnamed};
+        const Outcome outcome = RunInChild(save, fault, exited);
+        if (!outcome.reached) {
+          EXPECT_EQ(outcome.code, 0);
+          EXPECT_EQ(Content(save, false), "new");
+          break;
+        }
+        const std::string content = Content(save, kind.signal == SIGKILL);
+        if (exited) {
+          calls.insert(outcome.call);
+          SCOPED_TRACE(CallName(outcome.call));
+          if (outcome.call == DosCall::Close) {
+            // Data synced, or the file dropped: the close changes nothing.
+            EXPECT_EQ(outcome.code, 0);
+          } else if (outcome.call == DosCall::SyncDirectory) {
+            EXPECT_EQ(outcome.code, save == Save::Plot ? 1 : 101);
+          }
+          const bool placed = outcome.code == 0 || outcome.call == DosCall::SyncDirectory;
+          EXPECT_EQ(content, placed ? "new" : Old(save));
+        } else {
+          EXPECT_TRUE(content == Old(save) || content == "new") << content;
+        }
+      }
+    }
+    // Each kind of call was met (an unnamed file is linked in, a named one
+    // renamed).
+    SCOPED_TRACE(SaveName(save));
+    EXPECT_TRUE(calls.count(DosCall::Write) && calls.count(DosCall::Sync) &&
+                calls.count(DosCall::Close) && calls.count(DosCall::SyncDirectory));
+    EXPECT_TRUE(calls.count(DosCall::Link) || calls.count(DosCall::Rename));
+  }
+
   std::string picture_;
   pid_t lastChild_ = -1;
 };
 
 TEST_F(DosFaultsTest, EveryCallFailingOrEndingTheProcessLeavesTheOldFileOrTheNew) {
-  for (bool unnamed : {true, false})
+  for (bool unnamed : {true, false}) {
     for (Save save : {Save::New, Save::Recreate, Save::Append, Save::Plot}) {
-      std::set<DosCall> calls;
-      for (const FaultKind& kind : kFaultKinds) {
-        for (int k = 1;; ++k) {
-          SCOPED_TRACE(std::string(SaveName(save)) + (unnamed ? "" : " without unnamed files") +
-                       ", " + kind.name + " at call " + std::to_string(k));
-          Prepare(save);
-          bool exited = false;
-          const DosFault fault = {k, kind.error, kind.signal, kind.only, kind.cut, !unnamed};
-          const Outcome outcome = RunInChild(save, fault, exited);
-          if (!outcome.reached) {
-            EXPECT_EQ(outcome.code, 0);
-            EXPECT_EQ(Content(save, false), "new");
-            break;
-          }
-          const std::string content = Content(save, kind.signal == SIGKILL);
-          if (exited) {
-            calls.insert(outcome.call);
-            SCOPED_TRACE(CallName(outcome.call));
-            if (outcome.call == DosCall::Close) {
-              // Data synced, or the file dropped: the close changes nothing.
-              EXPECT_EQ(outcome.code, 0);
-            } else if (outcome.call == DosCall::SyncDirectory) {
-              EXPECT_EQ(outcome.code, save == Save::Plot ? 1 : 101);
-            }
-            const bool placed = outcome.code == 0 || outcome.call == DosCall::SyncDirectory;
-            EXPECT_EQ(content, placed ? "new" : Old(save));
-          } else {
-            EXPECT_TRUE(content == Old(save) || content == "new") << content;
-          }
-        }
-      }
-      // Each kind of call was met (a save's file either named at once or
-      // unnamed and linked in, depending on the file system).
-      SCOPED_TRACE(SaveName(save));
-      EXPECT_TRUE(calls.count(DosCall::Write) && calls.count(DosCall::Sync) &&
-                  calls.count(DosCall::Close) && calls.count(DosCall::SyncDirectory));
-      EXPECT_TRUE(calls.count(DosCall::Link) || calls.count(DosCall::Rename));
+      EveryFault(save, unnamed);
     }
+  }
 }
 
 TEST_F(DosFaultsTest, InADriveCTheUserMayNotWriteOnlyAnAppendIsMade) {
@@ -294,6 +300,23 @@ TEST_F(DosFaultsTest, InADriveCTheUserMayNotWriteOnlyAnAppendIsMade) {
     EXPECT_EQ(outcome.code, c.code);
     EXPECT_EQ(Content(c.save, false), c.made ? "new" : Old(c.save));
   }
+}
+
+// Another user's file in a sticky directory cannot be renamed over: an
+// append to it is made in place.
+TEST_F(DosFaultsTest, AnotherUsersFileInAStickyDirectoryIsAppendedToInPlace) {
+  if (geteuid() != 0) {
+    GTEST_SKIP() << "needs root to save as another user";
+  }
+  Prepare(Save::Append);
+  chmod(HostPath(kData).c_str(), 0666);
+  chmod(directory_.c_str(), 01777);
+  bool exited = false;
+  const Outcome outcome = RunInChild(Save::Append, {}, exited, true);
+  chmod(directory_.c_str(), 0755);
+  ASSERT_TRUE(exited);
+  EXPECT_EQ(outcome.code, 0);
+  EXPECT_EQ(Content(Save::Append, false), "new");
 }
 
 TEST_F(DosFaultsTest, TwoProgramsPrintingPlotsAtOnceKeepEveryPicture) {

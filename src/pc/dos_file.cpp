@@ -243,10 +243,23 @@ bool CopyOld(DosFile& file, int old) {
   return true;
 }
 
+// False where a sticky directory keeps us from renaming over the file
+// (another user's, in a directory not ours; root may).
+bool MayReplace(int directory, int existing) {
+  struct stat folder;
+  struct stat info;
+  const uid_t user = geteuid();
+  return fstat(directory, &folder) != 0 || fstat(existing, &info) != 0 ||
+         (folder.st_mode & S_ISVTX) == 0 || user == 0 || info.st_uid == user ||
+         folder.st_uid == user;
+}
+
 // Appends to the locked existing file as a new file beside it that starts
-// with the old contents; where no file can be made beside it, in place.
+// with the old contents; where no file can be made beside it or put in its
+// place, in place.
 void Append(DosFile& file, const DosLocation& location, int existing) {
-  const int code = BeginBeside(file, location, existing);
+  const int code = MayReplace(location.directory, existing) ? BeginBeside(file, location, existing)
+                                                            : kAccessDenied;
   if (code == kAccessDenied) {
     file.handle = existing;
     file.mode = DosFileMode::Output;
