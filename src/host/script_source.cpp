@@ -131,3 +131,11 @@ bool NextScriptInput(InputEvent& event) {
   event = LineInput[NextInLine++];
   return true;
 }
+
+const std::string& ScriptInputName() {
+  return Name;
+}
+
+int ScriptInputLine() {
+  return LineNumber;
+}

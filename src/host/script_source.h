@@ -20,6 +20,11 @@ bool OpenScript(const std::string& path, const std::string& header);
 // input is reported as above and ends the program with code 2.
 bool NextScriptInput(InputEvent& event);
 
+// The script's name in messages (its path, or "(standard input)") and the
+// line of the input NextScriptInput answered last.
+const std::string& ScriptInputName();
+int ScriptInputLine();
+
 // The options part of a recorder's header line ("# olvar 1.1 --x 3" gives
 // "--x 3"), or "" for a line that is no such header.
 std::string HeaderOptions(const std::string& line);
