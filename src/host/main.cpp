@@ -2,8 +2,10 @@
  * The olvar program: answers its options, checks its terminal, hands the
  * terminal to the host and runs the system; with --batch, runs it on the
  * scripted host instead. A script (-s) is checked and a record (-w) opened
- * before the terminal is touched. Running out of heap stops the program as
- * the run-time does, with runtime error 203.
+ * before the terminal is touched; what the script says while it plays
+ * (a bad line, a stop by Ctrl-C) is written once the terminal is restored.
+ * Running out of heap stops the program as the run-time does, with runtime
+ * error 203.
  */
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 #include "host/script_record.h"
 #include "host/script_source.h"
 #include "host/tty_host.h"
+#include "host/tty_screen.h"
 #include "shell/startup.h"
 
 namespace {
@@ -29,6 +32,14 @@ bool PrepareScripts(const RunOptions& options) {
     return false;
   }
   return options.recordFile.empty() || StartRecording(options.recordFile, header);
+}
+
+// At exit, after the terminal is restored (registered before it is taken).
+void NoteStoppedScript() {
+  if (ScriptOverStopped()) {
+    std::fprintf(stderr, "olvar: %s: stopped by Ctrl-C; the rest of the script was not played\n",
+                 ScriptInputName().c_str());
+  }
 }
 
 }  // namespace
@@ -48,13 +59,15 @@ int main(int argc, char** argv) {
   if (!PrepareScripts(options)) {
     return 2;
   }
+  std::atexit(NoteStoppedScript);
+  ScriptSetBeforeReport(TtyRestore);
   if (!TtyStart(stdin, stdout)) {
     std::fprintf(stderr, "olvar: cannot use this terminal (TERM=%s)\n",
                  getenv("TERM") ? getenv("TERM") : "");
     return 1;
   }
   if (!options.keysFile.empty()) {
-    PlayScriptOver(CurrentHostLink(), NextScriptInput);
+    PlayScriptOver(CurrentHostLink(), NextScriptInput, TtyShowsTooSmall);
   }
   int code = 0;
   try {

@@ -24,6 +24,7 @@ size_t LineCapacity = 0;
 int LineNumber = 0;
 std::vector<InputEvent> LineInput;
 size_t NextInLine = 0;
+void (*BeforeReport)() = nullptr;
 
 void Report(const ScriptError& error) {
   std::fprintf(stderr, "olvar: %s:%d:%d: %s\n", Name.c_str(), error.line, error.column,
@@ -124,12 +125,19 @@ bool NextScriptInput(InputEvent& event) {
     }
     ScriptError error;
     if (!ParseScriptLine(line, LineNumber, LineInput, error)) {
+      if (BeforeReport != nullptr) {
+        BeforeReport();
+      }
       Report(error);
       std::exit(2);
     }
   }
   event = LineInput[NextInLine++];
   return true;
+}
+
+void ScriptSetBeforeReport(void (*beforeReport)()) {
+  BeforeReport = beforeReport;
 }
 
 const std::string& ScriptInputName() {

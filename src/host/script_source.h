@@ -16,9 +16,11 @@
 // script recorded with other options gets a warning.
 bool OpenScript(const std::string& path, const std::string& header);
 
-// The script's next input; false when it is used up. A bad line of standard
-// input is reported as above and ends the program with code 2.
+// The script's next input; false when it is used up. A bad line met while
+// the script plays is reported as above, after beforeReport (when set), and
+// ends the program with code 2.
 bool NextScriptInput(InputEvent& event);
+void ScriptSetBeforeReport(void (*beforeReport)());
 
 // The script's name in messages (its path, or "(standard input)") and the
 // line of the input NextScriptInput answered last.

@@ -247,6 +247,10 @@ void TtyScreenInit() {
   TtyRepaintAll();
 }
 
+bool TtyShowsTooSmall() {
+  return ShowingTooSmall;
+}
+
 const char* TtyCursorStyleReset() {
   return CursorShapeChanged ? kCursorShapeDefault : "";
 }

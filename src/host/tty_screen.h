@@ -17,6 +17,9 @@ void TtyPresent();
 // The terminal changed size or was disturbed: the next present repaints all.
 void TtyRepaintAll();
 
+// Whether the terminal shows the request to enlarge it instead of the PC.
+bool TtyShowsTooSmall();
+
 // What puts the terminal's cursor shape back: the terminal's default
 // shape (DECSCUSR 0) once the run changed it, else nothing.
 const char* TtyCursorStyleReset();
