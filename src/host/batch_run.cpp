@@ -69,6 +69,11 @@ void FlushAll() {
   }
 }
 
+// Before a bad line of standard input ends the run: all that was printed.
+void FlushBeforeReport() {
+  BatchOutFlushAll();
+}
+
 // The scripted host, with standard output's whole lines written at each wait.
 HostLink Script{};
 
@@ -163,6 +168,7 @@ int RunBatch(const RunOptions& options) {
   TtySetEndingWrite(BatchOutWriteAtSignal);
   ScriptHandOverOnWait(true);
   ScriptSetSource(NextScriptInput, ScriptInputLine);
+  ScriptSetBeforeReport(FlushBeforeReport);
   PrinterSetSink(PrintToStandardOutput);
   SetMessageTap(ReportBox);
   if (!options.recordFile.empty() && !StartRecording(options.recordFile, header)) {
