@@ -124,4 +124,16 @@ e2e_keys Escape
 e2e_wait_text "Olvar Functions"
 e2e_keys M-x
 [ "$(e2e_wait_status)" = 0 ] || e2e_fail "small terminal: exit code $(cat "$E2E_DIR/status")"
+
+# A script started on too small a terminal waits for it: its timed box
+# ("You must specify a Drive Designation", 1.1 s) shows once it is enlarged.
+e2e_tmux kill-server
+rm -f "$E2E_DIR/status"
+printf '<F7><C-End><PgDn>\n' > "$E2E_DIR/small.keys"
+E2E_COLUMNS=60 E2E_ROWS=20 e2e_start
+e2e_wait_text "Please enlarge the terminal"
+sleep 2
+e2e_tmux resize-window -t t -x 80 -y 25
+e2e_wait_text "You must specify a Drive Designation"
+e2e_tmux kill-server
 echo "PASS"

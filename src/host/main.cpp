@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!options.keysFile.empty()) {
-    PlayScriptOver(CurrentHostLink(), NextScriptInput, TtyShowsTooSmall);
+    PlayScriptOver(CurrentHostLink(), NextScriptInput, TtyTooSmall);
   }
   int code = 0;
   try {

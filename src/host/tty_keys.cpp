@@ -373,7 +373,7 @@ bool RawMetaByte(int code, PcKey& key) {
 // the request to enlarge the terminal.
 void TakeMouseEvent() {
   MEVENT event;
-  if (getmouse(&event) != OK || (event.bstate & BUTTON_SHIFT) || TtyShowsTooSmall()) {
+  if (getmouse(&event) != OK || (event.bstate & BUTTON_SHIFT) || TtyTooSmall()) {
     return;
   }
   MouseEvent pc;

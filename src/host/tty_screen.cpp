@@ -247,8 +247,8 @@ void TtyScreenInit() {
   TtyRepaintAll();
 }
 
-bool TtyShowsTooSmall() {
-  return ShowingTooSmall;
+bool TtyTooSmall() {
+  return LINES < kLeastRows || COLS < kColumns;
 }
 
 const char* TtyCursorStyleReset() {
@@ -265,7 +265,7 @@ void TtyRepaintAll() {
 
 void TtyPresent() {
   TtyFrame frame;  // what follows leaves in one write
-  if (LINES < kLeastRows || COLS < kColumns) {
+  if (TtyTooSmall()) {
     ShowTooSmall();
     return;
   }
