@@ -18,6 +18,6 @@ bool BatchOutFlushLines();
 // Writes all that is held (at the end); false (errno set) on failure.
 bool BatchOutFlushAll();
 
-// For an ending signal's handler: writes the whole lines held, with
-// write() alone.
+// For an ending signal's handler: writes the whole lines held, with poll()
+// and write() alone; a reader that takes nothing for a second gets no more.
 void BatchOutWriteAtSignal();
