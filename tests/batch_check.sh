@@ -164,6 +164,25 @@ for when in begun still; do
     fail "SIGTERM in a listing ($when): not the listing's start"
 done
 
+# A reader that has stopped reading does not keep SIGTERM from ending the run.
+mkfifo "$work/break/keys" "$work/break/pipe"
+sleep 60 < "$work/break/pipe" &
+reader=$!
+{ cat "$work/break/list.keys"; exec sleep 60; } > "$work/break/keys" &
+feeder=$!
+(cd "$work/break" && exec "$program" --batch < keys > pipe 2> err) &
+victim=$!
+sleep 2
+kill -TERM "$victim"
+for _ in $(seq 50); do kill -0 "$victim" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$victim" 2>/dev/null && { kill -KILL "$victim"; fail "SIGTERM with a stopped reader: still running"; }
+wait "$victim"
+code=$?
+kill "$feeder" "$reader"
+wait "$feeder" "$reader" 2>/dev/null
+rm "$work/break/keys" "$work/break/pipe"
+[ "$code" = 143 ] || fail "SIGTERM with a stopped reader: exit code $code"
+
 # Boxes in a batch run: each on standard error at the line of the last key
 # read; a box that waits for a key makes the code 4 where it would be 0, a
 # timed box does not; keys that run out elsewhere (3) come first.
