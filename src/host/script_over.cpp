@@ -59,8 +59,9 @@ void HandOver() {
 
 void PollKeys(int timeoutMs) {
   if (Playing()) {
+    int queued = KeyboardQueued();
     PollBelowForBreak();
-    if (KeyboardQueued() > 0) {
+    if (KeyboardQueued() > queued) {
       return;  // typed meanwhile, to be read first
     }
   }
