@@ -44,6 +44,7 @@ int ReadError = 0;
 std::vector<InputEvent> Held;
 size_t NextHeld = 0;
 int HeldLine = 0;  // the line Held's inputs come from
+void (*BeforeReport)() = [] {};
 
 std::string Described(const ScriptError& error) {
   return "olvar: " + Name + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) +
@@ -179,9 +180,11 @@ Got HoldLine() {
         Close();
         return Held.empty() ? Got::End : Got::Input;
       case Got::Bad:
+        BeforeReport();
         SayMessage(Described(error));
         return Got::Bad;
       case Got::Unreadable:
+        BeforeReport();
         SayMessage(Unreadable());
         return Got::Unreadable;
     }
@@ -251,6 +254,10 @@ bool IsScriptFile(int fd) {
   struct stat other {};
   return Fd >= 0 && fstat(fd, &other) == 0 && other.st_dev == Identity.st_dev &&
          other.st_ino == Identity.st_ino && !S_ISCHR(other.st_mode);
+}
+
+void ScriptSetBeforeReport(void (*beforeReport)()) {
+  BeforeReport = beforeReport;
 }
 
 const std::string& ScriptInputName() {

@@ -27,6 +27,10 @@ struct ScriptFault {};
 // The script's next input; false when it is used up.
 bool NextScriptInput(InputEvent& event);
 
+// Called before a fault met while the script plays is said (a batch run
+// writes out what it holds first).
+void ScriptSetBeforeReport(void (*beforeReport)());
+
 // The script's name in messages (its path, or "(standard input)") and the
 // line of the input NextScriptInput answered last.
 const std::string& ScriptInputName();
