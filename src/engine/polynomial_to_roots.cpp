@@ -1,16 +1,19 @@
 /*
  * The "Polynomial to Roots" driver: coefficients of C into an array of
- * degree + 1 entries, FindRoots with the fixed settings, cleaned roots into
- * a new root set.
+ * degree + 1 entries, FindRoots with the fixed settings, the check above
+ * degree 11, cleaned roots into a new root set.
  */
 #include "engine/polynomial_to_roots.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "engine/root_finder.h"
+#include "engine/root_check.h"
 
-Refusal PolynomialToRoots(const Polynomial& c, RootSetHandle& rootC, int maxDegree) {
+Refusal PolynomialToRoots(const Polynomial& c,
+                          RootSetHandle& rootC,
+                          int maxDegree,
+                          RootSearch search) {
   if (PolyIsEmpty(c)) {
     return Refusal::None;
   }
@@ -25,10 +28,14 @@ Refusal PolynomialToRoots(const Polynomial& c, RootSetHandle& rootC, int maxDegr
   for (const Term* t = c.first; t != nullptr; t = t->next) {
     coefficients[t->order] = t->coef;
   }
+  const std::vector<Complex> given = coefficients;
   std::vector<Complex> roots(n);
   int count = 0;
-  Refusal refusal = FindRoots(n, coefficients.data(), RootSearchStart, RootTolerance,
-                              RootMaxIterations, roots.data(), count);
+  Refusal refusal = search(n, coefficients.data(), RootSearchStart, RootTolerance,
+                           RootMaxIterations, roots.data(), count);
+  if (refusal == Refusal::None && n > MaxRoots) {
+    refusal = CheckFoundRoots(n, given.data(), roots.data(), count);
+  }
   if (refusal == Refusal::Stopped) {
     return refusal;
   }
