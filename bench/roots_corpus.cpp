@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "bench/roots_baseline.h"
+#include "engine/polynomial_to_roots.h"
 #include "engine/root_check.h"
 #include "engine/root_finder.h"
 
@@ -178,8 +179,8 @@ struct Outcome {
 };
 std::vector<Outcome> outcomes;
 
-constexpr std::pair<int, int> kBands[] = {{1, 11},  {12, 16}, {17, 24},  {25, 32},
-                                          {33, 48}, {49, 64}, {65, 1000}};
+constexpr std::pair<int, int> kBands[] = {{1, 11},  {12, 16},  {17, 24},   {25, 32},   {33, 48},
+                                          {49, 64}, {65, 128}, {129, 256}, {257, 1000}};
 
 // Relative errors of the found roots against the reference, each reference
 // root taking the nearest found root not taken yet.
@@ -233,7 +234,7 @@ void SolveLine(const std::string& line) {
   }
   std::printf("%s", id.c_str());
   for (int i = 0; i < solve.count; ++i) {
-    CleanComplex(solve.roots[i]);
+    CleanFoundRoot(solve.roots[i], degree);
     std::printf(" %.21Le %.21Le", solve.roots[i].re, solve.roots[i].im);
   }
   if (auto expected = reference.find(id); expected != reference.end()) {

@@ -6,9 +6,24 @@
 #include "engine/polynomial_to_roots.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/root_check.h"
+
+void CleanFoundRoot(Complex& z, int degree) {
+  if (degree <= MaxRoots) {
+    CleanComplex(z);
+    return;
+  }
+  const long double modulus = ComplexAbs(z);
+  for (long double* part : {&z.re, &z.im}) {
+    const long double cleaned = CleanPart(*part);
+    if (std::fabs(cleaned - *part) < ZeroTolerance * modulus) {
+      *part = cleaned;
+    }
+  }
+}
 
 Refusal PolynomialToRoots(const Polynomial& c,
                           RootSetHandle& rootC,
@@ -44,7 +59,7 @@ Refusal PolynomialToRoots(const Polynomial& c,
     return refusal;
   }
   for (int i = 0; i < count; ++i) {
-    CleanComplex(roots[i]);
+    CleanFoundRoot(roots[i], n);
     RootSetAdd(rootC.get(), roots[i]);
   }
   return Refusal::None;

@@ -20,8 +20,14 @@ using RootSearch = Refusal (*)(int, Complex[], Complex, long double, int, Comple
 // (Refusal::DegreeAboveLimit) or a stopped search, becomes an empty set
 // after any other FindRoots error or a failed check (its refusal returned:
 // RootCheckFailed), and otherwise holds the cleaned roots in the order
-// found.
+// found (CleanFoundRoot).
 [[nodiscard]] Refusal PolynomialToRoots(const Polynomial& c,
                                         RootSetHandle& rootC,
                                         int maxDegree = MaxRoots,
                                         RootSearch search = FindRoots);
+
+// A root found for a polynomial of the degree, as it is stored: cleaned by
+// CleanComplex up to degree 11; above it a part is snapped onto its integer
+// only where that moves the root by less than ZeroTolerance of its modulus,
+// so that a root near zero keeps its digits.
+void CleanFoundRoot(Complex& z, int degree);

@@ -45,14 +45,14 @@ bool Overlap(const Disc& a, const Disc& b) {
 
 // The inclusion disc around z, or none (radius infinite) where P' vanishes;
 // false when the backward error is too large.
-bool InclusionDisc(const Complex a[], int m, Complex z, Disc& disc) {
+bool InclusionDisc(const Complex a[], const long double moduli[], int m, Complex z, Disc& disc) {
   const ScaledValue v = EvaluateScaled(a, m, z);
   const long double residual = ComplexAbs(v.value);
-  if (!(residual <= RootCheckBackwardErrorUnits * m * UnitRoundoff * v.modulus)) {
+  if (!(residual <= RootCheckBackwardErrorUnits * m * UnitRoundoff * ScaledModulus(moduli, m, z))) {
     return false;
   }
   disc = {z, m * (residual + v.noise) / ComplexAbs(v.derivative)};
-  return std::isfinite(disc.radius) || std::isinf(disc.radius);
+  return !std::isnan(disc.radius);
 }
 
 // The circle around a group: the centre of its members, the radius reaching
@@ -129,7 +129,10 @@ bool Phase(const Complex a[], int m, const Disc& circle, long double t, long dou
   if (!(ComplexAbs(v.value) > v.noise)) {
     return false;
   }
-  phase = std::atan2(v.value.im, v.value.re) + v.rotation;
+  phase = std::atan2(v.value.im, v.value.re);
+  if (ComplexAbs(z) > 1) {
+    phase += m * std::atan2(z.im, z.re);  // value is P(z) z^-m there
+  }
   return true;
 }
 
@@ -187,12 +190,16 @@ Refusal CheckRoots(const Complex a[], int m, const Complex z[], int count) {
   if (count != m) {
     return Refusal::RootCheckFailed;
   }
+  std::vector<long double> moduli(m + 1);
+  for (int k = 0; k <= m; ++k) {
+    moduli[k] = ComplexAbs(a[k]);
+  }
   std::vector<Disc> discs(m);
   for (int i = 0; i < m; ++i) {
     if (StopRequested(m)) {
       return Refusal::Stopped;
     }
-    if (!InclusionDisc(a, m, z[i], discs[i])) {
+    if (!InclusionDisc(a, moduli.data(), m, z[i], discs[i])) {
       return Refusal::RootCheckFailed;
     }
   }
