@@ -126,6 +126,31 @@ awk 'BEGIN { for (k = -16383; k <= 16382; k++) printf "1 0 %d\r\n", k }' > "$wor
 printf '<F7><PgDn>\nm u u <Break>\n' | RUN_THROUGH="timeout 120" run "$work/break" 3 --batch
 grep -qF "Operation Interrupted" "$work/break/err" || fail "no Operation Interrupted: $(cat "$work/break/err")"
 
+# Degree 1000 with --max-degree 1000: the 1000 roots of x^1000 - 1 listed,
+# F6 writes them and Roots to Polynomial gives x^1000 - 1 back; F8 reads the
+# 1000 written; <Break> in a search keeps RootC ("Operation Interrupted").
+mkdir -p "$work/high"
+cat > "$work/high/high.keys" <<'KEYS'
+<A-p>
+e m x 1<Enter> <Enter> 1000<Enter> -1<Enter> <Enter> 0<Enter> <Enter> <Enter>
+p
+<F6> y <Down><Down><C-End>Roots <PgDn>
+r
+e m x 1<Enter> <Enter> 999<Enter> 2<Enter> <Enter> 0<Enter> <Enter> <Enter>
+p <Break> <Space>
+r
+<F8> <Down><Down><C-End>Roots <PgDn>
+<A-x>
+KEYS
+RUN_THROUGH="timeout 120" run "$work/high" 0 --max-degree 1000 --batch -s high.keys
+[ "$(grep -c . "$work/high/Roots.Dat")" = 1000 ] || fail "degree 1000: Roots.Dat has not 1000 lines"
+roots=$(grep -cE '^ +-?[01]\.[0-9]{8} \+ j +-?[01]\.[0-9]{8}$' "$work/high/out")
+[ "$roots" = 3000 ] || fail "degree 1000: $roots root lines printed, not 1000 twice and 1000 read"
+products=$(grep -v 'x\^' "$work/high/out" | grep '\^' | tr -s ' ')
+unity=$' 1.00000000 + j 0.00000000 \xce\x93^1000\n -1.00000000 + j 0.00000000 \xce\x93^0'
+[ "$products" = "$unity"$'\n'"$unity" ] ||
+  fail "degree 1000: Roots to Polynomial did not give x^1000 - 1 twice"
+
 # A 10 MB script plays in the memory of a 1 MB one (the sanitizer's
 # quarantine of freed blocks kept small, as it would grow with either).
 mix='e m x 1<Enter><Enter>2<Enter>-1<Enter><Enter>0<Enter><Enter><Enter>l<Space>'

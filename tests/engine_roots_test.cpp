@@ -98,6 +98,29 @@ TEST_F(RootsTest, RootsToPolynomialMultipliesOut) {
   none.reset();
 }
 
+// Above 11 roots the factors are multiplied in Leja order: the 1000 roots
+// of unity listed around the circle give x^1000 - 1, each coefficient within
+// 1e-12 (in the order listed the partial products reach 1e240).
+TEST_F(RootsTest, RootsOfUnityMultiplyOutToXPowerMinusOne) {
+  RootSetHandle set = std::make_unique<RootSet>();
+  for (int k = 0; k < 1000; ++k) {
+    const long double angle = 2 * 3.14159265358979323846264338327950288L * k / 1000;
+    RootSetAdd(set.get(), {std::cos(angle), std::sin(angle)});
+  }
+  Polynomial product;
+  ASSERT_EQ(RootsToPolynomial(set.get(), product), Refusal::None);
+  long double worst = 0;
+  for (const Term* t = product.first; t != nullptr; t = t->next) {
+    const Complex expected = t->order == 1000 ? Complex{1, 0}
+                             : t->order == 0  ? Complex{-1, 0}
+                                              : Complex{0, 0};
+    worst = std::fmax(worst, ComplexAbs(ComplexSub(t->coef, expected)));
+  }
+  EXPECT_LT(worst, 1e-12L);
+  EXPECT_EQ(PolyMaxAbsOrder(product), 1000);
+  PolyFree(product);
+}
+
 struct FindCase {
   Terms_ polynomial;
   std::vector<Complex> roots;
