@@ -86,8 +86,9 @@ std::vector<std::vector<int>> Groups(std::vector<int>& parent) {
   return groups;
 }
 
-// A cluster's circle is twice its enclosing radius, away from the roots
-// inside; a lone disc is itself.
+// The region a group keeps to itself: a lone disc is itself; a cluster's is
+// the disc of twice its enclosing radius, inside which its winding circles
+// lie (RootsInside), away from the roots they count.
 Disc Region(const std::vector<Disc>& discs, const std::vector<int>& members) {
   if (members.size() == 1) {
     return discs[members[0]];
@@ -184,6 +185,21 @@ int WindingNumber(const Complex a[], int m, const Disc& circle, int approximatio
   return std::fabs(windings - whole) < 0.25L ? static_cast<int>(whole) : -1;
 }
 
+// The roots of P inside a circle of the cluster that reaches past every disc
+// of its members and stays in its region (twice the enclosing radius): at
+// 2, 1.5 and 1.25 times the enclosing radius, until the winding number can
+// be told where a circle passes too close to a root outside. -1 when none
+// could.
+int RootsInside(const Complex a[], int m, Disc enclosing, int approximations) {
+  for (long double factor : {2.0L, 1.5L, 1.25L}) {
+    const Disc circle = {enclosing.centre, enclosing.radius * factor};
+    if (int inside = WindingNumber(a, m, circle, approximations); inside >= 0) {
+      return inside;
+    }
+  }
+  return -1;
+}
+
 }  // namespace
 
 Refusal CheckRoots(const Complex a[], int m, const Complex z[], int count) {
@@ -216,8 +232,8 @@ Refusal CheckRoots(const Complex a[], int m, const Complex z[], int count) {
     if (group.size() == 1) {
       continue;
     }
-    const Disc circle = Region(discs, group);
-    const int inside = WindingNumber(a, m, circle, static_cast<int>(group.size()));
+    const int inside =
+        RootsInside(a, m, EnclosingCircle(discs, group), static_cast<int>(group.size()));
     if (OperationStopped()) {
       return Refusal::Stopped;
     }
