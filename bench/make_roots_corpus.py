@@ -200,7 +200,7 @@ def high_corpus(reference_path, jobs):
     sys.stdout.flush()
     with multiprocessing.Pool(jobs) as pool, open(reference_path, "w") as reference, \
             open(reference_path + ".kappa", "w") as kappa:
-        for name, roots, kappas in pool.imap(reference_roots, items):
+        for name, roots, kappas in pool.imap_unordered(reference_roots, items):
             print(f"{name} {roots}", file=reference, flush=True)
             print(f"{name} {kappas}", file=kappa, flush=True)
 

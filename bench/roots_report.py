@@ -143,7 +143,7 @@ def summary_row(label, chosen):
         return sum(r[side][key] or 0 for r in chosen)
 
     ratios = [r[2]["us"] / r[3]["us"] for r in chosen if not r[2]["refused"] and r[3]["us"]]
-    ours, theirs = errors(2), errors(3)
+    ours, theirs = errors(2) or [float("nan")], errors(3) or [float("nan")]
     print(f"{label} {len(chosen):5d} | {missed(2, 'missed'):5d} {missed(3, 'missed'):5d}"
           f" ({missed(2, 'resolvable_missed'):3d} {missed(3, 'resolvable_missed'):3d})"
           f" | {statistics.median(ours):9.2e} {statistics.median(theirs):9.2e}"
