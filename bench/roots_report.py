@@ -11,7 +11,9 @@ pairs first); a reference root r is missed when its match lies further than
 1e-6 max(1, |r|), or it has none. A root is resolvable in 80 bits when
 kappa 2^-64 < 1e-7. Per polynomial on standard output: missed (of them
 resolvable), log10 of the worst kappa, median and worst relative error,
-time in us, for both; then the table per kind and degree, and the growth
+time in us, for both; then the table per kind and degree band (missed,
+median and worst error for both, the median of the time ratios olvar /
+numpy, refusals), the same over all kinds, and the growth
 exponent of the time from degree 100 to 1000.
 """
 import math
@@ -21,6 +23,8 @@ import sys
 import numpy
 
 RESOLVABLE_LOG10_KAPPA = math.log10(1e-7 * 2.0 ** 64)
+# The table's degree bands: the old corpus's two, then each high degree.
+BANDS = [(12, 24), (25, 64)] + [(d, d) for d in (80, 100, 128, 200, 256, 500, 1000)]
 
 
 def read_roots(path):
@@ -109,12 +113,13 @@ def main():
         rows.append((name[0], len(expected), o, t))
         print(f"{name:<10s} {max(kappa[name]):6.1f} | {text(o)} | {text(t)}")
     print()
-    print("kind degree polys | missed olvar numpy (resolvable olvar numpy) | median olvar numpy"
+    print("kind   degree polys | missed olvar numpy (resolvable olvar numpy) | median olvar numpy"
           " | worst olvar numpy | time ratio | refused")
     for kind in sorted({r[0] for r in rows}):
-        for degree in sorted({r[1] for r in rows if r[0] == kind}):
-            chosen = [r for r in rows if r[0] == kind and r[1] == degree]
-            summary_row(f"{kind:<4s} {degree:6d}", chosen)
+        for low, high in BANDS:
+            chosen = [r for r in rows if r[0] == kind and low <= r[1] <= high]
+            band = str(low) if low == high else f"{low}-{high}"
+            summary_row(f"{kind:<4s} {band:>8s}", chosen)
     print()
     for label, low, high in [("12-24", 12, 24), ("25-64", 25, 64), ("80-256", 80, 256),
                              ("500-1000", 500, 1000)]:
@@ -123,7 +128,7 @@ def main():
                 chosen = [r for r in rows if low <= r[1] <= high]
                 summary_row(f"all  {label:>8s}", chosen)
             elif degree in (12, 24, 25, 64, 100, 128, 200, 256, 500, 1000):
-                summary_row(f"all  {degree:6d}", [r for r in rows if r[1] == degree])
+                summary_row(f"all  {degree:8d}", [r for r in rows if r[1] == degree])
     times = {d: statistics.median(r[2]["us"] for r in rows if r[1] == d and not r[2]["refused"])
              for d in (100, 1000) if any(r[1] == d for r in rows)}
     numpy_times = {d: statistics.median(r[3]["us"] for r in rows if r[1] == d)
