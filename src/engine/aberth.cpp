@@ -98,6 +98,8 @@ bool AberthStep(const Complex a[], int m, Complex z[], int i) {
 
 }  // namespace
 
+// The roots corpus of degrees 12 to 1000 needs at most 154 sweeps (roots on
+// the unit circle at degree 1000), most polynomials 5 to 50.
 int AberthSweepLimit(int m) {
   return 100 + m;
 }
