@@ -1,9 +1,11 @@
 # Batch runs of the real program (olvar --batch, no terminal): the two
 # example scripts against their expected output and files, twice, byte for
-# byte; every exit code; a script that ends inside a dialog; <Break> during
-# a long product; standard input closed; a 10 MB script played in flat
-# memory; a standard output closed early, and one that cannot be written;
-# SIGTERM during a save.
+# byte; every exit code; a script that ends inside a dialog; degree 1000
+# with --max-degree 1000; <Break> during a long product; standard input
+# closed; a 10 MB script played in flat memory, in lines or on one line; a
+# standard output closed early, and one that cannot be written; SIGTERM
+# during a save; scripts that can be read only once or not at all, records
+# that cannot be written, a closed standard output and strict numbers.
 # Usage: batch_check.sh OLVAR FAIL_NEW_LIBRARY
 set -u
 program=$(realpath "$1")
@@ -105,6 +107,68 @@ code=$?
 kill "$holder"
 [ "$code" = 143 ] || fail "SIGTERM: exit code $code"
 
+# Scripts read once or not at all, records, descriptors and numbers: a case
+# is its name, exit code, a text its standard error holds and the command
+# (olvar is the program), run in a directory of its own. A script that can
+# be read only once (a FIFO, a pipe) is played as it is read, and a bad line
+# in it ends the run with 2 where it is bad; one that cannot be read is an
+# error, never the end of the keys. The record is never the script, nor
+# standard output's descriptor, and a record that cannot be written is said
+# and gives 1. An unbounded script (/dev/zero) is refused at its first key,
+# not read into memory.
+olvar() { "$program" "$@"; }
+# (The address sanitizer's shadow needs more address space than any limit.)
+if ! command -v nm > /dev/null || nm -D "$program" | grep -qF __asan_init; then
+  bounded() { ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}max_allocation_size_mb=512:allocator_may_return_null=1 "$@"; }
+else
+  bounded() { (ulimit -v 2000000 && "$@"); }
+fi
+printf 'e\n' > "$work/e.keys"
+cases=(
+  "fifo|3|Manual Polynomial Entry|mkfifo s.fifo; (printf e > s.fifo &); olvar --batch -s s.fifo"
+  "process substitution|3|Manual Polynomial Entry|olvar --batch -s <(printf e)"
+  "/dev/stdin from a pipe|3|Manual Polynomial Entry|printf e | olvar --batch -s /dev/stdin"
+  "bad line in a fifo|2|olvar: s.fifo:2:4: unknown key name <Entr>|mkfifo s.fifo; (cat $work/bad.keys > s.fifo &); olvar --batch -s s.fifo"
+  "directory as standard input|2|olvar: (standard input): cannot read: Is a directory|olvar --batch < ."
+  "directory as script|2|olvar: .: cannot read: Is a directory|olvar --batch -s ."
+  "/dev/zero|2|olvar: /dev/zero:1:1: character U+0000 is not in code page 437|bounded timeout 60 $program --batch -s /dev/zero"
+  "record is the script|2|s.keys: is the script being played|cp $work/e.keys s.keys; timeout 10 $program --batch -s s.keys -w s.keys"
+  "record is the script by links|2|hard.keys: is the script being played|cp $work/e.keys s.keys; ln -s s.keys link.keys; ln s.keys hard.keys; timeout 10 $program --batch -s link.keys -w hard.keys"
+  "record is standard input|2|s.keys: is the script being played|cp $work/e.keys s.keys; timeout 10 $program --batch -w s.keys < s.keys"
+  "record cannot be written|1|olvar: /dev/full: cannot record: No space left on device|printf x | olvar --batch -w /dev/full"
+  "record and keys out elsewhere|1|olvar: /dev/full: cannot record|printf e | olvar --batch -w /dev/full"
+  "standard output closed|1|olvar: standard output is closed|printf '<A-p>l' | olvar --batch -w rec.keys >&-"
+  "max degree with a blank before|2|not ' 12'|olvar -d ' 12' --version"
+  "max degree with a blank after|2|not '12 '|olvar --max-degree '12 ' --version"
+)
+for entry in "${cases[@]}"; do
+  IFS='|' read -r name code text command <<< "$entry"
+  dir="$work/case ${name//\//}"
+  mkdir -p "$dir"
+  (cd "$dir" && eval "$command" > out 2> err)
+  got=$?
+  [ "$got" = "$code" ] || fail "$name: exit code $got, not $code; stderr: $(head -c 300 "$dir/err")"
+  grep -qF -- "$text" "$dir/err" || fail "$name: stderr '$(head -c 300 "$dir/err")' lacks '$text'"
+done
+[ -s "$work/case bad line in a fifo/Olvar.Dat" ] || fail "the good line before the bad one was not played"
+[ "$(cat "$work/case record is the script/s.keys")" = e ] || fail "the script being played was recorded to"
+[ -e "$work/case standard output closed/rec.keys" ] && fail "a closed standard output made a record"
+# A read error while a file plays (EIO at its third read: the check has
+# read it to its end, the play reads it again) is said, not the end of keys.
+if command -v strace >/dev/null; then
+  mkdir -p "$work/eio"
+  cp "$work/e.keys" "$work/eio/s.keys"
+  (cd "$work/eio" && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    strace -f -y -e trace=read -o trace "$program" --batch -s s.keys > /dev/null 2>&1)
+  third=$(awk '/read\(/ { n++ } /s\.keys>/ { if (++reads == 3) { print n; exit } }' "$work/eio/trace")
+  (cd "$work/eio" && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    strace -f -o /dev/null -e trace=read -e inject=read:error=EIO:when="$third" \
+    "$program" --batch -s s.keys > out 2> err; echo $? > code)
+  [ "$(cat "$work/eio/code")" = 2 ] || fail "EIO while the script plays: exit code $(cat "$work/eio/code")"
+  grep -qF "olvar: s.keys: cannot read: Input/output error" "$work/eio/err" ||
+    fail "EIO while the script plays: stderr $(cat "$work/eio/err")"
+fi
+
 # SIGTERM just before a re-created file takes its name leaves the old file
 # and no temporary beside it (with strace, which stops the run there).
 if command -v strace >/dev/null; then
@@ -151,22 +215,28 @@ unity=$' 1.00000000 + j 0.00000000 \xce\x93^1000\n -1.00000000 + j 0.00000000 \x
 [ "$products" = "$unity"$'\n'"$unity" ] ||
   fail "degree 1000: Roots to Polynomial did not give x^1000 - 1 twice"
 
-# A 10 MB script plays in the memory of a 1 MB one (the sanitizer's
-# quarantine of freed blocks kept small, as it would grow with either).
+# A 10 MB script plays in the memory of a 1 MB one, in lines or all on one
+# line (the sanitizer's quarantine of freed blocks kept small, as it would
+# grow with either).
 mix='e m x 1<Enter><Enter>2<Enter>-1<Enter><Enter>0<Enter><Enter><Enter>l<Space>'
 mix="$mix $mix $mix $mix $mix $mix $mix $mix $mix $mix"
 for size in 1 10; do
-  mkdir -p "$work/mix$size"
+  mkdir -p "$work/mix$size" "$work/line$size"
   yes "$mix" | head -c $((size * 1000000)) | head -n -1 > "$work/mix$size/mix.keys"
   printf '<A-p>l<Space>\n' >> "$work/mix$size/mix.keys"
-  ASAN_OPTIONS=${ASAN_OPTIONS:-}:quarantine_size_mb=1 RUN_THROUGH="/usr/bin/time -f %M -o peak" \
-    run "$work/mix$size" 0 --batch -s mix.keys
-  grep -qF "Γ^2" "$work/mix$size/out" || fail "the $size MB script did not play to its end"
+  tr '\n' ' ' < "$work/mix$size/mix.keys" > "$work/line$size/mix.keys"
+  for shape in mix line; do
+    ASAN_OPTIONS=${ASAN_OPTIONS:-}:quarantine_size_mb=1 RUN_THROUGH="/usr/bin/time -f %M -o peak" \
+      run "$work/$shape$size" 0 --batch -s mix.keys
+    grep -qF "Γ^2" "$work/$shape$size/out" || fail "the $size MB script ($shape) did not play to its end"
+  done
 done
-peak1=$(cat "$work/mix1/peak")
-peak10=$(cat "$work/mix10/peak")
-echo "peak memory: $peak1 KiB for 1 MB, $peak10 KiB for 10 MB"
-[ "$peak10" -le $((peak1 + 4096)) ] || fail "memory grew from $peak1 KiB to $peak10 KiB"
+for shape in mix line; do
+  peak1=$(cat "$work/${shape}1/peak")
+  peak10=$(cat "$work/${shape}10/peak")
+  echo "peak memory ($shape): $peak1 KiB for 1 MB, $peak10 KiB for 10 MB"
+  [ "$peak10" -le $((peak1 + 4096)) ] || fail "memory grew from $peak1 KiB to $peak10 KiB ($shape)"
+done
 
 # A closed standard output ends the run at once and quietly (SIGPIPE).
 { printf '<A-p>\n'; for i in $(seq 2000); do printf 'e m x 1<Enter><Enter>2<Enter><Enter><Enter>\n'; done; } > "$work/long.keys"

@@ -30,6 +30,8 @@ namespace {
 
 constexpr int kRanOutElsewhere = 3;
 
+constexpr int kBadScript = 2;
+
 constexpr int kOutputFailed = 1;
 
 [[noreturn]] void EndOnFailedOutput(int error) {
@@ -78,6 +80,8 @@ int RunSystem() {
     return 0;
   } catch (const ScriptEnded&) {
     return OpenMenu() == MainMenu ? 0 : kRanOutElsewhere;
+  } catch (const ScriptFault&) {
+    return kBadScript;
   } catch (const ScriptExit& exit) {
     if (!exit.message.empty()) {
       WriteOut(Cp437ToUtf8(exit.message) + "\n");
@@ -93,14 +97,14 @@ int RunBatch(const RunOptions& options) {
   TtyGuardSignals();
   std::string header = RecordHeader(options);
   if (!OpenScript(options.keysFile.empty() ? "-" : options.keysFile, header)) {
-    return 2;
+    return kBadScript;
   }
   ScriptReset();
   ScriptHandOverOnWait(true);
   ScriptSetSource(NextScriptInput);
   PrinterSetSink(PrintToStandardOutput);
   if (!options.recordFile.empty() && !StartRecording(options.recordFile, header)) {
-    return 2;
+    return kBadScript;
   }
   int code = 0;
   try {
@@ -110,8 +114,8 @@ int RunBatch(const RunOptions& options) {
     std::fprintf(stderr, "Runtime error 203\n");
     return 203;
   }
-  FinishRecording();
-  if (options.screen) {
+  bool recorded = FinishRecording();
+  if (options.screen && code != kBadScript) {
     WriteOut(LastPage());
   }
   if (code == kRanOutElsewhere) {
@@ -122,5 +126,5 @@ int RunBatch(const RunOptions& options) {
   if (std::fflush(stdout) != 0) {
     EndOnFailedOutput(errno);
   }
-  return code;
+  return recorded ? code : kOutputFailed;
 }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "pc/max_degree.h"
 
@@ -87,13 +88,18 @@ int UsageError() {
   return 2;
 }
 
+// A whole number in decimal digits alone: no blanks or sign around it.
+bool Digits(const char* text) {
+  size_t length = std::strlen(text);
+  return length > 0 && std::strspn(text, "0123456789") == length;
+}
+
 // --max-degree's value: a whole number from 12 to HighestMaxDegree; false
 // (said on stderr in one line) otherwise.
 bool TakeMaxDegree(const char* text) {
-  char* end = nullptr;
   errno = 0;
-  long n = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || errno != 0 || n <= OriginalMaxDegree || n > HighestMaxDegree) {
+  long n = Digits(text) ? std::strtol(text, nullptr, 10) : 0;
+  if (errno != 0 || n <= OriginalMaxDegree || n > HighestMaxDegree) {
     std::fprintf(stderr, "olvar: --max-degree takes a whole number from %d to %d, not '%s'\n",
                  OriginalMaxDegree + 1, HighestMaxDegree, text);
     return false;

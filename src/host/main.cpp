@@ -2,11 +2,15 @@
  * The olvar program: answers its options, checks its terminal, hands the
  * terminal to the host and runs the system; with --batch, runs it on the
  * scripted host instead. A script (-s) is checked and a record (-w) opened
- * before the terminal is touched. Running out of heap stops the program as
+ * before the terminal is touched; what they meet while the terminal is in
+ * use is said once it is restored. Running out of heap stops the program as
  * the run-time does, with runtime error 203.
  */
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -14,6 +18,7 @@
 
 #include "host/batch_run.h"
 #include "host/command_line.h"
+#include "host/script_messages.h"
 #include "host/script_over.h"
 #include "host/script_record.h"
 #include "host/script_source.h"
@@ -21,6 +26,20 @@
 #include "shell/startup.h"
 
 namespace {
+
+// Standard input, output and error that were closed at start, each given
+// /dev/null before anything opens a file, so that no file of ours takes
+// their numbers (a record written by the listings meant for output).
+std::array<bool, 3> FillClosedStandardDescriptors() {
+  std::array<bool, 3> closed{};
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    closed[fd] = fcntl(fd, F_GETFD) < 0 && errno == EBADF;
+    if (closed[fd] && open("/dev/null", O_RDWR) != fd) {
+      _exit(1);  // the lowest free descriptor is this one
+    }
+  }
+  return closed;
+}
 
 // The script and the record of an interactive run; false when either fails.
 bool PrepareScripts(const RunOptions& options) {
@@ -34,11 +53,16 @@ bool PrepareScripts(const RunOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::array<bool, 3> closed = FillClosedStandardDescriptors();
   RunOptions options;
   if (std::optional<int> code = AnswerCommandLine(argc, argv, options)) {
     return *code;
   }
   if (options.batch) {
+    if (closed[STDOUT_FILENO]) {
+      std::fprintf(stderr, "olvar: standard output is closed\n");
+      return 1;
+    }
     return RunBatch(options);
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
@@ -53,18 +77,23 @@ int main(int argc, char** argv) {
                  getenv("TERM") ? getenv("TERM") : "");
     return 1;
   }
+  KeepMessages(true);
   if (!options.keysFile.empty()) {
     PlayScriptOver(CurrentHostLink(), NextScriptInput);
   }
   int code = 0;
   try {
     code = RunOlvar();
+  } catch (const ScriptFault&) {
+    code = 2;
   } catch (const std::bad_alloc&) {
     TtyRestore();
+    SayKeptMessages();
     std::fprintf(stderr, "Runtime error 203\n");
     return 203;
   }
-  FinishRecording();
+  bool recorded = FinishRecording();
   TtyFinish();
-  return code;
+  SayKeptMessages();
+  return recorded ? code : 1;
 }
