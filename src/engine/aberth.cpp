@@ -79,9 +79,11 @@ Complex RepulsionSum(const Complex z[], int m, int i) {
   return {re, im};
 }
 
-// Moves z[i] by Aberth's correction; true when it is to be frozen now.
-bool AberthStep(const Complex a[], int m, Complex z[], int i) {
+// Moves z[i] by Aberth's correction and sets its inclusion radius,
+// m (|P| + noise) / |P'| where it stood; true when it is to be frozen now.
+bool AberthStep(const Complex a[], int m, Complex z[], int i, long double& radius) {
   const ScaledValue v = EvaluateScaled(a, m, z[i]);
+  radius = m * (ComplexAbs(v.value) + v.noise) / ComplexAbs(v.derivative);
   if (v.value.re == 0 && v.value.im == 0) {
     return true;
   }
@@ -96,6 +98,35 @@ bool AberthStep(const Complex a[], int m, Complex z[], int i) {
   return ComplexAbs(v.value) <= v.noise;
 }
 
+// The approximations whose inclusion discs overlap another's.
+std::vector<int> Crowded(const Complex z[], int m, const std::vector<long double>& radius) {
+  std::vector<bool> crowded(m, false);
+  for (int i = 0; i < m; ++i) {
+    for (int j = i + 1; j < m; ++j) {
+      const long double reach = radius[i] + radius[j];
+      const long double dx = z[i].re - z[j].re;
+      const long double dy = z[i].im - z[j].im;
+      if (!(dx * dx + dy * dy > reach * reach)) {
+        crowded[i] = crowded[j] = true;
+      }
+    }
+  }
+  std::vector<int> indices;
+  for (int i = 0; i < m; ++i) {
+    if (crowded[i]) {
+      indices.push_back(i);
+    }
+  }
+  return indices;
+}
+
+// Once every approximation is frozen, those with overlapping discs take
+// this many more sweeps: where roots are ill-conditioned, one may have
+// frozen in the rounding band of a neighbour, and it moves on to the root
+// left without one (roots on the unit circle at degree 1000: one root
+// missed by 1.7 without them, none with).
+constexpr int kCrowdedSweeps = 3;
+
 }  // namespace
 
 // The roots corpus of degrees 12 to 1000 needs at most 154 sweeps (roots on
@@ -107,6 +138,7 @@ int AberthSweepLimit(int m) {
 Refusal AberthRoots(const Complex a[], int m, Complex roots[]) {
   StartingPoints(a, m, roots);
   std::vector<bool> frozen(m, false);
+  std::vector<long double> radius(m, 0.0L);
   int moving = m;
   for (int sweep = 0; sweep < AberthSweepLimit(m) && moving > 0; ++sweep) {
     for (int i = 0; i < m; ++i) {
@@ -116,11 +148,23 @@ Refusal AberthRoots(const Complex a[], int m, Complex roots[]) {
       if (StopRequested(m)) {
         return Refusal::Stopped;
       }
-      if (AberthStep(a, m, roots, i)) {
+      if (AberthStep(a, m, roots, i, radius[i])) {
         frozen[i] = true;
         moving--;
       }
     }
   }
-  return moving == 0 ? Refusal::None : Refusal::RootIterationsExceeded;
+  if (moving > 0) {
+    return Refusal::RootIterationsExceeded;
+  }
+  const std::vector<int> crowded = Crowded(roots, m, radius);
+  for (int sweep = 0; sweep < kCrowdedSweeps; ++sweep) {
+    for (int i : crowded) {
+      if (StopRequested(m)) {
+        return Refusal::Stopped;
+      }
+      AberthStep(a, m, roots, i, radius[i]);
+    }
+  }
+  return Refusal::None;
 }
