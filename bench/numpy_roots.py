@@ -2,7 +2,8 @@
 """numpy.roots on a roots_corpus corpus, for the table roots_corpus prints.
 
 Usage: numpy_roots.py REFERENCE < corpus
-Per degree band, then per kind (the id's letter), as roots_corpus --reference: the median and worst relative
+On standard output, per polynomial, "id re im ... t_us=T" as roots_corpus
+writes it. On standard error, per degree band, then per kind (the id's letter), as roots_corpus --reference: the median and worst relative
 error of the roots found (each reference root matched to the nearest root
 not yet matched), and the median time of one numpy.roots call in
 microseconds (the median of five rounds of at least 300 us each).
@@ -14,7 +15,8 @@ import time
 
 import numpy
 
-BANDS = [(1, 11), (12, 16), (17, 24), (25, 32), (33, 48), (49, 64), (65, 1000)]
+BANDS = [(1, 11), (12, 16), (17, 24), (25, 32), (33, 48), (49, 64), (65, 128), (129, 256),
+         (257, 1000)]
 
 
 def read_reference(path):
@@ -70,8 +72,11 @@ def main():
         ascending = [complex(values[i], values[i + 1]) for i in range(0, len(values), 2)]
         coefficients = numpy.array(ascending[::-1])
         found = numpy.roots(coefficients)
+        microseconds = median_microseconds(coefficients)
         outcomes.append((degree, parts[0][0], matched_errors(reference[parts[0]], list(found)),
-                         median_microseconds(coefficients)))
+                         microseconds))
+        roots = " ".join(f"{r.real!r} {r.imag!r}" for r in found)
+        print(f"{parts[0]} {roots} t_us={microseconds:.3f}", flush=True)
     print("band     polys  median_err  worst_err   median_us  (numpy.roots)", file=sys.stderr)
     rows = [(f"{low}-{high}", lambda o, low=low, high=high: low <= o[0] <= high)
             for low, high in BANDS]

@@ -4,7 +4,8 @@
  *
  * Reads one polynomial per line on standard input:
  *   id degree re0 im0 re1 im1 ... (degree + 1 coefficients, order 0 first)
- * and writes one line per polynomial on standard output:
+ * and writes one line per polynomial on standard output, for FindRoots and,
+ * above degree 11, the check of the set found (root_check.h):
  *   id re im re im ... t_us=T base_us=B
  * the roots in the order found, cleaned as "Polynomial to Roots" stores them,
  * with 21 significant digits, T the median time per solve in microseconds
@@ -39,6 +40,8 @@
 #include <vector>
 
 #include "bench/roots_baseline.h"
+#include "engine/polynomial_to_roots.h"
+#include "engine/root_check.h"
 #include "engine/root_finder.h"
 
 namespace {
@@ -78,6 +81,23 @@ Refusal Baseline(int n,
   Complex found[MaxRoots];
   Refusal code = BaselineFindRoots(n, a, start, tol, maxIterations, found, count);
   std::copy(found, found + count, roots);
+  return code;
+}
+
+// FindRoots and, above degree 11, the check that "Polynomial to Roots" makes
+// before it stores a set: what the command pays.
+Refusal FindAndCheck(int n,
+                     Complex coefficients[],
+                     Complex start,
+                     long double tol,
+                     int maxIterations,
+                     Complex roots[],
+                     int& count) {
+  const std::vector<Complex> given(coefficients, coefficients + n + 1);
+  Refusal code = FindRoots(n, coefficients, start, tol, maxIterations, roots, count);
+  if (code == Refusal::None && n > MaxRoots) {
+    code = CheckFoundRoots(n, given.data(), roots, count);
+  }
   return code;
 }
 
@@ -159,8 +179,8 @@ struct Outcome {
 };
 std::vector<Outcome> outcomes;
 
-constexpr std::pair<int, int> kBands[] = {{1, 11},  {12, 16}, {17, 24},  {25, 32},
-                                          {33, 48}, {49, 64}, {65, 1000}};
+constexpr std::pair<int, int> kBands[] = {{1, 11},  {12, 16},  {17, 24},   {25, 32},   {33, 48},
+                                          {49, 64}, {65, 128}, {129, 256}, {257, 1000}};
 
 // Relative errors of the found roots against the reference, each reference
 // root taking the nearest found root not taken yet.
@@ -201,7 +221,7 @@ void SolveLine(const std::string& line) {
     return;
   }
   Outcome& outcome = outcomes.emplace_back(Outcome{degree, id[0], {}, 0, ""});
-  Solve solve = SolveOnce(FindRoots, degree, coefficients);
+  Solve solve = SolveOnce(FindAndCheck, degree, coefficients);
   const bool original = degree <= MaxRoots;
   if (original && !SameBits(solve, SolveOnce(Baseline, degree, coefficients))) {
     std::printf("%s MISMATCH with the baseline\n", id.c_str());
@@ -214,13 +234,13 @@ void SolveLine(const std::string& line) {
   }
   std::printf("%s", id.c_str());
   for (int i = 0; i < solve.count; ++i) {
-    CleanComplex(solve.roots[i]);
+    CleanFoundRoot(solve.roots[i], degree);
     std::printf(" %.21Le %.21Le", solve.roots[i].re, solve.roots[i].im);
   }
   if (auto expected = reference.find(id); expected != reference.end()) {
     AddErrors(outcome, expected->second, solve);
   }
-  double engine = MedianMicroseconds(FindRoots, degree, coefficients);
+  double engine = MedianMicroseconds(FindAndCheck, degree, coefficients);
   outcome.microseconds = engine;
   engineTimes[degree].push_back(engine);
   if (original) {

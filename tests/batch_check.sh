@@ -1,12 +1,12 @@
 # Batch runs of the real program (olvar --batch, no terminal): the two
 # example scripts against their expected output and files, twice, byte for
-# byte; every exit code; a script that ends inside a dialog; <Break> during
-# a long product; standard input closed; a 10 MB script played in flat
-# memory, in lines or on one line; a standard output closed early, and one
-# that cannot be written; SIGTERM during a save and during a listing;
-# scripts that can be read only once or not at all, records that cannot be
-# written, a closed standard output and strict numbers; the boxes on
-# standard error and exit code 4.
+# byte; every exit code; a script that ends inside a dialog; degree 1000
+# with --max-degree 1000; <Break> during a long product; standard input
+# closed; a 10 MB script played in flat memory, in lines or on one line; a
+# standard output closed early, and one that cannot be written; SIGTERM
+# during a save and during a listing; scripts that can be read only once or
+# not at all, records that cannot be written, a closed standard output and
+# strict numbers; the boxes on standard error and exit code 4.
 # Usage: batch_check.sh OLVAR FAIL_NEW_LIBRARY
 set -u
 program=$(realpath "$1")
@@ -264,6 +264,31 @@ done <<'EOF'
 0|<F7><C-End><PgDn>C<PgDn><A-x>|olvar: box.keys:1: You must specify a Drive Designation
 3|p|olvar: box.keys:1: Can not take Roots of Empty PolynomialC.
 EOF
+
+# Degree 1000 with --max-degree 1000: the 1000 roots of x^1000 - 1 listed,
+# F6 writes them and Roots to Polynomial gives x^1000 - 1 back; F8 reads the
+# 1000 written; <Break> in a search keeps RootC ("Operation Interrupted").
+mkdir -p "$work/high"
+cat > "$work/high/high.keys" <<'KEYS'
+<A-p>
+e m x 1<Enter> <Enter> 1000<Enter> -1<Enter> <Enter> 0<Enter> <Enter> <Enter>
+p
+<F6> y <Down><Down><C-End>Roots <PgDn>
+r
+e m x 1<Enter> <Enter> 999<Enter> 2<Enter> <Enter> 0<Enter> <Enter> <Enter>
+p <Break> <Space>
+r
+<F8> <Down><Down><C-End>Roots <PgDn>
+<A-x>
+KEYS
+RUN_THROUGH="timeout 120" run "$work/high" 0 --max-degree 1000 --batch -s high.keys
+[ "$(grep -c . "$work/high/Roots.Dat")" = 1000 ] || fail "degree 1000: Roots.Dat has not 1000 lines"
+roots=$(grep -cE '^ +-?[01]\.[0-9]{8} \+ j +-?[01]\.[0-9]{8}$' "$work/high/out")
+[ "$roots" = 3000 ] || fail "degree 1000: $roots root lines printed, not 1000 twice and 1000 read"
+products=$(grep -v 'x\^' "$work/high/out" | grep '\^' | tr -s ' ')
+unity=$' 1.00000000 + j 0.00000000 \xce\x93^1000\n -1.00000000 + j 0.00000000 \xce\x93^0'
+[ "$products" = "$unity"$'\n'"$unity" ] ||
+  fail "degree 1000: Roots to Polynomial did not give x^1000 - 1 twice"
 
 # A 10 MB script plays in the memory of a 1 MB one, in lines or all on one
 # line (the sanitizer's quarantine of freed blocks kept small, as it would

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -14,6 +16,7 @@
 #include "engine/arithmetic.h"
 #include "engine/evaluate.h"
 #include "engine/polynomial_to_roots.h"
+#include "engine/root_check.h"
 #include "engine/root_finder.h"
 #include "engine/root_set.h"
 #include "engine_support/term_list.h"
@@ -93,6 +96,29 @@ TEST_F(RootsTest, RootsToPolynomialMultipliesOut) {
   EXPECT_EQ(RootsToPolynomial(none.get(), result), Refusal::None);
   EXPECT_EQ(result.first, nullptr);
   none.reset();
+}
+
+// Above 11 roots the factors are multiplied in Leja order: the 1000 roots
+// of unity listed around the circle give x^1000 - 1, each coefficient within
+// 1e-12 (in the order listed the partial products reach 1e240).
+TEST_F(RootsTest, RootsOfUnityMultiplyOutToXPowerMinusOne) {
+  RootSetHandle set = std::make_unique<RootSet>();
+  for (int k = 0; k < 1000; ++k) {
+    const long double angle = 2 * 3.14159265358979323846264338327950288L * k / 1000;
+    RootSetAdd(set.get(), {std::cos(angle), std::sin(angle)});
+  }
+  Polynomial product;
+  ASSERT_EQ(RootsToPolynomial(set.get(), product), Refusal::None);
+  long double worst = 0;
+  for (const Term* t = product.first; t != nullptr; t = t->next) {
+    const Complex expected = t->order == 1000 ? Complex{1, 0}
+                             : t->order == 0  ? Complex{-1, 0}
+                                              : Complex{0, 0};
+    worst = std::fmax(worst, ComplexAbs(ComplexSub(t->coef, expected)));
+  }
+  EXPECT_LT(worst, 1e-12L);
+  EXPECT_EQ(PolyMaxAbsOrder(product), 1000);
+  PolyFree(product);
 }
 
 struct FindCase {
@@ -233,6 +259,7 @@ TEST_F(RootsTest, RefusalTexts) {
       {Refusal::RootIterationsExceeded, "Root Iterations > Maximum Iterations"},
       {Refusal::RootToleranceNotPositive, "Root Tolerance <= 0"},
       {Refusal::RootIterationsNegative, "Maximum Iterations < 0"},
+      {Refusal::RootCheckFailed, "Root Check Failed"},
   };
   for (const auto& [refusal, text] : texts) {
     EXPECT_STREQ(RefusalText(refusal), text) << static_cast<int>(refusal);
@@ -459,6 +486,178 @@ TEST_F(RootsTest, RandomPolynomialsRoundTrip) {
       found.reset();
     }
   }
+}
+
+// The distances of a one-to-one match of expected with found, the closest
+// pairs first; INFINITY for an expected root left without one.
+std::vector<long double> MatchedDistances(const std::vector<Complex>& expected,
+                                          const std::vector<Complex>& found) {
+  struct Pair {
+    long double distance;
+    size_t e;
+    size_t f;
+  };
+  std::vector<Pair> pairs;
+  for (size_t e = 0; e < expected.size(); ++e) {
+    for (size_t f = 0; f < found.size(); ++f) {
+      pairs.push_back({Distance(expected[e], found[f]), e, f});
+    }
+  }
+  std::sort(pairs.begin(), pairs.end(),
+            [](const Pair& a, const Pair& b) { return a.distance < b.distance; });
+  std::vector<long double> distances(expected.size(), INFINITY);
+  std::vector<bool> taken(found.size(), false);
+  for (const Pair& p : pairs) {
+    if (distances[p.e] == INFINITY && !taken[p.f]) {
+      distances[p.e] = p.distance;
+      taken[p.f] = true;
+    }
+  }
+  return distances;
+}
+
+Polynomial FromCoefficients(const std::vector<Complex>& coefficients) {
+  Polynomial p;
+  PolyInit(p);
+  for (size_t k = 0; k < coefficients.size(); ++k) {
+    PolyAddTerm(p, coefficients[k], static_cast<int16_t>(k));
+  }
+  return p;
+}
+
+// tests/data/normal128.txt: lines "c re im" (the coefficients, order 0
+// first) and "r re im" (the reference roots).
+void ReadNormal128(std::vector<Complex>& coefficients, std::vector<Complex>& roots) {
+  const char* data = std::getenv("OLVAR_TEST_DATA");
+  ASSERT_NE(data, nullptr);
+  std::ifstream file(std::string(data) + "/normal128.txt");
+  std::string line;
+  while (std::getline(file, line)) {
+    std::istringstream in(line);
+    std::string kind;
+    std::string re;
+    std::string im;
+    if (in >> kind >> re >> im && (kind == "c" || kind == "r")) {
+      Complex z = {std::strtold(re.c_str(), nullptr), std::strtold(im.c_str(), nullptr)};
+      (kind == "c" ? coefficients : roots).push_back(z);
+    }
+  }
+}
+
+// Above degree 11 every root is found once: degree 128 with random normal
+// coefficients against its reference, and x^1000 - 1.
+TEST_F(RootsTest, HighDegreeRootsEachFoundOnce) {
+  struct Case {
+    std::string name;
+    std::vector<Complex> coefficients;
+    std::vector<Complex> expected;
+    long double tolerance;  // times max(1, |r|)
+  };
+  std::vector<Case> cases(2);
+  cases[0].name = "normal128";
+  ReadNormal128(cases[0].coefficients, cases[0].expected);
+  ASSERT_EQ(cases[0].coefficients.size(), 129u);
+  ASSERT_EQ(cases[0].expected.size(), 128u);
+  cases[0].tolerance = 1e-17L;
+  cases[1].name = "x^1000 - 1";
+  cases[1].coefficients.assign(1001, {0, 0});
+  cases[1].coefficients[0] = {-1, 0};
+  cases[1].coefficients[1000] = {1, 0};
+  for (int k = 0; k < 1000; ++k) {
+    const long double angle = 2 * 3.14159265358979323846264338327950288L * k / 1000;
+    cases[1].expected.push_back({std::cos(angle), std::sin(angle)});
+  }
+  cases[1].tolerance = 1e-18L;
+  for (const Case& c : cases) {
+    const int n = static_cast<int>(c.expected.size());
+    Polynomial p = FromCoefficients(c.coefficients);
+    RootSetHandle found;
+    ASSERT_EQ(PolynomialToRoots(p, found, n), Refusal::None) << c.name;
+    ASSERT_NE(found, nullptr);
+    ASSERT_EQ(found->count, n) << c.name;
+    std::vector<long double> distances = MatchedDistances(c.expected, Roots(found.get()));
+    for (int i = 0; i < n; ++i) {
+      EXPECT_LT(distances[i], c.tolerance * std::fmax(1, ComplexAbs(c.expected[i])))
+          << c.name << ": " << ComplexText(c.expected[i]);
+    }
+    PolyFree(p);
+  }
+}
+
+// Roots of multiplicity 2 and 3 among simple ones come out as clusters of
+// as many approximations, each within what the multiplicity allows
+// (about the unit roundoff to the power 1 / multiplicity).
+TEST_F(RootsTest, MultipleRootsComeOutOncePerMultiplicity) {
+  std::vector<Complex> chosen = {{0.5, 0}, {0.5, 0}, {0.5, 0}, {-0.25, 0.75}, {-0.25, 0.75}};
+  for (int k = 0; k < 15; ++k) {
+    const long double angle = 2 * 3.14159265358979323846L * (k + 0.5L) / 15;
+    chosen.push_back({1.5L * std::cos(angle), 1.5L * std::sin(angle)});
+  }
+  RootSetHandle given = MakeRoots(chosen);
+  Polynomial p;
+  ASSERT_EQ(RootsToPolynomial(given.get(), p), Refusal::None);
+  RootSetHandle found;
+  ASSERT_EQ(PolynomialToRoots(p, found, 20), Refusal::None) << Describe(p);
+  ASSERT_EQ(found->count, 20);
+  std::vector<long double> distances = MatchedDistances(chosen, Roots(found.get()));
+  for (size_t i = 0; i < chosen.size(); ++i) {
+    const long double allowed = i < 3 ? 1e-5L : i < 5 ? 1e-8L : 1e-15L;
+    EXPECT_LT(distances[i], allowed)
+        << ComplexText(chosen[i]) << " in " << RootsText(Roots(found.get()));
+  }
+  PolyFree(p);
+}
+
+// A stand-in for the search that returns the roots of unity of degree 20
+// with the last one replaced by the first: one root twice, its neighbour
+// missing.
+Refusal RootTwice(int n, Complex[], Complex, long double, int, Complex roots[], int& count) {
+  for (int k = 0; k < n; ++k) {
+    const long double angle = 2 * 3.14159265358979323846264338327950288L * k / n;
+    roots[k] = {std::cos(angle), std::sin(angle)};
+  }
+  roots[n - 1] = roots[0];
+  count = n;
+  return Refusal::None;
+}
+
+// The check refuses a set with a root twice, a root missing or off, and
+// passes the true roots; a refused set is not stored.
+TEST_F(RootsTest, CheckRefusesAWrongSet) {
+  constexpr int n = 20;
+  Complex a[n + 1] = {};
+  a[0] = {-1, 0};
+  a[n] = {1, 0};
+  Complex roots[n];
+  int count = 0;
+  ASSERT_EQ(RootTwice(n, a, {}, 0, 0, roots, count), Refusal::None);
+  std::vector<Complex> unity(roots, roots + n);
+  unity[n - 1] = {std::cos(2 * 3.14159265358979323846264338327950288L * (n - 1) / n),
+                  std::sin(2 * 3.14159265358979323846264338327950288L * (n - 1) / n)};
+  std::vector<Complex> off = unity;
+  off[3] = ComplexAdd(off[3], {1e-9L, 0});
+  struct CheckCase {
+    const char* what;
+    std::vector<Complex> roots;
+    Refusal refusal;
+  };
+  const CheckCase cases[] = {
+      {"the roots of unity", unity, Refusal::None},
+      {"one root twice", std::vector<Complex>(roots, roots + n), Refusal::RootCheckFailed},
+      {"one root missing", std::vector<Complex>(unity.begin(), unity.end() - 1),
+       Refusal::RootCheckFailed},
+      {"one root off by 1e-9", off, Refusal::RootCheckFailed},
+  };
+  for (const CheckCase& c : cases) {
+    EXPECT_EQ(CheckRoots(a, n, c.roots.data(), static_cast<int>(c.roots.size())), c.refusal)
+        << c.what;
+  }
+  Polynomial p = MakePoly({{-1, 0, 0}, {1, 0, n}});
+  RootSetHandle stored;
+  EXPECT_EQ(PolynomialToRoots(p, stored, n, RootTwice), Refusal::RootCheckFailed);
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->count, 0);
+  PolyFree(p);
 }
 
 }  // namespace

@@ -102,4 +102,16 @@ TEST_F(StopCheckTest, RootSearchStops) {
   EXPECT_EQ(set, nullptr);
 }
 
+TEST_F(StopCheckTest, HighDegreeRootSearchStops) {
+  // Degree 500: the simultaneous iteration asks the check as it sweeps; a
+  // yes at the third ends it, and no set is made.
+  StopAt = 3;
+  Polynomial p = Ones(501);
+  RootSetHandle set;
+  EXPECT_EQ(PolynomialToRoots(p, set, 500), Refusal::Stopped);
+  EXPECT_EQ(set, nullptr);
+  EXPECT_EQ(Checks, 3);
+  PolyFree(p);
+}
+
 }  // namespace

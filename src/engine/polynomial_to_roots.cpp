@@ -1,16 +1,34 @@
 /*
  * The "Polynomial to Roots" driver: coefficients of C into an array of
- * degree + 1 entries, FindRoots with the fixed settings, cleaned roots into
- * a new root set.
+ * degree + 1 entries, FindRoots with the fixed settings, the check above
+ * degree 11, cleaned roots into a new root set.
  */
 #include "engine/polynomial_to_roots.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
-#include "engine/root_finder.h"
+#include "engine/root_check.h"
 
-Refusal PolynomialToRoots(const Polynomial& c, RootSetHandle& rootC, int maxDegree) {
+void CleanFoundRoot(Complex& z, int degree) {
+  if (degree <= MaxRoots) {
+    CleanComplex(z);
+    return;
+  }
+  const long double modulus = ComplexAbs(z);
+  for (long double* part : {&z.re, &z.im}) {
+    const long double cleaned = CleanPart(*part);
+    if (std::fabs(cleaned - *part) < ZeroTolerance * modulus) {
+      *part = cleaned;
+    }
+  }
+}
+
+Refusal PolynomialToRoots(const Polynomial& c,
+                          RootSetHandle& rootC,
+                          int maxDegree,
+                          RootSearch search) {
   if (PolyIsEmpty(c)) {
     return Refusal::None;
   }
@@ -25,10 +43,14 @@ Refusal PolynomialToRoots(const Polynomial& c, RootSetHandle& rootC, int maxDegr
   for (const Term* t = c.first; t != nullptr; t = t->next) {
     coefficients[t->order] = t->coef;
   }
+  const std::vector<Complex> given = coefficients;
   std::vector<Complex> roots(n);
   int count = 0;
-  Refusal refusal = FindRoots(n, coefficients.data(), RootSearchStart, RootTolerance,
-                              RootMaxIterations, roots.data(), count);
+  Refusal refusal = search(n, coefficients.data(), RootSearchStart, RootTolerance,
+                           RootMaxIterations, roots.data(), count);
+  if (refusal == Refusal::None && n > MaxRoots) {
+    refusal = CheckFoundRoots(n, given.data(), roots.data(), count);
+  }
   if (refusal == Refusal::Stopped) {
     return refusal;
   }
@@ -37,7 +59,7 @@ Refusal PolynomialToRoots(const Polynomial& c, RootSetHandle& rootC, int maxDegr
     return refusal;
   }
   for (int i = 0; i < count; ++i) {
-    CleanComplex(roots[i]);
+    CleanFoundRoot(roots[i], n);
     RootSetAdd(rootC.get(), roots[i]);
   }
   return Refusal::None;

@@ -24,6 +24,8 @@ const char* RefusalText(Refusal refusal) {
       return "Root Tolerance <= 0";
     case Refusal::RootIterationsNegative:
       return "Maximum Iterations < 0";
+    case Refusal::RootCheckFailed:
+      return "Root Check Failed";
   }
   return "";
 }

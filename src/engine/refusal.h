@@ -19,6 +19,7 @@ enum class Refusal {
   RootIterationsExceeded,
   RootToleranceNotPositive,
   RootIterationsNegative,
+  RootCheckFailed,  // a set found above degree 11 failed its check (root_check.h)
 };
 
 // The message box text; empty for None and Stopped.

@@ -1,14 +1,16 @@
 /*
+ * The search for the roots: Laguerre's iteration with deflation up to the
+ * original highest degree, the simultaneous iteration (aberth.h) above it.
  * Laguerre iteration on fixed arrays of complex coefficients. The step is
  * written as m P / (P' +- sqrt((m-1)^2 P'^2 - m(m-1) P P'')), taking the
  * larger denominator (a tie takes the minus sign); for m = 1 it is Newton's.
  */
 #include "engine/root_finder.h"
 
-#include <cfloat>
 #include <cmath>
 #include <vector>
 
+#include "engine/aberth.h"
 #include "engine/stop_check.h"
 
 namespace {
@@ -66,71 +68,14 @@ Complex StepOff(Complex x, Complex& direction) {
   return ComplexAdd(x, ComplexScaleReal(direction, (1 + ComplexAbs(x)) * 1.0e-3L));
 }
 
-// The radius of the disc holding every root of a (degree m): the positive
-// root of |a[m]| r^m = sum over k < m of |a[k]| r^k, by Newton's method from
-// Cauchy's bound 1 + max |a[k] / a[m]|, which it approaches from above; a
-// little is added for rounding. Infinity when the bound does not fit.
-long double RootRadius(const Complex a[], int m) {
-  const long double lead = ComplexAbs(a[m]);
-  long double cauchy = 0;
-  for (int k = 0; k < m; ++k) {
-    cauchy = std::fmax(cauchy, ComplexAbs(a[k]) / lead);
-  }
-  long double r = 1 + cauchy;
-  for (int i = 0; i < 100 && std::isfinite(r); ++i) {
-    long double f = lead;  // f(r) = |a[m]| r^m - sum |a[k]| r^k, and f'(r), by Horner
-    long double df = 0;
-    for (int k = m - 1; k >= 0; --k) {
-      df = df * r + f;
-      f = f * r - ComplexAbs(a[k]);
-    }
-    if (!(f > 0 && df > 0)) {
-      break;
-    }
-    long double next = r - f / df;
-    if (!(next < r) || r - next < 1e-6L * r) {
-      r = std::fmin(r, next);
-      break;
-    }
-    r = next;
-  }
-  return std::isfinite(r) ? r * 1.01L : INFINITY;
-}
-
-// The rounding that Horner's rule may leave in P(x) for a (degree m): 2 m
-// epsilon times the sum of |a[k]| |x|^k.
-long double EvaluationNoise(const Complex a[], int m, Complex x) {
-  const long double radius = ComplexAbs(x);
-  long double sum = ComplexAbs(a[m]);
-  for (int k = m - 1; k >= 0; --k) {
-    sum = sum * radius + ComplexAbs(a[k]);
-  }
-  return 2 * m * LDBL_EPSILON * sum;
-}
-
-// What a search above the original highest degree adds (none up to it): a
-// step that would leave the disc of the roots stops on its rim, toward where
-// it went, and once |P| is within the rounding of its evaluation a step that
-// no longer shrinks ends the search at a root.
-struct HighDegreeSearch {
-  bool on;
-  long double radius;
-};
-
 // Iterates from x toward a root of a (degree m): None at a root,
 // RootIterationsExceeded when not converged, Stopped by the stop check.
 // A zero correction (vanishing denominator) where P is not negligible is no
 // convergence: x steps off the point and the search goes on, each step off
 // counting as an iteration.
-Refusal Laguerre(const Complex a[],
-                 int m,
-                 Complex& x,
-                 long double tol,
-                 int maxIterations,
-                 HighDegreeSearch high) {
+Refusal Laguerre(const Complex a[], int m, Complex& x, long double tol, int maxIterations) {
   Derivatives v = Evaluate(a, m, x);
   Complex direction = {1.0L, 0.0L};
-  long double lastStep = INFINITY;
   for (int i = 0; i < maxIterations; ++i) {
     if (StopRequested()) {
       return Refusal::Stopped;
@@ -142,18 +87,11 @@ Refusal Laguerre(const Complex a[],
       continue;
     }
     x = ComplexSub(x, dx);
-    if (long double reach = ComplexAbs(x); high.on && reach > high.radius) {
-      x = ComplexScaleReal(x, high.radius / reach);
-    }
     v = Evaluate(a, m, x);
     long double step = ComplexAbs(dx);
     if (ComplexAbs(v.p) <= ZeroTolerance || (step > 0 && step < tol * ComplexAbs(x))) {
       return Refusal::None;
     }
-    if (high.on && step >= lastStep && ComplexAbs(v.p) <= EvaluationNoise(a, m, x)) {
-      return Refusal::None;
-    }
-    lastStep = step;
   }
   return Refusal::RootIterationsExceeded;
 }
@@ -172,27 +110,6 @@ void Deflate(Complex a[], int m, Complex r) {
   a[0] = q;
 }
 
-// The same division from the constant term up, the top remainder dropped:
-// q[0] = -a[0] / r, q[k] = (q[k - 1] - a[k]) / r. Stable where r is large
-// against the other roots, as the division from the top is where it is
-// small.
-void DeflateFromBelow(Complex a[], int m, Complex r) {
-  Complex q = ComplexDiv(ComplexSub({0.0L, 0.0L}, a[0]), r);
-  for (int k = 1; k < m; ++k) {
-    Complex next = ComplexDiv(ComplexSub(q, a[k]), r);
-    a[k - 1] = q;
-    q = next;
-  }
-  a[m - 1] = q;
-  a[m] = {0.0L, 0.0L};
-}
-
-// Whether r lies outside the geometric mean of the roots' moduli of a
-// (degree m), |a[0] / a[m]|^(1 / m).
-bool OutsideMeanRadius(const Complex a[], int m, Complex r) {
-  return std::log(ComplexAbs(r)) * m > std::log(ComplexAbs(a[0]) / ComplexAbs(a[m]));
-}
-
 // Takes out the roots at zero: count them into roots, shift the array down.
 void TakeOutZeros(Complex a[], int& n, Complex roots[], int& count) {
   while (ComplexAbs(a[0]) == 0 && n > 0) {
@@ -202,6 +119,49 @@ void TakeOutZeros(Complex a[], int& n, Complex roots[], int& count) {
       a[k] = a[k + 1];
     }
   }
+}
+
+// Each root of a (degree n) in turn: searched on the deflated array from
+// where the previous one was found, polished against the given array (as
+// given, of givenDegree), divided out.
+Refusal LaguerreSearch(Complex a[],
+                       int n,
+                       const std::vector<Complex>& given,
+                       int givenDegree,
+                       Complex start,
+                       long double tol,
+                       int maxIterations,
+                       Complex roots[],
+                       int& count) {
+  Complex z = start;
+  while (n > 0) {
+    if (Refusal r = Laguerre(a, n, z, tol, maxIterations); r != Refusal::None) {
+      return r;
+    }
+    const Refusal polished = Laguerre(given.data(), givenDegree, z, tol, maxIterations);
+    if (polished == Refusal::Stopped) {
+      return polished;
+    }
+    roots[count++] = z;
+    Deflate(a, n, z);
+    n--;
+    if (polished != Refusal::None) {
+      return polished;
+    }
+  }
+  return Refusal::None;
+}
+
+// Every root at once (aberth.h); after a refusal only the zeros count.
+Refusal SimultaneousSearch(const Complex a[], int n, Complex roots[], int& count) {
+  if (n == 0) {
+    return Refusal::None;
+  }
+  const Refusal refusal = AberthRoots(a, n, roots + count);
+  if (refusal == Refusal::None) {
+    count += n;
+  }
+  return refusal;
 }
 
 }  // namespace
@@ -236,46 +196,9 @@ Refusal FindRoots(int n,
     return Refusal::RootDegreeNotPositive;  // only negligible terms above the constant
   }
   TakeOutZeros(coefficients, n, roots, count);
-  // Above the original highest degree the search is guarded, each guard
-  // for a failure measured on the corpus of degrees 12 to 64:
-  // - high powers make Laguerre's step from near 0 so long (P'' / P vanishes
-  //   there like x^(m - 2)) that the search jumps far out, from where a step
-  //   lands near 0 again, and cycles (two circles of 15 roots each, deflated
-  //   to x^15 - c): a step stays in the disc of the roots;
-  // - at a root of multiplicity 2 or 3 the steps wander in the rounding of P,
-  //   longer than the tolerance, until the iteration limit: a point at the
-  //   rounding level of P is a root;
-  // - dividing out the polished root, which may have moved to a neighbour in
-  //   a cluster, leaves a quotient with roots that are none of P's, and
-  //   dividing out a large root from the top spoils the small ones (wide
-  //   coefficient ranges): the quotient's own root is divided out, from the
-  //   constant up where it lies outside the roots' mean radius.
-  // Up to degree 11 the steps are as they were.
-  const bool high = givenDegree > MaxRoots;
-  const HighDegreeSearch polish = {high, high ? RootRadius(given.data(), givenDegree) : 0};
-  Complex z = start;
-  while (n > 0) {
-    const HighDegreeSearch search = {high, high ? RootRadius(coefficients, n) : 0};
-    if (Refusal r = Laguerre(coefficients, n, z, tol, maxIterations, search); r != Refusal::None) {
-      return r;
-    }
-    const Complex found = z;
-    const Refusal polished = Laguerre(given.data(), givenDegree, z, tol, maxIterations, polish);
-    if (polished == Refusal::Stopped) {
-      return polished;
-    }
-    roots[count++] = z;
-    if (!high) {
-      Deflate(coefficients, n, z);
-    } else if (OutsideMeanRadius(coefficients, n, found)) {
-      DeflateFromBelow(coefficients, n, found);
-    } else {
-      Deflate(coefficients, n, found);
-    }
-    n--;
-    if (polished != Refusal::None) {
-      return polished;
-    }
+  if (givenDegree > MaxRoots) {
+    return SimultaneousSearch(coefficients, n, roots, count);
   }
-  return Refusal::None;
+  return LaguerreSearch(coefficients, n, given, givenDegree, start, tol, maxIterations, roots,
+                        count);
 }

@@ -1,20 +1,26 @@
 /*
- * Roots of polynomials by Laguerre's method, of degree up to 11 as the
- * machine was built and up to the run's limit when it is raised.
+ * Roots of polynomials: by Laguerre's method up to degree 11, as the machine
+ * was built, and by the Aberth-Ehrlich simultaneous iteration (aberth.h)
+ * above it, up to the run's limit when it is raised.
  *
  * FindRoots works on a coefficient array of degree + 1 entries, entry k
- * the coefficient of x^k (missing orders (0, 0)). Roots at zero are taken
- * out exactly first; then each root is searched on the deflated array
- * (starting where the previous root was found), polished against the given
- * undeflated array, and divided out. Roots come back in the order found,
- * zeros first. The one allocation is the copy of the given array.
+ * the coefficient of x^k (missing orders (0, 0)). Negligible leading terms
+ * are dropped and roots at zero are taken out exactly first. Up to degree
+ * 11 each root is then searched on the deflated array (starting where the
+ * previous root was found), polished against the given undeflated array,
+ * and divided out; roots come back in the order found, zeros first. Above
+ * degree 11 every other root is approximated at once on the given array,
+ * with no deflation, and comes back after the zeros in the order of the
+ * starting points; the driver (polynomial_to_roots.h) checks such a set
+ * (root_check.h) before it is stored.
  *
- * PolynomialToRoots (polynomial_to_roots.h) runs FindRoots with the fixed
- * settings below. They were chosen with degree 11 in view and are kept as
- * they are above it: the start point, the tolerance (relative to |x|, so
- * it does not depend on the degree), the iteration limit (per root and per
- * polish, not per polynomial; the corpus of degrees 12 to 64 needs no
- * more), and ZeroTolerance as the absolute test of |P| (complex.h).
+ * PolynomialToRoots runs FindRoots with the fixed settings below, chosen
+ * with degree 11 in view: the start point, the tolerance (relative to |x|),
+ * the iteration limit (per root and per polish, not per polynomial), and
+ * ZeroTolerance as the absolute test of |P| (complex.h). The simultaneous
+ * iteration uses none of them but the leading terms' ZeroTolerance: it stops
+ * each root at the rounding level of P and has a sweep limit that grows with
+ * the degree.
  */
 #pragma once
 
@@ -37,7 +43,9 @@ inline constexpr int RootMaxIterations = 2222;
 // refusal.
 // Where the Laguerre denominator vanishes and P is not negligible, the search
 // steps off the point by (1 + |x|) 1e-3 in a direction that turns with each
-// retry; each step off counts as an iteration.
+// retry; each step off counts as an iteration. Above degree 11 the
+// arguments are checked alike, RootIterationsExceeded means the sweep limit,
+// and after a refusal only the roots at zero are counted.
 Refusal FindRoots(int n,
                   Complex coefficients[],
                   Complex start,

@@ -3,9 +3,12 @@
  */
 #include "engine/root_set.h"
 
+#include <numeric>
 #include <utility>
+#include <vector>
 
 #include "engine/arithmetic.h"
+#include "engine/leja_order.h"
 
 namespace {
 
@@ -31,8 +34,16 @@ Refusal RootsToPolynomial(const RootSet* set, Polynomial& result) {
   if (n == 0) {
     return Refusal::None;
   }
+  // Above the original highest degree the factors go in Leja order: in the
+  // order listed, the 1000 roots of unity around the circle pass through
+  // partial products with coefficients near 1e240 and end far from x^1000 - 1.
+  std::vector<int> order(n);
+  std::iota(order.begin(), order.end(), 0);
+  if (n > MaxRoots) {
+    order = LejaOrder(set->roots, n);
+  }
   Polynomial product;
-  MakeFactor(product, set->roots[0]);
+  MakeFactor(product, set->roots[order[0]]);
   if (n == 1) {
     result = std::move(product);
     return Refusal::None;
@@ -40,7 +51,7 @@ Refusal RootsToPolynomial(const RootSet* set, Polynomial& result) {
   Refusal refusal = Refusal::None;
   for (int i = 1; i < n; ++i) {
     Polynomial factor;
-    MakeFactor(factor, set->roots[i]);
+    MakeFactor(factor, set->roots[order[i]]);
     if (Refusal r = PolyMul(result, product, factor); r != Refusal::None) {
       refusal = r;
     }

@@ -34,6 +34,7 @@ using RootSetHandle = std::unique_ptr<RootSet>;
 // Appends z; a set of RootSetCapacity roots is left as it is.
 void RootSetAdd(RootSet* handle, Complex z);
 // result (empty) := the product of (x - r) over the set's roots, pruned after
-// every multiplication; a set of count 0 leaves result as it was. The
+// every multiplication, in the set's order up to 11 roots and in Leja order
+// (leja_order.h) above; a set of count 0 leaves result as it was. The
 // refusal of a product, if one refused.
 [[nodiscard]] Refusal RootsToPolynomial(const RootSet* set, Polynomial& result);
