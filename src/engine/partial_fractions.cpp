@@ -1,6 +1,9 @@
 /*
  * Poles grouped greedily: each root not yet in a group opens one and takes
- * every later root close to it.
+ * every later root close to it. A group's mean is then refined by Newton's
+ * method on B^(m-1), where a pole of multiplicity m is a simple root: the
+ * root finder leaves a multiple root only to about the m-th root of its
+ * tolerance.
  */
 #include "engine/partial_fractions.h"
 
@@ -48,6 +51,42 @@ std::vector<PoleGroup> GroupRoots(const std::vector<Complex>& roots) {
     groups.push_back({ComplexScaleReal(sum, 1.0L / static_cast<long double>(count)), count});
   }
   return groups;
+}
+
+// The coefficients of the n-th derivative of coef (orders from 0).
+std::vector<Complex> Derivative(const std::vector<Complex>& coef, int n) {
+  std::vector<Complex> d;
+  for (size_t j = static_cast<size_t>(n); j < coef.size(); ++j) {
+    long double factor = 1;
+    for (int i = 0; i < n; ++i) {
+      factor *= static_cast<long double>(j - static_cast<size_t>(i));
+    }
+    d.push_back(ComplexScaleReal(coef[j], factor));
+  }
+  return d;
+}
+
+constexpr int kNewtonSteps = 30;
+
+// Newton's method on B^(m-1) from p, while the steps shrink.
+Complex RefinePole(const std::vector<Complex>& denominator, Complex p, int m) {
+  CoefficientRow row{0, Derivative(denominator, m - 1)};
+  long double lastStep = INFINITY;
+  for (int i = 0; i < kNewtonSteps; ++i) {
+    PointValue at;
+    (void)RowAt(row, p, at);
+    if (ComplexAbs(at.slope) == 0) {
+      break;
+    }
+    Complex step = ComplexDiv(at.value, at.slope);
+    long double size = ComplexAbs(step);
+    if (!(size < lastStep)) {
+      break;
+    }
+    p = ComplexSub(p, step);
+    lastStep = size;
+  }
+  return p;
 }
 
 // lead times the product of (x - p)^m over the groups but the one at skip.
@@ -130,6 +169,9 @@ Refusal PartialFractions(const Polynomial& a,
   }
   std::vector<Complex> rest = DenseFromZero(remainder);
   std::vector<PoleGroup> groups = GroupRoots(roots);
+  for (PoleGroup& group : groups) {
+    group.pole = RefinePole(denominator, group.pole, group.multiplicity);
+  }
   for (size_t g = 0; g < groups.size(); ++g) {
     PoleTerms terms{groups[g].pole, {}};
     if (groups[g].multiplicity == 1) {
