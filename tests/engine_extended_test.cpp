@@ -62,7 +62,9 @@ std::vector<Case> ReadCases(const std::string& file) {
     std::string order, re, im;
     words >> order >> re >> im;
     cases.back().lines.push_back(
-        {tag, std::stoi(order), {std::strtold(re.c_str(), nullptr), std::strtold(im.c_str(), nullptr)}});
+        {tag,
+         std::stoi(order),
+         {std::strtold(re.c_str(), nullptr), std::strtold(im.c_str(), nullptr)}});
   }
   return cases;
 }
@@ -128,7 +130,8 @@ TEST(ExtendedMathsTest, QuotientAndRemainderMatchTheReference) {
     long double scale = std::max(LargestCoefficient(a), 1.0L);
     EXPECT_LE(Difference(q, wantQ), kDivRemTolerance * scale * LargestCoefficient(wantQ) + 1e-300L)
         << c.name << ": Q " << Describe(q);
-    EXPECT_LE(Difference(r, wantR), kDivRemTolerance * scale * std::max(LargestCoefficient(wantQ), 1.0L))
+    EXPECT_LE(Difference(r, wantR),
+              kDivRemTolerance * scale * std::max(LargestCoefficient(wantQ), 1.0L))
         << c.name << ": R " << Describe(r);
     if (!PolyIsZero(r)) {
       EXPECT_LT(r.last->order, b.last->order) << c.name;
@@ -152,7 +155,8 @@ TEST(ExtendedMathsTest, PartialFractionsMatchTheReference) {
   ASSERT_EQ(cases.size(), 6U);
   for (const Case& c : cases) {
     PartialFractionResult result;
-    ASSERT_EQ(PartialFractions(Tagged(c, "a"), Tagged(c, "b"), 11, result), Refusal::None) << c.name;
+    ASSERT_EQ(PartialFractions(Tagged(c, "a"), Tagged(c, "b"), 11, result), Refusal::None)
+        << c.name;
     Polynomial k;
     PolyFromRow(k, result.quotient, DefaultLetter);
     EXPECT_LE(Difference(k, Tagged(c, "k")), 1e-17L * std::max(LargestCoefficient(k), 1.0L))
@@ -196,12 +200,12 @@ struct PointCase {
 
 TEST(ExtendedMathsTest, ValueAndSlopeAtAPoint) {
   const PointCase cases[] = {
-      {{{1, 0, 0}, {1, 0, 3}}, {2, 1}, {3, 11}, {9, 12}},                      // x^3 + 1
-      {{{1, 0, -1}, {1, 0, 1}}, {2, 0}, {2.5L, 0}, {0.75L, 0}},                // x + 1/x
-      {{{2, 0, -2}}, {0, 1}, {-2, 0}, {0, -4}},                                // 2 x^-2 at i
-      {{{1, 0, 2}, {3, 0, 5}}, {0, 0}, {0, 0}, {0, 0}},                        // x^2 + 3x^5 at 0
-      {{{4, 0, 1}}, {0, 0}, {0, 0}, {4, 0}},                                   // 4x at 0
-      {{{0, 0, 0}}, {5, 5}, {0, 0}, {0, 0}},                                   // zero
+      {{{1, 0, 0}, {1, 0, 3}}, {2, 1}, {3, 11}, {9, 12}},        // x^3 + 1
+      {{{1, 0, -1}, {1, 0, 1}}, {2, 0}, {2.5L, 0}, {0.75L, 0}},  // x + 1/x
+      {{{2, 0, -2}}, {0, 1}, {-2, 0}, {0, -4}},                  // 2 x^-2 at i
+      {{{1, 0, 2}, {3, 0, 5}}, {0, 0}, {0, 0}, {0, 0}},          // x^2 + 3x^5 at 0
+      {{{4, 0, 1}}, {0, 0}, {0, 0}, {4, 0}},                     // 4x at 0
+      {{{0, 0, 0}}, {5, 5}, {0, 0}, {0, 0}},                     // zero
   };
   for (const PointCase& c : cases) {
     Polynomial p = MakePoly(c.terms);
