@@ -14,6 +14,7 @@
 #include "engine/root_check.h"
 #include "engine/root_finder.h"
 #include "engine/root_set.h"
+#include "engine/stop_check.h"
 #include "engine/taylor_shift.h"
 
 namespace {
@@ -185,6 +186,9 @@ Refusal PartialFractions(const Polynomial& a,
                                         terms.pole, groups[g].multiplicity);
     }
     found.poles.push_back(std::move(terms));
+  }
+  if (OperationStopped()) {  // a Taylor shift above was cut short
+    return Refusal::Stopped;
   }
   result = std::move(found);
   return Refusal::None;
