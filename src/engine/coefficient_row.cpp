@@ -26,7 +26,8 @@ void TrimZeros(CoefficientRow& row) {
 CoefficientRow RowOf(const Polynomial& p) {
   CoefficientRow row;
   row.lowest = p.first->order;
-  row.coef.assign(static_cast<size_t>(p.last->order - p.first->order + 1), Complex{0, 0});
+  int span = p.last->order - p.first->order + 1;
+  row.coef.assign(static_cast<size_t>(span), Complex{0, 0});
   for (const Term* t = p.first; t != nullptr; t = t->next) {
     Complex& c = row.coef[static_cast<size_t>(t->order - row.lowest)];
     c = ComplexAdd(c, t->coef);

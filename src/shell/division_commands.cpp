@@ -72,9 +72,13 @@ void ShowPoles(Workspace& workspace, const PartialFractionResult& result, unsign
     ShowTextLine(workspace, "Pole " + number + " = " + ComplexText(terms.pole) +
                                 "   multiplicity " + std::to_string(terms.residues.size()));
     for (size_t k = 1; k <= terms.residues.size(); ++k) {
-      ShowTextLine(workspace, "  r " + number + "," + std::to_string(k) + " = " +
-                                  ComplexText(terms.residues[k - 1]) + " / (" + x + " - p " +
-                                  number + ")" + PowerText(static_cast<int>(k)));
+      std::string line = "  r " + number + "," + std::to_string(k) + " = ";
+      line += ComplexText(terms.residues[k - 1]);
+      line += " / (";
+      line += x;
+      line += " - p " + number + ")";
+      line += PowerText(static_cast<int>(k));
+      ShowTextLine(workspace, line);
     }
   }
 }
