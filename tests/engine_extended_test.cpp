@@ -22,12 +22,15 @@
 
 namespace {
 
-// Tolerances met, relative to the largest coefficient involved.
-constexpr long double kDivRemTolerance = 1e-17L;
-constexpr long double kSubstituteTolerance = 1e-17L;
-// Residues, relative to the largest residue of the case; poles absolute.
-constexpr long double kResidueTolerance = 1e-14L;
-constexpr long double kPoleTolerance = 1e-15L;
+// The tolerances each table meets (the errors measured are about ten times
+// smaller): quotient and remainder relative to the size of the products
+// involved, max(|A|, |Q| |B|) by the largest coefficients; substitution
+// relative to the largest coefficient of the result; residues relative to
+// the largest residue of the case; poles absolute (they are of order 1).
+constexpr long double kDivRemTolerance = 1e-18L;
+constexpr long double kSubstituteTolerance = 1e-18L;
+constexpr long double kResidueTolerance = 1e-18L;
+constexpr long double kPoleTolerance = 1e-18L;
 
 struct Line {
   std::string tag;
@@ -127,12 +130,10 @@ TEST(ExtendedMathsTest, QuotientAndRemainderMatchTheReference) {
     Polynomial q, r;
     ASSERT_EQ(PolyDivRem(q, r, a, b), Refusal::None) << c.name;
     Polynomial wantQ = Tagged(c, "q"), wantR = Tagged(c, "r");
-    long double scale = std::max(LargestCoefficient(a), 1.0L);
-    EXPECT_LE(Difference(q, wantQ), kDivRemTolerance * scale * LargestCoefficient(wantQ) + 1e-300L)
-        << c.name << ": Q " << Describe(q);
-    EXPECT_LE(Difference(r, wantR),
-              kDivRemTolerance * scale * std::max(LargestCoefficient(wantQ), 1.0L))
-        << c.name << ": R " << Describe(r);
+    long double scale =
+        std::max(LargestCoefficient(a), LargestCoefficient(wantQ) * LargestCoefficient(b));
+    EXPECT_LE(Difference(q, wantQ), kDivRemTolerance * scale) << c.name << ": Q " << Describe(q);
+    EXPECT_LE(Difference(r, wantR), kDivRemTolerance * scale) << c.name << ": R " << Describe(r);
     if (!PolyIsZero(r)) {
       EXPECT_LT(r.last->order, b.last->order) << c.name;
     }
@@ -159,7 +160,8 @@ TEST(ExtendedMathsTest, PartialFractionsMatchTheReference) {
         << c.name;
     Polynomial k;
     PolyFromRow(k, result.quotient, DefaultLetter);
-    EXPECT_LE(Difference(k, Tagged(c, "k")), 1e-17L * std::max(LargestCoefficient(k), 1.0L))
+    EXPECT_LE(Difference(k, Tagged(c, "k")),
+              kResidueTolerance * std::max(LargestCoefficient(k), 1.0L))
         << c.name;
     // Each reference pole: the found pole nearest to it, its multiplicity and residues.
     size_t poles = 0;
