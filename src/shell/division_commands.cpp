@@ -54,7 +54,12 @@ int AskMemoryOrEsc(const std::string& prompt) {
 }
 
 std::string PowerText(int k) {
-  return k == 1 ? "" : "^" + std::to_string(k);
+  std::string power;
+  if (k != 1) {
+    power = "^";
+    power += std::to_string(k);
+  }
+  return power;
 }
 
 void ShowQuotient(Workspace& workspace, const CoefficientRow& quotient, unsigned char letter) {
