@@ -1,6 +1,6 @@
 // The extended mode's maths: quotient and remainder, substitution and
 // partial fractions against the mpmath tables in data/extended_*.txt
-// (data/extended_reference.py), the value and slope at a point, the root
+// (data/extended_reference.py), read from OLVAR_TEST_DATA_DIR, the value and slope at a point, the root
 // check, and each refusal.
 #include <gtest/gtest.h>
 
@@ -44,8 +44,7 @@ struct Case {
 };
 
 std::vector<Case> ReadCases(const std::string& file) {
-  std::string path = std::string(__FILE__);
-  path = path.substr(0, path.rfind('/')) + "/data/" + file;
+  std::string path = std::string(OLVAR_TEST_DATA_DIR) + "/" + file;
   std::ifstream in(path);
   EXPECT_TRUE(in.good()) << path;
   std::vector<Case> cases;
