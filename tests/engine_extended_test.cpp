@@ -1,7 +1,7 @@
 // The extended mode's maths: quotient and remainder, substitution and
 // partial fractions against the mpmath tables in data/extended_*.txt
-// (data/extended_reference.py), read from OLVAR_TEST_DATA_DIR, the value and slope at a point, the root
-// check, and each refusal.
+// (data/extended_reference.py), read from OLVAR_TEST_DATA_DIR, the value and slope at a point, the
+// root check, and each refusal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/arithmetic.h"
 #include "engine/coefficient_row.h"
 #include "engine/partial_fractions.h"
 #include "engine/point_value.h"
@@ -136,6 +137,11 @@ TEST(ExtendedMathsTest, QuotientAndRemainderMatchTheReference) {
     if (!PolyIsZero(r)) {
       EXPECT_LT(r.last->order, b.last->order) << c.name;
     }
+    // A = Q B + R, the product and sum in extended reals too.
+    Polynomial product, sum;
+    ASSERT_EQ(PolyMul(product, q, b), Refusal::None);
+    PolyAdd(sum, product, r);
+    EXPECT_LE(Difference(sum, a), 2 * kDivRemTolerance * scale) << c.name << ": Q B + R";
   }
 }
 
