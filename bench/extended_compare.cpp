@@ -100,7 +100,7 @@ int main() {
         Print("root", 0, roots->roots[i]);
       }
       std::vector<RootCheck> checks;
-      if (roots != nullptr && CheckRoots(c, *roots, checks) == Refusal::None) {
+      if (roots != nullptr && CheckRootSet(c, *roots, checks) == Refusal::None) {
         Print("worst", 0, {LargestBackwardError(checks), 0});
       }
     }

@@ -276,7 +276,7 @@ TEST(ExtendedMathsTest, RootCheckBackwardErrorsAndCloseMarks) {
     RootSetAdd(&set, z);
   }
   std::vector<RootCheck> checks;
-  ASSERT_EQ(CheckRoots(c, set, checks), Refusal::None);
+  ASSERT_EQ(CheckRootSet(c, set, checks), Refusal::None);
   ASSERT_EQ(checks.size(), 4U);
   EXPECT_EQ(checks[0].residual, 0);
   EXPECT_TRUE(checks[0].close && checks[1].close);
@@ -288,7 +288,7 @@ TEST(ExtendedMathsTest, RootCheckBackwardErrorsAndCloseMarks) {
   RootSet atZero{};
   RootSetAdd(&atZero, {0, 0});
   Polynomial negative = MakePoly({{1, 0, -1}, {1, 0, 0}});
-  EXPECT_EQ(CheckRoots(negative, atZero, checks), Refusal::NegativePowerAtZero);
+  EXPECT_EQ(CheckRootSet(negative, atZero, checks), Refusal::NegativePowerAtZero);
 }
 
 }  // namespace

@@ -143,13 +143,13 @@ TEST(ExtendedModeTest, UndoAndRedoTheRegisters) {
 TEST(ExtendedModeTest, HistoryKeepsItsBound) {
   // More changes than levels: the oldest are forgotten, the newest kept.
   Script script;
-  for (size_t i = 0; i < HistoryLevels + 5; ++i) {
+  for (size_t i = 0; i < HistoryMaxLevels + 5; ++i) {
     script.Keys("<F2>s1<Enter><Enter>1<Enter><Enter>");
   }
   Script whole = Script() << EnterC(kCubicPlusOne);
   whole.keys.insert(whole.keys.end(), script.keys.begin(), script.keys.end());
   RunExtended(whole);
-  EXPECT_EQ(LastRun().History.undo.size(), HistoryLevels);
+  EXPECT_EQ(LastRun().History.undo.size(), HistoryMaxLevels);
 }
 
 TEST(ExtendedModeTest, FullPrecisionPagesAndEsc) {

@@ -23,7 +23,7 @@ void TrimZeros(CoefficientRow& row) {
 
 }  // namespace
 
-CoefficientRow RowOf(const Polynomial& p) {
+CoefficientRow CoefficientRowOf(const Polynomial& p) {
   CoefficientRow row;
   row.lowest = p.first->order;
   int span = p.last->order - p.first->order + 1;

@@ -18,7 +18,7 @@ struct CoefficientRow {
 
 // p's terms (p non-empty), exact zeros at both ends dropped; the zero
 // polynomial gives an empty row at order 0.
-CoefficientRow RowOf(const Polynomial& p);
+CoefficientRow CoefficientRowOf(const Polynomial& p);
 
 // The row's highest order; lowest - 1 for an empty row.
 int RowHighest(const CoefficientRow& row);

@@ -141,8 +141,8 @@ Refusal PartialFractions(const Polynomial& a,
                          const Polynomial& b,
                          int maxDegree,
                          PartialFractionResult& result) {
-  CoefficientRow rowA = RowOf(a);
-  CoefficientRow rowB = RowOf(b);
+  CoefficientRow rowA = CoefficientRowOf(a);
+  CoefficientRow rowB = CoefficientRowOf(b);
   if (RowIsZero(rowB)) {
     return Refusal::ZeroDivisorB;
   }

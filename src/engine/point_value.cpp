@@ -57,7 +57,7 @@ Refusal RowAt(const CoefficientRow& row, Complex z, PointValue& at) {
 }
 
 Refusal PolyAt(const Polynomial& p, Complex z, PointValue& at) {
-  return RowAt(RowOf(p), z, at);
+  return RowAt(CoefficientRowOf(p), z, at);
 }
 
 long double BackwardError(const PointValue& at) {

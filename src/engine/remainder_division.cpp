@@ -68,8 +68,8 @@ Refusal PolyDivRem(Polynomial& quotient,
                    Polynomial& remainder,
                    const Polynomial& a,
                    const Polynomial& b) {
-  CoefficientRow rowA = RowOf(a);
-  CoefficientRow rowB = RowOf(b);
+  CoefficientRow rowA = CoefficientRowOf(a);
+  CoefficientRow rowB = CoefficientRowOf(b);
   if (RowIsZero(rowB)) {
     return Refusal::ZeroDivisorB;
   }

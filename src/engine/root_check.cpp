@@ -14,8 +14,8 @@ bool RootsClose(Complex p, Complex q) {
   return ComplexAbs(ComplexSub(p, q)) <= CloseRootDistance * scale;
 }
 
-Refusal CheckRoots(const Polynomial& c, const RootSet& set, std::vector<RootCheck>& checks) {
-  CoefficientRow row = RowOf(c);
+Refusal CheckRootSet(const Polynomial& c, const RootSet& set, std::vector<RootCheck>& checks) {
+  CoefficientRow row = CoefficientRowOf(c);
   std::vector<RootCheck> lines(set.count);
   for (size_t i = 0; i < lines.size(); ++i) {
     PointValue at;

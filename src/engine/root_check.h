@@ -31,9 +31,9 @@ struct RootCheck {
 // One line per root of set, in its order; c non-empty. A root at 0 of a c
 // with negative orders refuses with Refusal::NegativePowerAtZero, checks
 // left empty.
-[[nodiscard]] Refusal CheckRoots(const Polynomial& c,
-                                 const RootSet& set,
-                                 std::vector<RootCheck>& checks);
+[[nodiscard]] Refusal CheckRootSet(const Polynomial& c,
+                                   const RootSet& set,
+                                   std::vector<RootCheck>& checks);
 
 // The largest backward error of the checks; 0 for none.
 long double LargestBackwardError(const std::vector<RootCheck>& checks);

@@ -24,7 +24,7 @@ bool TaylorShift(std::vector<Complex>& coef, Complex b) {
 }
 
 Refusal PolySubstitute(Polynomial& result, const Polynomial& c, Complex a, Complex b) {
-  CoefficientRow row = RowOf(c);
+  CoefficientRow row = CoefficientRowOf(c);
   if (!RowIsZero(row) && row.lowest < 0) {
     return Refusal::SubstituteNegativePower;
   }

@@ -24,7 +24,7 @@ std::string Padded(const std::string& text, size_t width) {
 
 }  // namespace
 
-std::string ComplexText(Complex z) {
+std::string ComplexDisplayText(Complex z) {
   CleanComplex(z);
   return NumberText(z.re, NumberWidth, DecimalPlaces, SmallLimit) + " + j" +
          NumberText(z.im, NumberWidth, DecimalPlaces, SmallLimit);

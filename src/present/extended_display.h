@@ -14,7 +14,7 @@
 #include "tui/output_settings.h"
 
 // "re + jim" in the display's number forms, the parts cleaned.
-std::string ComplexText(Complex z);
+std::string ComplexDisplayText(Complex z);
 
 // A short positive real for errors and distances: "1.234E-0019" style, the
 // exponent form with three decimals.

@@ -4,7 +4,8 @@
  * hot key's, as the command table pairs them. With a colour adapter, page 1
  * is cleared once before the first pass so that the start-up screen on
  * page 0 stays visible. A command whose computation the break key stopped
- * ends with "Operation Interrupted".
+ * ends with "Operation Interrupted". In the extended mode each pass is
+ * recorded for Undo (history_commands.h).
  */
 #include "shell/command_loop.h"
 
@@ -38,14 +39,6 @@ void PrepareLoop() {
   BuildMainMenu();
 }
 
-void RunChoice(Workspace& workspace, uint8_t choice, char key, uint8_t scanCode) {
-  if (choice >= 1) {
-    RunMenuItem(workspace, choice);
-  } else if (key == 0) {
-    RunHotKey(workspace, scanCode);
-  }
-}
-
 void RunOnePass(Workspace& workspace) {
   if (Screen.IsColour) {
     ShowPage(0);
@@ -62,12 +55,10 @@ void RunOnePass(Workspace& workspace) {
   MoveCursor(column, row);
   workspace.C.letter = ResultLetter;
   ClearStop();
-  if (workspace.ExtendedMode) {
-    RegisterSnapshot before = TakeSnapshot(workspace);
-    RunChoice(workspace, Choice, Key, Scan);
-    RecordCommand(workspace, std::move(before));
-  } else {
-    RunChoice(workspace, Choice, Key, Scan);
+  if (Choice >= 1) {
+    RunMenuItem(workspace, Choice);
+  } else if (Key == 0) {
+    RunHotKey(workspace, Scan);
   }
   if (OperationStopped()) {
     ClearStop();
@@ -111,7 +102,13 @@ void RunHotKey(Workspace& workspace, uint8_t scanCode) {
 void CommandLoop(Workspace& workspace) {
   PrepareLoop();
   do {
-    RunOnePass(workspace);
+    if (workspace.ExtendedMode) {
+      HistoryLevel before = TakeHistoryLevel(workspace);
+      RunOnePass(workspace);
+      RecordCommand(workspace, std::move(before));
+    } else {
+      RunOnePass(workspace);
+    }
   } while (!workspace.ExitRequested);
   ShowCursor();
 }

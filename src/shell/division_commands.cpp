@@ -74,11 +74,11 @@ void ShowPoles(Workspace& workspace, const PartialFractionResult& result, unsign
   for (size_t i = 0; i < result.poles.size(); ++i) {
     const PoleTerms& terms = result.poles[i];
     std::string number = std::to_string(i + 1);
-    ShowTextLine(workspace, "Pole " + number + " = " + ComplexText(terms.pole) +
+    ShowTextLine(workspace, "Pole " + number + " = " + ComplexDisplayText(terms.pole) +
                                 "   multiplicity " + std::to_string(terms.residues.size()));
     for (size_t k = 1; k <= terms.residues.size(); ++k) {
       std::string line = "  r " + number + "," + std::to_string(k) + " = ";
-      line += ComplexText(terms.residues[k - 1]);
+      line += ComplexDisplayText(terms.residues[k - 1]);
       line += " / (";
       line += x;
       line += " - p " + number + ")";

@@ -32,7 +32,7 @@ Complex AskPoint(Workspace& workspace, const std::string& line) {
 std::string CheckLine(size_t index, const RootCheck& check) {
   std::string number = std::to_string(index + 1);
   std::string line = std::string(3 - std::min<size_t>(number.size(), 3), ' ') + number + " " +
-                     ComplexText(check.root) + "  " + ErrorText(check.residual) + "  " +
+                     ComplexDisplayText(check.root) + "  " + ErrorText(check.residual) + "  " +
                      ErrorText(check.backwardError);
   return check.close ? line + " *" : line;
 }
@@ -52,9 +52,9 @@ void EvaluateAtPointCommand(Workspace& workspace) {
     return;
   }
   WriteLine("");
-  ShowTextLine(workspace, "z     = " + ComplexText(z));
-  ShowTextLine(workspace, "C(z)  = " + ComplexText(at.value));
-  ShowTextLine(workspace, "C'(z) = " + ComplexText(at.slope));
+  ShowTextLine(workspace, "z     = " + ComplexDisplayText(z));
+  ShowTextLine(workspace, "C(z)  = " + ComplexDisplayText(at.value));
+  ShowTextLine(workspace, "C'(z) = " + ComplexDisplayText(at.slope));
 }
 
 void SubstituteCommand(Workspace& workspace) {
@@ -84,7 +84,7 @@ void CheckRootsCommand(Workspace& workspace) {
     return;
   }
   std::vector<RootCheck> checks;
-  Refusal refusal = CheckRoots(workspace.C, *workspace.RootC, checks);
+  Refusal refusal = CheckRootSet(workspace.C, *workspace.RootC, checks);
   if (refusal != Refusal::None) {
     ShowRefusal(refusal);
     return;

@@ -1,6 +1,7 @@
 /*
- * Snapshots are deep copies (PolyCopy, root lists); comparing one with the
- * workspace compares letters, orders and coefficients exactly.
+ * Levels are deep copies (PolyCopy, root lists); comparing one with the
+ * workspace compares letters, orders and coefficients exactly, but C's
+ * letter, which the command loop sets at every pass.
  */
 #include "shell/history_commands.h"
 
@@ -10,7 +11,7 @@
 #include "tui/message.h"
 #include "tui/screen_draw.h"
 
-static_assert(HistoryMemories == MemoryCount, "a snapshot holds every memory");
+static_assert(HistoryMemories == MemoryCount, "a level holds every memory");
 
 namespace {
 
@@ -58,10 +59,7 @@ bool SameComplex(Complex a, Complex b) {
   return a.re == b.re && a.im == b.im;
 }
 
-bool SamePoly(const Polynomial& a, const Polynomial& b) {
-  if (a.letter != b.letter) {
-    return false;
-  }
+bool SameTerms(const Polynomial& a, const Polynomial& b) {
   const Term* s = a.first;
   const Term* t = b.first;
   for (; s != nullptr && t != nullptr; s = s->next, t = t->next) {
@@ -70,6 +68,10 @@ bool SamePoly(const Polynomial& a, const Polynomial& b) {
     }
   }
   return s == nullptr && t == nullptr;
+}
+
+bool SamePoly(const Polynomial& a, const Polynomial& b) {
+  return a.letter == b.letter && SameTerms(a, b);
 }
 
 bool SameRoots(const RootList& list, const RootSetHandle& set) {
@@ -87,16 +89,16 @@ bool SameRoots(const RootList& list, const RootSetHandle& set) {
   return true;
 }
 
-bool Unchanged(const RegisterSnapshot& snapshot, const Workspace& workspace) {
+bool Unchanged(const HistoryLevel& snapshot, const Workspace& workspace) {
   bool same = SamePoly(snapshot.A, workspace.A) && SamePoly(snapshot.B, workspace.B) &&
-              SamePoly(snapshot.C, workspace.C) && SameRoots(snapshot.RootC, workspace.RootC);
+              SameTerms(snapshot.C, workspace.C) && SameRoots(snapshot.RootC, workspace.RootC);
   for (int i = 1; same && i <= MemoryCount; ++i) {
     same = SamePoly(snapshot.P[i], workspace.P[i]) && SameRoots(snapshot.R[i], workspace.R[i]);
   }
   return same;
 }
 
-void Restore(Workspace& workspace, RegisterSnapshot& snapshot) {
+void Restore(Workspace& workspace, HistoryLevel& snapshot) {
   workspace.A = std::move(snapshot.A);
   workspace.B = std::move(snapshot.B);
   workspace.C = std::move(snapshot.C);
@@ -109,10 +111,10 @@ void Restore(Workspace& workspace, RegisterSnapshot& snapshot) {
 
 size_t StoredBytes(const RegisterHistory& history) {
   size_t bytes = 0;
-  for (const RegisterSnapshot& s : history.undo) {
+  for (const HistoryLevel& s : history.undo) {
     bytes += s.bytes;
   }
-  for (const RegisterSnapshot& s : history.redo) {
+  for (const HistoryLevel& s : history.redo) {
     bytes += s.bytes;
   }
   return bytes;
@@ -120,10 +122,10 @@ size_t StoredBytes(const RegisterHistory& history) {
 
 // The bounds of register_history.h: the oldest levels go first.
 void KeepBounds(RegisterHistory& history) {
-  while (history.undo.size() > HistoryLevels) {
+  while (history.undo.size() > HistoryMaxLevels) {
     history.undo.pop_front();
   }
-  while (history.redo.size() > HistoryLevels) {
+  while (history.redo.size() > HistoryMaxLevels) {
     history.redo.pop_front();
   }
   while (!(history.undo.empty() && history.redo.empty()) && StoredBytes(history) > HistoryBytes) {
@@ -136,10 +138,8 @@ void KeepBounds(RegisterHistory& history) {
 }
 
 // Moves the newest level of from into the workspace, the present state onto to.
-void Step(Workspace& workspace,
-          std::deque<RegisterSnapshot>& from,
-          std::deque<RegisterSnapshot>& to) {
-  RegisterSnapshot present = TakeSnapshot(workspace);
+void Step(Workspace& workspace, std::deque<HistoryLevel>& from, std::deque<HistoryLevel>& to) {
+  HistoryLevel present = TakeHistoryLevel(workspace);
   Restore(workspace, from.back());
   from.pop_back();
   to.push_back(std::move(present));
@@ -149,8 +149,8 @@ void Step(Workspace& workspace,
 
 }  // namespace
 
-RegisterSnapshot TakeSnapshot(const Workspace& workspace) {
-  RegisterSnapshot snapshot;
+HistoryLevel TakeHistoryLevel(const Workspace& workspace) {
+  HistoryLevel snapshot;
   CopyPoly(snapshot.A, workspace.A, snapshot.bytes);
   CopyPoly(snapshot.B, workspace.B, snapshot.bytes);
   CopyPoly(snapshot.C, workspace.C, snapshot.bytes);
@@ -164,7 +164,7 @@ RegisterSnapshot TakeSnapshot(const Workspace& workspace) {
   return snapshot;
 }
 
-void RecordCommand(Workspace& workspace, RegisterSnapshot before) {
+void RecordCommand(Workspace& workspace, HistoryLevel before) {
   RegisterHistory& history = workspace.History;
   if (history.restoring) {
     history.restoring = false;

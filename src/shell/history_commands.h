@@ -9,11 +9,11 @@
 #include "shell/register_history.h"
 #include "shell/workspace.h"
 
-RegisterSnapshot TakeSnapshot(const Workspace& workspace);
+HistoryLevel TakeHistoryLevel(const Workspace& workspace);
 
 // After a command: records before as an Undo level when the registers or
 // memories now differ from it (not after Undo or Redo themselves).
-void RecordCommand(Workspace& workspace, RegisterSnapshot before);
+void RecordCommand(Workspace& workspace, HistoryLevel before);
 
 void UndoCommand(Workspace& workspace);
 void RedoCommand(Workspace& workspace);

@@ -56,8 +56,8 @@ struct Workspace : OutputSettings {
   Complex ScalarC = {0, 0};
   std::string DataPath = "C:\\Olvar.Dat";
   std::string LastSavePath;
+  RegisterHistory History;  // Undo and Redo, in the extended mode
   DosFile DataFile;
   bool ExitRequested = false;
   bool ExtendedMode = false;
-  RegisterHistory History;  // Undo and Redo, in the extended mode
 };
