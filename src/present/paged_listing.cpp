@@ -18,6 +18,8 @@ namespace {
 constexpr uint8_t kListingAttr = 0x1F;
 constexpr uint8_t kTitleAttr = 0x1E;
 constexpr char kEsc = 27;
+// Row 24: a terminal of 24 rows shows the listing whole (rows 1 to 24).
+constexpr uint8_t kFooterRow = 24;
 
 enum class PageKey { Next, Previous, Leave, Other };
 
@@ -54,7 +56,7 @@ void DrawPage(const std::string& title, const std::vector<std::string>& lines, s
   }
   std::string footer = "Page " + std::to_string(page + 1) + " of " + std::to_string(pages) +
                        "    PgDn PgUp: turn    Esc: leave";
-  WriteAt(footer, 2, 25, kTitleAttr);
+  WriteAt(footer, 2, kFooterRow, kTitleAttr);
 }
 
 }  // namespace
