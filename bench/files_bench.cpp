@@ -1,8 +1,10 @@
 // F5 from the first key to the closed file for a 100-term polynomial on the
-// scripted host, in both layouts; the file's size is reported as a counter.
+// scripted host, in both layouts, and appended to a 4 MB file; the file's
+// size is reported as a counter.
 // F7 of long files: every order from -32768 to 32767 ascending; 12.8 MB of
 // one high order repeated; 12.8 MB of every order, descending, repeated.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -76,6 +78,54 @@ void BM_SaveExponentLayout(benchmark::State& state) {
   SaveHundredTerms(state, {'n', 0});
 }
 BENCHMARK(BM_SaveExponentLayout)->Unit(benchmark::kMicrosecond);
+
+// The file at path holding bytes, on the disk.
+void WriteSynced(const std::string& path, const std::string& bytes) {
+  const int handle = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (handle < 0 ||
+      write(handle, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+      fsync(handle) != 0) {
+    std::abort();
+  }
+  close(handle);
+}
+
+// F5 to the path of the last save: the 100 terms appended to a file of 4 MB,
+// which is put back to its 4 MB, synced, before each save (untimed).
+void BM_AppendToFourMegabytes(benchmark::State& state) {
+  constexpr size_t kFileBytes = 4u << 20;
+  std::vector<PcKey> keys = {kEnterKey};
+  keys.insert(keys.end(), 4, kEnterKey);
+  char pattern[] = "/tmp/olvar-files-bench-XXXXXX";
+  const std::string directory = mkdtemp(pattern);
+  const std::string path = directory + "/Olvar.Dat";
+  DosSetStartDirectory(directory);
+  Workspace workspace;
+  SetDefaultDataPath(workspace);
+  FillC(workspace, 100);
+  std::string old;
+  while (old.size() < kFileBytes) {
+    old += "        1.00000000          0.00000000  " + std::to_string(old.size() % 32768) + "\r\n";
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    WriteSynced(path, old);
+    workspace.LastSavePath = workspace.DataPath;
+    ScriptReset();
+    ScriptPushKeys(keys);
+    InitScreen();
+    state.ResumeTiming();
+    try {
+      SavePolynomialCommand(workspace);
+    } catch (const ScriptEnded&) {
+      state.SkipWithError("the command asked for more keys");
+      break;
+    }
+  }
+  state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
+  std::filesystem::remove_all(directory);
+}
+BENCHMARK(BM_AppendToFourMegabytes)->Unit(benchmark::kMillisecond);
 
 // F7 (read into C, then listed) of the file of `lines` lines, order(i) for line i.
 template <typename Order>

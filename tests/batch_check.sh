@@ -2,8 +2,11 @@
 # example scripts against their expected output and files, twice, byte for
 # byte; every exit code; a script that ends inside a dialog; <Break> during
 # a long product; standard input closed; a 10 MB script played in flat
-# memory; a standard output closed early, and one that cannot be written;
-# SIGTERM during a save.
+# memory, in lines or on one line; a standard output closed early, and one
+# that cannot be written; SIGTERM during a save and during a listing;
+# scripts that can be read only once or not at all, records that cannot be
+# written, a closed standard output and strict numbers; the boxes on
+# standard error and exit code 4.
 # Usage: batch_check.sh OLVAR FAIL_NEW_LIBRARY
 set -u
 program=$(realpath "$1")
@@ -105,6 +108,68 @@ code=$?
 kill "$holder"
 [ "$code" = 143 ] || fail "SIGTERM: exit code $code"
 
+# Scripts read once or not at all, records, descriptors and numbers: a case
+# is its name, exit code, a text its standard error holds and the command
+# (olvar is the program), run in a directory of its own. A script that can
+# be read only once (a FIFO, a pipe) is played as it is read, and a bad line
+# in it ends the run with 2 where it is bad; one that cannot be read is an
+# error, never the end of the keys. The record is never the script, nor
+# standard output's descriptor, and a record that cannot be written is said
+# and gives 1. An unbounded script (/dev/zero) is refused at its first key,
+# not read into memory.
+olvar() { "$program" "$@"; }
+# (The address sanitizer's shadow needs more address space than any limit.)
+if ! command -v nm > /dev/null || nm -D "$program" | grep -qF __asan_init; then
+  bounded() { ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}max_allocation_size_mb=512:allocator_may_return_null=1 "$@"; }
+else
+  bounded() { (ulimit -v 2000000 && "$@"); }
+fi
+printf 'e\n' > "$work/e.keys"
+cases=(
+  "fifo|3|Manual Polynomial Entry|mkfifo s.fifo; (printf e > s.fifo &); olvar --batch -s s.fifo"
+  "process substitution|3|Manual Polynomial Entry|olvar --batch -s <(printf e)"
+  "/dev/stdin from a pipe|3|Manual Polynomial Entry|printf e | olvar --batch -s /dev/stdin"
+  "bad line in a fifo|2|olvar: s.fifo:2:4: unknown key name <Entr>|mkfifo s.fifo; (cat $work/bad.keys > s.fifo &); olvar --batch -s s.fifo"
+  "directory as standard input|2|olvar: (standard input): cannot read: Is a directory|olvar --batch < ."
+  "directory as script|2|olvar: .: cannot read: Is a directory|olvar --batch -s ."
+  "/dev/zero|2|olvar: /dev/zero:1:1: character U+0000 is not in code page 437|bounded timeout 60 $program --batch -s /dev/zero"
+  "record is the script|2|s.keys: is the script being played|cp $work/e.keys s.keys; timeout 10 $program --batch -s s.keys -w s.keys"
+  "record is the script by links|2|hard.keys: is the script being played|cp $work/e.keys s.keys; ln -s s.keys link.keys; ln s.keys hard.keys; timeout 10 $program --batch -s link.keys -w hard.keys"
+  "record is standard input|2|s.keys: is the script being played|cp $work/e.keys s.keys; timeout 10 $program --batch -w s.keys < s.keys"
+  "record cannot be written|1|olvar: /dev/full: cannot record: No space left on device|printf x | olvar --batch -w /dev/full"
+  "record and keys out elsewhere|1|olvar: /dev/full: cannot record|printf e | olvar --batch -w /dev/full"
+  "standard output closed|1|olvar: standard output is closed|printf '<A-p>l' | olvar --batch -w rec.keys >&-"
+  "max degree with a blank before|2|not ' 12'|olvar -d ' 12' --version"
+  "max degree with a blank after|2|not '12 '|olvar --max-degree '12 ' --version"
+)
+for entry in "${cases[@]}"; do
+  IFS='|' read -r name code text command <<< "$entry"
+  dir="$work/case ${name//\//}"
+  mkdir -p "$dir"
+  (cd "$dir" && eval "$command" > out 2> err)
+  got=$?
+  [ "$got" = "$code" ] || fail "$name: exit code $got, not $code; stderr: $(head -c 300 "$dir/err")"
+  grep -qF -- "$text" "$dir/err" || fail "$name: stderr '$(head -c 300 "$dir/err")' lacks '$text'"
+done
+[ -s "$work/case bad line in a fifo/Olvar.Dat" ] || fail "the good line before the bad one was not played"
+[ "$(cat "$work/case record is the script/s.keys")" = e ] || fail "the script being played was recorded to"
+[ -e "$work/case standard output closed/rec.keys" ] && fail "a closed standard output made a record"
+# A read error while a file plays (EIO at its third read: the check has
+# read it to its end, the play reads it again) is said, not the end of keys.
+if command -v strace >/dev/null; then
+  mkdir -p "$work/eio"
+  cp "$work/e.keys" "$work/eio/s.keys"
+  (cd "$work/eio" && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    strace -f -y -e trace=read -o trace "$program" --batch -s s.keys > /dev/null 2>&1)
+  third=$(awk '/read\(/ { n++ } /s\.keys>/ { if (++reads == 3) { print n; exit } }' "$work/eio/trace")
+  (cd "$work/eio" && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    strace -f -o /dev/null -e trace=read -e inject=read:error=EIO:when="$third" \
+    "$program" --batch -s s.keys > out 2> err; echo $? > code)
+  [ "$(cat "$work/eio/code")" = 2 ] || fail "EIO while the script plays: exit code $(cat "$work/eio/code")"
+  grep -qF "olvar: s.keys: cannot read: Input/output error" "$work/eio/err" ||
+    fail "EIO while the script plays: stderr $(cat "$work/eio/err")"
+fi
+
 # SIGTERM just before a re-created file takes its name leaves the old file
 # and no temporary beside it (with strace, which stops the run there).
 if command -v strace >/dev/null; then
@@ -123,25 +188,105 @@ fi
 # at the product's break check ("Operation Interrupted"), not before it.
 mkdir -p "$work/break"
 awk 'BEGIN { for (k = -16383; k <= 16382; k++) printf "1 0 %d\r\n", k }' > "$work/break/Olvar.Dat"
-printf '<F7><PgDn>\nm u u <Break>\n' | RUN_THROUGH="timeout 120" run "$work/break" 3 --batch
-grep -qF "Operation Interrupted" "$work/break/err" || fail "no Operation Interrupted: $(cat "$work/break/err")"
+# Its box is said on standard error but makes no exit code of its own.
+printf '<F7><PgDn>\nm u u <Break>\n<Enter>\n' | RUN_THROUGH="timeout 120" run "$work/break" 0 --batch
+[ "$(cat "$work/break/err")" = "olvar: (standard input):2: Operation Interrupted" ] ||
+  fail "no Operation Interrupted: $(cat "$work/break/err")"
 
-# A 10 MB script plays in the memory of a 1 MB one (the sanitizer's
-# quarantine of freed blocks kept small, as it would grow with either).
+# What was printed before an ending signal reaches standard output, in whole
+# lines: all of a listing printed before the run waits for more keys, and
+# whole lines of one cut by the signal.
+printf '<A-p><F7><PgDn>l<Space><Space>\n' > "$work/break/list.keys"
+run "$work/break" 0 --batch -s list.keys
+mv "$work/break/out" "$work/break/listing"
+for when in begun still; do
+  mkfifo "$work/break/keys"
+  (cd "$work/break" && exec "$program" --batch < keys > out 2> err) &
+  victim=$!
+  { cat "$work/break/list.keys"; exec sleep 60; } > "$work/break/keys" &
+  feeder=$!
+  # SIGTERM once the listing has begun, or once it stands still
+  size=0
+  until [ "$size" != 0 ] && { [ "$when" = begun ] || [ "$(stat -c %s "$work/break/out")" = "$size" ]; }; do
+    size=$(stat -c %s "$work/break/out" 2>/dev/null || echo 0)
+    [ "$when" = begun ] && sleep 0.01 || sleep 1
+  done
+  kill -TERM "$victim"
+  wait "$victim"
+  code=$?
+  kill "$feeder"
+  wait "$feeder" 2>/dev/null
+  rm "$work/break/keys"
+  [ "$code" = 143 ] || fail "SIGTERM in a listing ($when): exit code $code"
+  if [ "$when" = still ]; then
+    cmp "$work/break/out" "$work/break/listing" || fail "SIGTERM after a listing: output lost"
+  fi
+  [ -s "$work/break/out" ] && [ "$(tail -c 1 "$work/break/out" | od -An -c | tr -d ' ')" != '\n' ] &&
+    fail "SIGTERM in a listing ($when): a cut last line: $(tail -c 40 "$work/break/out")"
+  cmp -s "$work/break/out" "$work/break/listing" ||
+    cmp "$work/break/out" "$work/break/listing" 2>&1 | grep -q "EOF on $work/break/out" ||
+    fail "SIGTERM in a listing ($when): not the listing's start"
+done
+
+# A reader that has stopped reading does not keep SIGTERM from ending the run.
+mkfifo "$work/break/keys" "$work/break/pipe"
+sleep 60 < "$work/break/pipe" &
+reader=$!
+{ cat "$work/break/list.keys"; exec sleep 60; } > "$work/break/keys" &
+feeder=$!
+(cd "$work/break" && exec "$program" --batch < keys > pipe 2> err) &
+victim=$!
+sleep 2
+kill -TERM "$victim"
+for _ in $(seq 50); do kill -0 "$victim" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$victim" 2>/dev/null && { kill -KILL "$victim"; fail "SIGTERM with a stopped reader: still running"; }
+wait "$victim"
+code=$?
+kill "$feeder" "$reader"
+wait "$feeder" "$reader" 2>/dev/null
+rm "$work/break/keys" "$work/break/pipe"
+[ "$code" = 143 ] || fail "SIGTERM with a stopped reader: exit code $code"
+
+# Boxes in a batch run: each on standard error at the line of the last key
+# read; a box that waits for a key makes the code 4 where it would be 0, a
+# timed box does not; keys that run out elsewhere (3) come first.
+# CODE|SCRIPT|STANDARD ERROR'S FIRST LINE
+mkdir -p "$work/box"
+printf '1 0 1\r\n' > "$work/box/Olvar.Dat"
+while IFS='|' read -r expected script said; do
+  printf "$script" > "$work/box/box.keys"
+  run "$work/box" "$expected" --batch -s box.keys
+  [ "$(head -n 1 "$work/box/err")" = "$said" ] || fail "box.keys '$script': stderr $(cat "$work/box/err")"
+done <<'EOF'
+4|<A-p>\n<F7><Down><Down><C-End>None\n<PgDn>\n<Enter><A-x>|olvar: box.keys:3: File not Found
+4|e m x 1<Enter><Enter>2<Enter><Enter><Enter>\n<A-g>\nm y 1<Enter><Enter>1<Enter><Enter>\n<Enter>|olvar: box.keys:3: Too small an interval to plot.
+4|p\n<Enter>|olvar: box.keys:1: Can not take Roots of Empty PolynomialC.
+0|<F7><C-End><PgDn>C<PgDn><A-x>|olvar: box.keys:1: You must specify a Drive Designation
+3|p|olvar: box.keys:1: Can not take Roots of Empty PolynomialC.
+EOF
+
+# A 10 MB script plays in the memory of a 1 MB one, in lines or all on one
+# line (the sanitizer's quarantine of freed blocks kept small, as it would
+# grow with either).
 mix='e m x 1<Enter><Enter>2<Enter>-1<Enter><Enter>0<Enter><Enter><Enter>l<Space>'
 mix="$mix $mix $mix $mix $mix $mix $mix $mix $mix $mix"
 for size in 1 10; do
-  mkdir -p "$work/mix$size"
+  mkdir -p "$work/mix$size" "$work/line$size"
   yes "$mix" | head -c $((size * 1000000)) | head -n -1 > "$work/mix$size/mix.keys"
   printf '<A-p>l<Space>\n' >> "$work/mix$size/mix.keys"
-  ASAN_OPTIONS=${ASAN_OPTIONS:-}:quarantine_size_mb=1 RUN_THROUGH="/usr/bin/time -f %M -o peak" \
-    run "$work/mix$size" 0 --batch -s mix.keys
-  grep -qF "Γ^2" "$work/mix$size/out" || fail "the $size MB script did not play to its end"
+  tr '\n' ' ' < "$work/mix$size/mix.keys" > "$work/line$size/mix.keys"
+  for shape in mix line; do
+    ASAN_OPTIONS=${ASAN_OPTIONS:-}:quarantine_size_mb=1 RUN_THROUGH="/usr/bin/time -f %M -o peak" \
+      run "$work/$shape$size" 0 --batch -s mix.keys
+    grep -qF "Γ^2" "$work/$shape$size/out" || fail "the $size MB script ($shape) did not play to its end"
+  done
 done
-peak1=$(cat "$work/mix1/peak")
-peak10=$(cat "$work/mix10/peak")
-echo "peak memory: $peak1 KiB for 1 MB, $peak10 KiB for 10 MB"
-[ "$peak10" -le $((peak1 + 4096)) ] || fail "memory grew from $peak1 KiB to $peak10 KiB"
+for shape in mix line; do
+  peak1=$(cat "$work/${shape}1/peak")
+  peak10=$(cat "$work/${shape}10/peak")
+  echo "peak memory ($shape): $peak1 KiB for 1 MB, $peak10 KiB for 10 MB"
+  [ "$peak10" -le $((peak1 + 4096)) ] || fail "memory grew from $peak1 KiB to $peak10 KiB ($shape)"
+done
 
 # A closed standard output ends the run at once and quietly (SIGPIPE).
 { printf '<A-p>\n'; for i in $(seq 2000); do printf 'e m x 1<Enter><Enter>2<Enter><Enter><Enter>\n'; done; } > "$work/long.keys"
@@ -156,4 +301,10 @@ mkdir -p "$work/full"
 [ "$(cat "$work/full/code")" = 1 ] || fail "full standard output: exit code $(cat "$work/full/code")"
 [ "$(cat "$work/full/err")" = "olvar: standard output: No space left on device" ] ||
   fail "full standard output: stderr '$(cat "$work/full/err")'"
+# A box with a bad line of standard input after it (2), and with a
+# standard output that cannot be written (1).
+printf 'p<Enter>\n<Bogus>\n' | run "$work/box" 2 --batch
+printf 'p<Enter>\n' | cat - "$work/long.keys" > "$work/box/full.keys"
+(cd "$work/box" && "$program" --batch -s full.keys > /dev/full 2> err; echo $? > code)
+[ "$(cat "$work/box/code")" = 1 ] || fail "a box and a full standard output: exit code $(cat "$work/box/code")"
 echo "PASS"

@@ -2,8 +2,11 @@
 // accented letters stay letters and Alt keys stay Alt keys; what it leaves
 // at exit (no cursor shape it did not change, the last page without its
 // trailing blank rows); a key's change in one write, inside synchronized
-// output where the terminal knows it.
+// output where the terminal knows it; what a script or a record meets while
+// the terminal is in use, said once it is restored.
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -220,6 +223,57 @@ TEST(HostProgram, OneKeysChangeLeavesInOneWrite) {
   ExitFromMenu(terminal);
   EXPECT_EQ(TerminalWritesAfter(trace, "B"), 1);
   std::remove(trace.c_str());
+}
+
+// The text written after the terminal was given back (its last rmcup).
+std::string AfterRestore(PtyTerminal& terminal) {
+  std::string output = terminal.Output();
+  size_t restored = output.rfind("\x1b[?1049l");
+  return restored == std::string::npos ? "" : output.substr(restored);
+}
+
+// A script from a FIFO is checked as it plays: its bad second line ends the
+// run with 2 after the first has played, and the place is said after the
+// restore. A record that fails during the session (the file size limit, its
+// signal ignored) is said after the restore too, and the code is 1.
+TEST(HostProgram, ScriptAndRecordFaultsAreSaidAfterTheTerminalIsRestored) {
+  std::string base = testing::TempDir() + "olvar_faults." + std::to_string(getpid());
+  std::string fifo = base + ".fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  {
+    PtyTerminal terminal({}, {});
+    terminal.Run(OLVAR_PROGRAM, "xterm-256color", {}, {"-s", fifo});
+    int writer = open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    std::string script = "e\n <Entr>\n";
+    ASSERT_EQ(write(writer, script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    close(writer);
+    EXPECT_EQ(terminal.WaitExit(), 2);
+    terminal.WaitQuiet(60);
+    EXPECT_NE(terminal.Output().find("Manual Polynomial Entry"), std::string::npos);
+    EXPECT_NE(AfterRestore(terminal).find("olvar: " + fifo + ":2:2: unknown key name <Entr>"),
+              std::string::npos);
+  }
+  std::remove(fifo.c_str());
+  std::string record = base + ".keys";
+  std::string header = "# olvar " OLVAR_VERSION "\n";
+  {
+    // Filled so that the header reaches the file size limit, 512 bytes.
+    std::ofstream filled(record, std::ios::binary);
+    filled << std::string(512 - header.size(), '#');
+  }
+  PtyTerminal terminal({}, {});
+  terminal.Run("/bin/sh", "xterm-256color", {},
+               {"-c", "trap '' XFSZ && exec prlimit --fsize=512 \"$0\" \"$@\"", OLVAR_PROGRAM, "-w",
+                record});
+  ASSERT_NE(terminal.WaitFor("Olvar Functions"), std::string::npos);
+  terminal.WaitQuiet(60);
+  terminal.Send(kAltX);
+  EXPECT_EQ(terminal.WaitExit(), 1);
+  terminal.WaitQuiet(60);
+  EXPECT_NE(AfterRestore(terminal).find("olvar: " + record + ": cannot record: File too large"),
+            std::string::npos);
+  std::remove(record.c_str());
 }
 
 }  // namespace

@@ -111,6 +111,9 @@ const BadScript kBadScripts[] = {
     {"ClickWithoutRow", "<Click:3>", "1:1: unknown key name <Click:3>"},
     {"RawByteTooLong", "<char:1FF>", "1:1: unknown key name <char:1FF>"},
     {"EmptyName", "<>", "1:1: unknown key name <>"},
+    // A name is held to its first 64 bytes, whatever the length of the line.
+    {"LongName", "<xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx>",
+     "1:1: unknown key name <xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...>"},
 };
 
 class BadScriptTest : public testing::TestWithParam<BadScript> {};

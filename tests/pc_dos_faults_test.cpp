@@ -1,14 +1,17 @@
 // Every counted call of a save failing or ending the process in turn: a
-// new file, a re-created one, an append and a printed plot, each against a
-// kill, an ending signal (the terminal host's handler), a full disk and an
-// I/O error at the k-th write, link, rename, sync or close, for k from 1
-// until the save runs out of calls. The file is always the old one or the
-// new one in full, a save reported done is the new one, and only a kill
-// leaves a temporary. Then the same saves in a drive C: the user may not
-// write, and two programs printing plots at once.
+// new file, a re-created one, an append and a printed plot, with and
+// without unnamed files, each against a kill, every kind of signal the
+// terminal host handles, a full disk and an I/O error at the k-th write,
+// link, rename, sync or close, for k from 1 until the save runs out of
+// calls; and a kill, SIGTERM or a full disk just after the call is made (a
+// write only half done). The file is always the old one or the new one in
+// full, a save reported done is the new one, and only a kill leaves a
+// temporary. Then the same saves in a drive C: the user may not write, two
+// programs printing plots at once, and the printer on a full disk.
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,11 +19,13 @@
 #include <cerrno>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "host/tty_restore.h"
 #include "pc/dos_fault.h"
 #include "pc/graphics_printer.h"
 #include "pc/png_writer.h"
+#include "pc/printer.h"
 #include "scratch_directory.h"
 
 namespace {
@@ -63,11 +68,24 @@ struct FaultKind {
   const char* name;
   int error;
   int signal;
+  bool cut = false;             // the call made (a write: half of it) before the fault
+  std::optional<DosCall> only;  // counting only these calls
 };
 
-constexpr FaultKind kFaultKinds[] = {
-    {"kill", 0, SIGKILL},  {"SIGTERM", 0, SIGTERM}, {"SIGHUP", 0, SIGHUP},
-    {"ENOSPC", ENOSPC, 0}, {"EIO", EIO, 0},
+const FaultKind kFaultKinds[] = {
+    {"kill", 0, SIGKILL, false, {}},
+    {"SIGTERM", 0, SIGTERM, false, {}},
+    {"SIGHUP", 0, SIGHUP, false, {}},
+    {"SIGQUIT", 0, SIGQUIT, false, {}},
+    {"SIGUSR1", 0, SIGUSR1, false, {}},
+    {"SIGALRM", 0, SIGALRM, false, {}},
+    {"SIGPIPE", 0, SIGPIPE, false, {}},
+    {"SIGSEGV", 0, SIGSEGV, false, {}},
+    {"ENOSPC", ENOSPC, 0, false, {}},
+    {"EIO", EIO, 0, false, {}},
+    {"kill after the call", 0, SIGKILL, true, {}},
+    {"SIGTERM after the call", 0, SIGTERM, true, {}},
+    {"ENOSPC after half a write", ENOSPC, 0, true, DosCall::Write},
 };
 
 const std::string kOld = "1\r\n2\r\n";
@@ -137,6 +155,8 @@ class DosFaultsTest : public ScratchDirectoryTest {
       if (asNobody && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
         _exit(99);
       }
+      const rlimit noCore = {0, 0};
+      setrlimit(RLIMIT_CORE, &noCore);
       TtyGuardTerminal(-1);
       DosSetFault(fault);
       Outcome outcome;
@@ -152,7 +172,8 @@ class DosFaultsTest : public ScratchDirectoryTest {
     int status = 0;
     waitpid(child, &status, 0);
     if (!exited) {
-      EXPECT_TRUE(WIFSIGNALED(status) ||
+      // Ended by the signal itself, or by the handler's exit with 128 + it.
+      EXPECT_TRUE((WIFSIGNALED(status) && WTERMSIG(status) == fault.signal) ||
                   (WIFEXITED(status) && WEXITSTATUS(status) == 128 + fault.signal))
           << status;
       outcome.reached = true;
@@ -197,20 +218,17 @@ class DosFaultsTest : public ScratchDirectoryTest {
     return std::to_string(content.size()) + " bytes";
   }
 
-  std::string picture_;
-  pid_t lastChild_ = -1;
-};
-
-TEST_F(DosFaultsTest, EveryCallFailingOrEndingTheProcessLeavesTheOldFileOrTheNew) {
-  for (Save save : {Save::New, Save::Recreate, Save::Append, Save::Plot}) {
+  // Each fault kind at every call of save, with unnamed files or without.
+  void EveryFault(Save save, bool unnamed) {
     std::set<DosCall> calls;
     for (const FaultKind& kind : kFaultKinds) {
       for (int k = 1;; ++k) {
-        SCOPED_TRACE(std::string(SaveName(save)) + ", " + kind.name + " at call " +
-                     std::to_string(k));
+        SCOPED_TRACE(std::string(SaveName(save)) + (unnamed ? "" : " without unnamed files") +
+                     ", " + kind.name + " at call " + std::to_string(k));
         Prepare(save);
         bool exited = false;
-        const Outcome outcome = RunInChild(save, {k, kind.error, kind.signal, {}}, exited);
+        const DosFault fault = {k, kind.error, kind.signal, kind.only, kind.cut, !unnamed};
+        const Outcome outcome = RunInChild(save, fault, exited);
         if (!outcome.reached) {
           EXPECT_EQ(outcome.code, 0);
           EXPECT_EQ(Content(save, false), "new");
@@ -233,16 +251,22 @@ TEST_F(DosFaultsTest, EveryCallFailingOrEndingTheProcessLeavesTheOldFileOrTheNew
         }
       }
     }
-    // Each kind of call was met (a save's file either named at once or
-    // unnamed and linked in, depending on the file system).
+    // Each kind of call was met (an unnamed file is linked in, a named one
+    // renamed).
     SCOPED_TRACE(SaveName(save));
     EXPECT_TRUE(calls.count(DosCall::Write) && calls.count(DosCall::Sync) &&
-                calls.count(DosCall::Close));
-    if (save != Save::Append) {
-      EXPECT_TRUE(calls.count(DosCall::SyncDirectory));
-      EXPECT_TRUE(calls.count(DosCall::Link) || calls.count(DosCall::Rename));
-    } else {
-      EXPECT_FALSE(calls.count(DosCall::SyncDirectory));
+                calls.count(DosCall::Close) && calls.count(DosCall::SyncDirectory));
+    EXPECT_TRUE(calls.count(DosCall::Link) || calls.count(DosCall::Rename));
+  }
+
+  std::string picture_;
+  pid_t lastChild_ = -1;
+};
+
+TEST_F(DosFaultsTest, EveryCallFailingOrEndingTheProcessLeavesTheOldFileOrTheNew) {
+  for (bool unnamed : {true, false}) {
+    for (Save save : {Save::New, Save::Recreate, Save::Append, Save::Plot}) {
+      EveryFault(save, unnamed);
     }
   }
 }
@@ -276,6 +300,23 @@ TEST_F(DosFaultsTest, InADriveCTheUserMayNotWriteOnlyAnAppendIsMade) {
     EXPECT_EQ(outcome.code, c.code);
     EXPECT_EQ(Content(c.save, false), c.made ? "new" : Old(c.save));
   }
+}
+
+// Another user's file in a sticky directory cannot be renamed over: an
+// append to it is made in place.
+TEST_F(DosFaultsTest, AnotherUsersFileInAStickyDirectoryIsAppendedToInPlace) {
+  if (geteuid() != 0) {
+    GTEST_SKIP() << "needs root to save as another user";
+  }
+  Prepare(Save::Append);
+  chmod(HostPath(kData).c_str(), 0666);
+  chmod(directory_.c_str(), 01777);
+  bool exited = false;
+  const Outcome outcome = RunInChild(Save::Append, {}, exited, true);
+  chmod(directory_.c_str(), 0755);
+  ASSERT_TRUE(exited);
+  EXPECT_EQ(outcome.code, 0);
+  EXPECT_EQ(Content(Save::Append, false), "new");
 }
 
 TEST_F(DosFaultsTest, TwoProgramsPrintingPlotsAtOnceKeepEveryPicture) {
@@ -314,6 +355,50 @@ TEST_F(DosFaultsTest, TwoProgramsPrintingPlotsAtOnceKeepEveryPicture) {
     names.insert(entry.path().filename().string());
   }
   EXPECT_EQ(names, expected);
+}
+
+// A full disk halfway through a write to the printer, of a line of its own
+// or of a block of a listing sent to the printer's name: LPT1.PRN is left
+// with what it had and the whole lines before the failed one, no part of a
+// line or of a character.
+TEST_F(DosFaultsTest, APrinterWriteThatFailsCutsLpt1BackToItsLastWholeLine) {
+  const std::string old = "before\r\n";
+  std::vector<std::string> lines;  // code page 437 0xE2, two bytes in UTF-8
+  for (size_t size = 0; size < 10000; size += lines.back().size() + 2) {
+    lines.push_back("        1.00000000 \xE2^" + std::to_string(lines.size()));
+  }
+  for (bool listing : {false, true}) {
+    for (int k = 1; k <= 3; ++k) {
+      SCOPED_TRACE(std::string(listing ? "listing" : "lines") + ", write " + std::to_string(k));
+      PrinterClose();
+      WriteHostFile(kPrinterFileName, old);
+      DosSetFault({k, ENOSPC, 0, DosCall::Write, true, false});
+      bool failed = false;
+      if (listing) {
+        DosFile file;
+        DosRewrite(file, "C:\\LPT1");
+        for (const std::string& line : lines) {
+          DosWriteLine(file, line);
+        }
+        DosClose(file);
+        failed = DosIoResult() != 0;
+      } else {
+        for (size_t line = 0; line < lines.size() && !failed; ++line) {
+          failed = !PrinterWriteLine(lines[line]);
+        }
+      }
+      DosSetFault({});
+      EXPECT_TRUE(failed);
+      std::string printed = ReadHostFile(kPrinterFileName);
+      ASSERT_EQ(printed.compare(0, old.size(), old), 0);
+      printed.erase(0, old.size());
+      for (size_t line = 0; !printed.empty(); ++line) {
+        const std::string whole = PrinterOutputText(lines[line] + "\r\n");
+        ASSERT_EQ(printed.compare(0, whole.size(), whole), 0) << "line " << line << ": " << printed;
+        printed.erase(0, whole.size());
+      }
+    }
+  }
 }
 
 }  // namespace

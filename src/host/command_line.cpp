@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "pc/max_degree.h"
 
@@ -31,9 +32,10 @@ constexpr char kHelp[] =
     "  -w, --record FILE  append every key of the session to FILE, in the same\n"
     "                     notation\n"
     "  --batch            no terminal: keys from -s or standard input, the printer\n"
-    "                     (Alt-P) on standard output; exit code 0 after Exit or at\n"
-    "                     the main menu, 3 when the keys run out elsewhere, 2 for a\n"
-    "                     bad script\n"
+    "                     (Alt-P) on standard output, boxes also on standard error;\n"
+    "                     exit code 0 after Exit or at the main menu, 4 there when\n"
+    "                     a message box was shown, 3 when the keys run out\n"
+    "                     elsewhere, 2 for a bad script\n"
     "  --screen           with --batch: write the last text page at the end\n"
     "  -d, --max-degree N find, enter, save and read roots up to degree N (12 to\n"
     "                     1000) instead of 11; results above degree 11 go beyond\n"
@@ -102,13 +104,18 @@ int UsageError() {
   return 2;
 }
 
+// A whole number in decimal digits alone: no blanks or sign around it.
+bool Digits(const char* text) {
+  size_t length = std::strlen(text);
+  return length > 0 && std::strspn(text, "0123456789") == length;
+}
+
 // --max-degree's value: a whole number from 12 to HighestMaxDegree; false
 // (said on stderr in one line) otherwise.
 bool TakeMaxDegree(const char* text) {
-  char* end = nullptr;
   errno = 0;
-  long n = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || errno != 0 || n <= OriginalMaxDegree || n > HighestMaxDegree) {
+  long n = Digits(text) ? std::strtol(text, nullptr, 10) : 0;
+  if (errno != 0 || n <= OriginalMaxDegree || n > HighestMaxDegree) {
     std::fprintf(stderr, "olvar: --max-degree takes a whole number from %d to %d, not '%s'\n",
                  OriginalMaxDegree + 1, HighestMaxDegree, text);
     return false;

@@ -166,36 +166,29 @@ bool NamedInput(std::string_view name, InputEvent& event) {
   return false;
 }
 
-// One UTF-8 character from text at at; false for invalid UTF-8.
-bool DecodeUtf8(std::string_view text, size_t& at, char32_t& c) {
-  auto lead = static_cast<uint8_t>(text[at]);
-  int extra = lead < 0x80             ? 0
-              : (lead & 0xE0) == 0xC0 ? 1
-              : (lead & 0xF0) == 0xE0 ? 2
-              : (lead & 0xF8) == 0xF0 ? 3
-                                      : -1;
-  if (extra < 0 || at + static_cast<size_t>(extra) >= text.size()) {
-    return false;
-  }
-  c = extra == 0 ? lead : static_cast<char32_t>(lead & (0x3F >> extra));
-  for (int i = 1; i <= extra; ++i) {
-    auto next = static_cast<uint8_t>(text[at + static_cast<size_t>(i)]);
-    if ((next & 0xC0) != 0x80) {
-      return false;
-    }
-    c = c << 6 | (next & 0x3F);
+// The number of bytes after a UTF-8 lead byte, or -1 for no lead byte.
+int FollowingBytes(uint8_t lead) {
+  return lead < 0x80             ? 0
+         : (lead & 0xE0) == 0xC0 ? 1
+         : (lead & 0xF0) == 0xE0 ? 2
+         : (lead & 0xF8) == 0xF0 ? 3
+                                 : -1;
+}
+
+// The code point of a whole UTF-8 sequence, or -1 for an overlong one or
+// one that is no character.
+long CodePointOf(const std::string& bytes) {
+  auto lead = static_cast<uint8_t>(bytes[0]);
+  int extra = static_cast<int>(bytes.size()) - 1;
+  char32_t c = extra == 0 ? lead : static_cast<char32_t>(lead & (0x3F >> extra));
+  for (size_t i = 1; i < bytes.size(); ++i) {
+    c = c << 6 | (static_cast<uint8_t>(bytes[i]) & 0x3F);
   }
   constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
   if (c < kSmallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-    return false;
+    return -1;
   }
-  at += static_cast<size_t>(extra) + 1;
-  return true;
-}
-
-bool Fail(ScriptError& error, int line, int column, std::string message) {
-  error = {line, column, std::move(message)};
-  return false;
+  return static_cast<long>(c);
 }
 
 std::string CodePoint(char32_t c) {
@@ -206,66 +199,145 @@ std::string CodePoint(char32_t c) {
 
 }  // namespace
 
-bool ParseScriptLine(std::string_view line,
-                     int lineNumber,
-                     std::vector<InputEvent>& events,
-                     ScriptError& error) {
-  size_t at = 0;
-  int column = 0;
-  while (at < line.size()) {
-    ++column;
-    char c = line[at];
-    if (c == ' ' || c == '\t' || c == '\r') {
-      ++at;
-      continue;
-    }
-    if (c == '#') {
-      return true;
-    }
-    if (c == '<') {
-      size_t close = line.find('>', at + 1);
-      if (close == std::string_view::npos) {
-        return Fail(error, lineNumber, column, "unclosed key name " + std::string(line.substr(at)));
-      }
-      std::string_view name = line.substr(at + 1, close - at - 1);
-      InputEvent event;
-      if (!NamedInput(name, event)) {
-        return Fail(error, lineNumber, column, "unknown key name <" + std::string(name) + ">");
-      }
-      events.push_back(event);
-      column += static_cast<int>(close - at);  // the name's characters are ASCII or refused
-      at = close + 1;
-      continue;
-    }
-    size_t start = at;
-    char32_t character = 0;
-    if (!DecodeUtf8(line, at, character)) {
-      return Fail(error, lineNumber, column, "invalid UTF-8");
-    }
-    int code = UnicodeToCp437(character);
-    if (code < 0) {
-      std::string shown =
-          character < 0x20 || character == 0x7F
-              ? CodePoint(character)
-              : std::string(line.substr(start, at - start)) + " (" + CodePoint(character) + ")";
-      return Fail(error, lineNumber, column, "character " + shown + " is not in code page 437");
-    }
-    events.push_back({InputEvent::Kind::Key, CharKey(static_cast<uint8_t>(code)), {}});
+ScriptParser::Step ScriptParser::Take(char byte, InputEvent& event, ScriptError& error) {
+  if (mode_ == Mode::Faulted) {
+    error = fault_;
+    return Step::Fault;
   }
-  return true;
+  if (byte == '\n') {
+    return EndLine(error);
+  }
+  switch (mode_) {
+    case Mode::Comment:
+      return Step::Nothing;
+    case Mode::Name:
+      return NameByte(byte, event, error);
+    case Mode::Character:
+      return CharacterByte(byte, event, error);
+    default:
+      return StartKey(byte, event, error);
+  }
+}
+
+bool ScriptParser::Finish(ScriptError& error) {
+  if (mode_ == Mode::Faulted) {
+    error = fault_;
+    return false;
+  }
+  int line = line_;
+  bool whole = EndLine(error) != Step::Fault;
+  line_ = line;
+  return whole;
+}
+
+ScriptParser::Step ScriptParser::StartKey(char byte, InputEvent& event, ScriptError& error) {
+  ++column_;
+  keyColumn_ = column_;
+  if (byte == ' ' || byte == '\t' || byte == '\r') {
+    return Step::Nothing;
+  }
+  if (byte == '#') {
+    mode_ = Mode::Comment;
+    return Step::Nothing;
+  }
+  if (byte == '<') {
+    mode_ = Mode::Name;
+    name_.clear();
+    nameLength_ = 0;
+    return Step::Nothing;
+  }
+  int extra = FollowingBytes(static_cast<uint8_t>(byte));
+  if (extra < 0) {
+    return Fail(column_, "invalid UTF-8", error);
+  }
+  character_.assign(1, byte);
+  characterLength_ = extra + 1;
+  if (extra > 0) {
+    mode_ = Mode::Character;
+    return Step::Nothing;
+  }
+  return EndCharacter(event, error);
+}
+
+ScriptParser::Step ScriptParser::NameByte(char byte, InputEvent& event, ScriptError& error) {
+  ++column_;  // a name's characters are ASCII or refused, one column a byte
+  if (byte != '>') {
+    if (name_.size() < kShownName) {
+      name_ += byte;
+    }
+    ++nameLength_;
+    return Step::Nothing;
+  }
+  std::string shown = nameLength_ > name_.size() ? name_ + "..." : name_;
+  if (nameLength_ > name_.size() || !NamedInput(name_, event)) {
+    return Fail(keyColumn_, "unknown key name <" + shown + ">", error);
+  }
+  mode_ = Mode::Between;
+  return Step::Input;
+}
+
+ScriptParser::Step ScriptParser::CharacterByte(char byte, InputEvent& event, ScriptError& error) {
+  if ((static_cast<uint8_t>(byte) & 0xC0) != 0x80) {
+    return Fail(keyColumn_, "invalid UTF-8", error);
+  }
+  character_ += byte;
+  if (static_cast<int>(character_.size()) < characterLength_) {
+    return Step::Nothing;
+  }
+  return EndCharacter(event, error);
+}
+
+ScriptParser::Step ScriptParser::EndCharacter(InputEvent& event, ScriptError& error) {
+  long character = CodePointOf(character_);
+  if (character < 0) {
+    return Fail(keyColumn_, "invalid UTF-8", error);
+  }
+  int code = UnicodeToCp437(static_cast<char32_t>(character));
+  if (code < 0) {
+    auto c = static_cast<char32_t>(character);
+    std::string shown =
+        c < 0x20 || c == 0x7F ? CodePoint(c) : character_ + " (" + CodePoint(c) + ")";
+    return Fail(keyColumn_, "character " + shown + " is not in code page 437", error);
+  }
+  event = {InputEvent::Kind::Key, CharKey(static_cast<uint8_t>(code)), {}};
+  mode_ = Mode::Between;
+  return Step::Input;
+}
+
+ScriptParser::Step ScriptParser::EndLine(ScriptError& error) {
+  if (mode_ == Mode::Name) {
+    std::string shown = nameLength_ > name_.size() ? name_ + "..." : name_;
+    return Fail(keyColumn_, "unclosed key name <" + shown, error);
+  }
+  if (mode_ == Mode::Character) {
+    return Fail(keyColumn_, "invalid UTF-8", error);
+  }
+  mode_ = Mode::Between;
+  ++line_;
+  column_ = 0;
+  return Step::Nothing;
+}
+
+ScriptParser::Step ScriptParser::Fail(int column, std::string message, ScriptError& error) {
+  mode_ = Mode::Faulted;
+  fault_ = {line_, column, std::move(message)};
+  error = fault_;
+  return Step::Fault;
 }
 
 bool ParseScriptText(std::string_view text, std::vector<InputEvent>& events, ScriptError& error) {
-  int lineNumber = 0;
-  while (!text.empty()) {
-    size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!ParseScriptLine(line, ++lineNumber, events, error)) {
+  ScriptParser parser;
+  InputEvent event;
+  for (char byte : text) {
+    ScriptParser::Step step = parser.Take(byte, event, error);
+    if (step == ScriptParser::Step::Fault) {
       return false;
     }
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    if (step == ScriptParser::Step::Input) {
+      events.push_back(event);
+    }
   }
-  return true;
+  return parser.Finish(error);
 }
 
 std::string InputNotation(const InputEvent& event) {

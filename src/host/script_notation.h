@@ -8,6 +8,7 @@
  */
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,14 +22,44 @@ struct ScriptError {
   std::string message;
 };
 
-// Parses one line (its line end left off) into events; false with error set
-// at the first fault, events then holding what came before it.
-bool ParseScriptLine(std::string_view line,
-                     int lineNumber,
-                     std::vector<InputEvent>& events,
-                     ScriptError& error);
+// Reads the notation a byte at a time, as a file or a pipe delivers it.
+// It holds one key at a time (a key name's first kShownName bytes), so a
+// script of any length, on one line or many, takes the same memory.
+class ScriptParser {
+ public:
+  enum class Step { Nothing, Input, Fault };
+  static constexpr size_t kShownName = 64;
 
-// Parses a whole text, line by line.
+  // Takes the next byte: Input when it ends a key (event set), Fault at the
+  // first fault (error set; every later byte answers Fault too).
+  Step Take(char byte, InputEvent& event, ScriptError& error);
+  // The end of the text: false, error set, when a key is left open.
+  bool Finish(ScriptError& error);
+  // The line the next byte belongs to, from 1.
+  int Line() const { return line_; }
+
+ private:
+  enum class Mode { Between, Name, Character, Comment, Faulted };
+
+  Step NameByte(char byte, InputEvent& event, ScriptError& error);
+  Step CharacterByte(char byte, InputEvent& event, ScriptError& error);
+  Step StartKey(char byte, InputEvent& event, ScriptError& error);
+  Step EndCharacter(InputEvent& event, ScriptError& error);
+  Step EndLine(ScriptError& error);
+  Step Fail(int column, std::string message, ScriptError& error);
+
+  Mode mode_ = Mode::Between;
+  int line_ = 1;
+  int column_ = 0;     // of the last character begun, from 1
+  int keyColumn_ = 0;  // where the open key began
+  std::string name_;   // of an open <name>, its first kShownName bytes
+  size_t nameLength_ = 0;
+  std::string character_;  // an open UTF-8 character's bytes
+  int characterLength_ = 0;
+  ScriptError fault_;  // the first fault, answered for every later byte
+};
+
+// Parses a whole text.
 bool ParseScriptText(std::string_view text, std::vector<InputEvent>& events, ScriptError& error);
 
 // The notation of one event, as the recorder writes it: the character

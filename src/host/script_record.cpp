@@ -1,7 +1,8 @@
 /*
  * The recorder: the input tap writes each event's notation with one write
  * to a file opened for appending, so the record is whole up to the last key
- * even when the program is stopped by a signal.
+ * even when the program is stopped by a signal. The first write that fails
+ * (a full disk) is said and ends the record; the session goes on.
  */
 #include "host/script_record.h"
 
@@ -12,23 +13,30 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/script_messages.h"
 #include "host/script_notation.h"
+#include "host/script_source.h"
 #include "pc/input_event.h"
 
 namespace {
 
 int RecordFd = -1;
+std::string RecordName;
 bool LineOpen = false;
+bool Failed = false;
 
 void Append(const std::string& text) {
   size_t done = 0;
-  while (done < text.size()) {
+  while (!Failed && done < text.size()) {
     ssize_t n = write(RecordFd, text.data() + done, text.size() - done);
     if (n < 0 && errno == EINTR) {
       continue;
     }
     if (n <= 0) {
-      return;  // a full disk loses the rest of the record, not the session
+      Failed = true;
+      SayMessage("olvar: " + RecordName +
+                 ": cannot record: " + std::strerror(n < 0 ? errno : ENOSPC));
+      return;
     }
     done += static_cast<size_t>(n);
   }
@@ -52,20 +60,33 @@ bool StartRecording(const std::string& path, const std::string& header) {
     std::fprintf(stderr, "olvar: %s: %s\n", path.c_str(), std::strerror(errno));
     return false;
   }
+  if (IsScriptFile(RecordFd)) {
+    std::fprintf(stderr, "olvar: %s: is the script being played; it cannot be its record too\n",
+                 path.c_str());
+    close(RecordFd);
+    RecordFd = -1;
+    return false;
+  }
+  RecordName = path;
+  Failed = false;
   Append(header + "\n");
   SetInputTap(Record);
   return true;
 }
 
-void FinishRecording() {
+bool FinishRecording() {
   if (RecordFd < 0) {
-    return;
+    return !Failed;
   }
   SetInputTap(nullptr);
   if (LineOpen) {
     Append("\n");
     LineOpen = false;
   }
-  close(RecordFd);
+  if (close(RecordFd) != 0 && !Failed) {
+    Failed = true;
+    SayMessage("olvar: " + RecordName + ": cannot record: " + std::strerror(errno));
+  }
   RecordFd = -1;
+  return !Failed;
 }

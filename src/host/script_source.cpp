@@ -1,49 +1,61 @@
 /*
- * The script's file, read with getline: one line's input is held at a time.
+ * The script's descriptor, read a block at a time into one buffer and fed
+ * to the parser. While it plays, a line's inputs are gathered before the
+ * first is handed over, so a bad line plays none of its keys; a line of more
+ * than kHeldInputs inputs is handed over in pieces of that many. Of the
+ * first line only its first kLongestHeader bytes are kept, for the header's
+ * warning.
  */
 #include "host/script_source.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <vector>
 
 #include "host/command_line.h"
+#include "host/script_messages.h"
 #include "host/script_notation.h"
 
 namespace {
 
 constexpr char kHeaderStart[] = "# olvar ";
+constexpr size_t kBlockSize = 64 * 1024;
+constexpr size_t kLongestHeader = 4096;
+constexpr size_t kHeldInputs = 65536;
 
-FILE* File = nullptr;
+enum class Got { Input, LineEnd, End, Bad, Unreadable, OtherMode };
+
+int Fd = -1;
+struct stat Identity {};
 std::string Name;
 std::string Header;
-bool FromStdin = false;
-char* LineBuffer = nullptr;
-size_t LineCapacity = 0;
-int LineNumber = 0;
-std::vector<InputEvent> LineInput;
-size_t NextInLine = 0;
+std::vector<char> Block;
+size_t BlockAt = 0;
+size_t BlockEnd = 0;
+ScriptParser Parser;
+std::string FirstLine;
+bool FirstLineRead = false;
+std::string OtherModeText;  // set when the header names the other mode
+int ReadError = 0;
+std::vector<InputEvent> Held;
+size_t NextHeld = 0;
+int HeldLine = 0;  // the line Held's inputs come from
+void (*BeforeReport)() = [] {};
 
-void Report(const ScriptError& error) {
-  std::fprintf(stderr, "olvar: %s:%d:%d: %s\n", Name.c_str(), error.line, error.column,
-               error.message.c_str());
+std::string Described(const ScriptError& error) {
+  return "olvar: " + Name + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) +
+         ": " + error.message;
 }
 
-// The next line without its line end; false at the end of the file.
-bool ReadLine(std::string& line) {
-  ssize_t length = getline(&LineBuffer, &LineCapacity, File);
-  if (length < 0) {
-    return false;
-  }
-  line.assign(LineBuffer, static_cast<size_t>(length));
-  if (!line.empty() && line.back() == '\n') {
-    line.pop_back();
-  }
-  ++LineNumber;
-  return true;
+std::string Unreadable() {
+  return "olvar: " + Name + ": cannot read: " + std::strerror(ReadError);
 }
 
 bool NamesExtendedMode(const std::string& line) {
@@ -57,47 +69,162 @@ bool NamesExtendedMode(const std::string& line) {
   return false;
 }
 
-// False, said on stderr, when the script was recorded in the other mode.
-bool CheckOptions(const std::string& firstLine, const std::string& header) {
-  if (firstLine.rfind(kHeaderStart, 0) != 0 || HeaderOptions(firstLine) == HeaderOptions(header)) {
-    return true;
+// A script recorded with other options is warned about; one recorded in the
+// other mode (with or without -x) is refused, since its keys would run other
+// commands.
+void WarnOnOtherOptions(const std::string& firstLine) {
+  if (firstLine.rfind(kHeaderStart, 0) != 0 || HeaderOptions(firstLine) == HeaderOptions(Header)) {
+    return;
   }
   bool recordedExtended = NamesExtendedMode(firstLine);
-  if (recordedExtended != NamesExtendedMode(header)) {
-    std::fprintf(stderr, "olvar: %s was recorded %s %s: its keys would run other commands\n",
-                 Name.c_str(), recordedExtended ? "with" : "without", ExtendedOption);
-    return false;
+  if (recordedExtended != NamesExtendedMode(Header)) {
+    OtherModeText = "olvar: " + Name + " was recorded " +
+                    (recordedExtended ? "with " : "without ") + ExtendedOption +
+                    ": its keys would run other commands";
+    return;
   }
   std::string then = HeaderOptions(firstLine);
-  std::string now = HeaderOptions(header);
-  std::fprintf(stderr, "olvar: warning: %s was recorded with %s%s, this run has %s%s\n",
-               Name.c_str(), then.empty() ? "no options" : "options ", then.c_str(),
-               now.empty() ? "no options" : "options ", now.c_str());
-  return true;
+  std::string now = HeaderOptions(Header);
+  SayMessage("olvar: warning: " + Name + " was recorded with " +
+             (then.empty() ? "no options" : "options " + then) + ", this run has " +
+             (now.empty() ? "no options" : "options " + now));
+}
+
+// Keeps the first line's start; warns once it is read.
+void NoteFirstLine(char byte, bool end) {
+  if (FirstLineRead) {
+    return;
+  }
+  if (end || byte == '\n') {
+    FirstLineRead = true;
+    WarnOnOtherOptions(FirstLine);
+    FirstLine.clear();
+  } else if (FirstLine.size() < kLongestHeader) {
+    FirstLine += byte;
+  }
+}
+
+// The next block into the buffer; false at the end, or with ReadError set.
+// A descriptor left non-blocking by whoever opened it is waited for.
+bool ReadBlock() {
+  for (;;) {
+    ssize_t n = read(Fd, Block.data(), Block.size());
+    if (n >= 0) {
+      BlockAt = 0;
+      BlockEnd = static_cast<size_t>(n);
+      return n > 0;
+    }
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      pollfd readable{Fd, POLLIN, 0};
+      poll(&readable, 1, -1);
+    } else if (errno != EINTR) {
+      ReadError = errno;
+      return false;
+    }
+  }
+}
+
+Got NextInput(InputEvent& event, ScriptError& error) {
+  for (;;) {
+    if (BlockAt == BlockEnd && !ReadBlock()) {
+      if (ReadError != 0) {
+        return Got::Unreadable;
+      }
+      NoteFirstLine(0, true);
+      if (!OtherModeText.empty()) {
+        return Got::OtherMode;
+      }
+      return Parser.Finish(error) ? Got::End : Got::Bad;
+    }
+    char byte = Block[BlockAt++];
+    NoteFirstLine(byte, false);
+    if (!OtherModeText.empty()) {
+      return Got::OtherMode;
+    }
+    switch (Parser.Take(byte, event, error)) {
+      case ScriptParser::Step::Input:
+        return Got::Input;
+      case ScriptParser::Step::Fault:
+        return Got::Bad;
+      case ScriptParser::Step::Nothing:
+        if (byte == '\n') {
+          return Got::LineEnd;
+        }
+        break;
+    }
+  }
 }
 
 // The whole file parsed, then read again from its start.
-bool CheckWholeFile(const std::string& header) {
-  std::string line;
-  std::vector<InputEvent> events;
+bool CheckWholeFile() {
+  InputEvent event;
   ScriptError error;
-  while (ReadLine(line)) {
-    if (LineNumber == 1 && !CheckOptions(line, header)) {
-      return false;
-    }
-    events.clear();
-    if (!ParseScriptLine(line, LineNumber, events, error)) {
-      Report(error);
-      return false;
-    }
+  Got got = Got::Input;
+  while (got == Got::Input || got == Got::LineEnd) {
+    got = NextInput(event, error);
   }
-  if (std::ferror(File) != 0) {
-    std::fprintf(stderr, "olvar: %s: cannot read: %s\n", Name.c_str(), std::strerror(errno));
+  if (got == Got::End && lseek(Fd, 0, SEEK_SET) != 0) {
+    ReadError = errno;
+    got = Got::Unreadable;
+  }
+  if (got != Got::End) {
+    SayMessage(got == Got::Bad         ? Described(error)
+               : got == Got::OtherMode ? OtherModeText
+                                       : Unreadable());
     return false;
   }
-  std::rewind(File);
-  LineNumber = 0;
+  Parser = ScriptParser();
+  BlockAt = BlockEnd = 0;
   return true;
+}
+
+void Close() {
+  if (Fd > STDERR_FILENO) {
+    close(Fd);
+  }
+  Fd = -1;
+}
+
+// The rest of the line, or its next kHeldInputs inputs, into Held: Input
+// when there are some. A fault is said; the inputs of its line are dropped.
+Got HoldLine() {
+  Held.clear();
+  NextHeld = 0;
+  InputEvent event;
+  ScriptError error;
+  for (;;) {
+    switch (NextInput(event, error)) {
+      case Got::Input:
+        if (Held.empty()) {
+          HeldLine = Parser.Line();
+        }
+        Held.push_back(event);
+        if (Held.size() == kHeldInputs) {
+          return Got::Input;
+        }
+        break;
+      case Got::LineEnd:
+        if (!Held.empty()) {
+          return Got::Input;
+        }
+        break;
+      case Got::End:
+        Close();
+        return Held.empty() ? Got::End : Got::Input;
+      case Got::Bad:
+        BeforeReport();
+        SayMessage(Described(error));
+        return Got::Bad;
+      case Got::Unreadable:
+        BeforeReport();
+        SayMessage(Unreadable());
+        return Got::Unreadable;
+      case Got::OtherMode:
+        BeforeReport();
+        SayMessage(OtherModeText);
+        return Got::Bad;
+    }
+  }
 }
 
 }  // namespace
@@ -118,37 +245,62 @@ std::string HeaderOptions(const std::string& line) {
 }
 
 bool OpenScript(const std::string& path, const std::string& header) {
-  FromStdin = path == "-";
-  Name = FromStdin ? "(standard input)" : path;
-  File = FromStdin ? stdin : std::fopen(path.c_str(), "r");
-  if (File == nullptr) {
-    std::fprintf(stderr, "olvar: %s: %s\n", path.c_str(), std::strerror(errno));
+  bool fromStdin = path == "-";
+  Name = fromStdin ? "(standard input)" : path;
+  Fd = fromStdin ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (Fd < 0) {
+    SayMessage("olvar: " + path + ": " + std::strerror(errno));
     return false;
   }
-  LineNumber = 0;
-  LineInput.clear();
-  NextInLine = 0;
   Header = header;
-  return FromStdin || CheckWholeFile(header);
+  Block.resize(kBlockSize);
+  BlockAt = BlockEnd = 0;
+  Parser = ScriptParser();
+  FirstLine.clear();
+  FirstLineRead = false;
+  OtherModeText.clear();
+  Held.clear();
+  NextHeld = 0;
+  HeldLine = 0;
+  ReadError = fstat(Fd, &Identity) != 0 ? errno : S_ISDIR(Identity.st_mode) ? EISDIR : 0;
+  if (ReadError != 0) {
+    SayMessage(Unreadable());
+    Close();
+    return false;
+  }
+  return fromStdin || !S_ISREG(Identity.st_mode) || CheckWholeFile();
 }
 
 bool NextScriptInput(InputEvent& event) {
-  while (NextInLine == LineInput.size()) {
-    std::string line;
-    if (File == nullptr || !ReadLine(line)) {
-      return false;
-    }
-    LineInput.clear();
-    NextInLine = 0;
-    if (FromStdin && LineNumber == 1 && !CheckOptions(line, Header)) {
-      std::exit(2);
-    }
-    ScriptError error;
-    if (!ParseScriptLine(line, LineNumber, LineInput, error)) {
-      Report(error);
-      std::exit(2);
+  if (NextHeld == Held.size() && Fd >= 0) {
+    Got got = HoldLine();
+    if (got == Got::Bad || got == Got::Unreadable) {
+      Close();
+      Held.clear();
+      throw ScriptFault{};
     }
   }
-  event = LineInput[NextInLine++];
+  if (NextHeld == Held.size()) {
+    return false;
+  }
+  event = Held[NextHeld++];
   return true;
+}
+
+bool IsScriptFile(int fd) {
+  struct stat other {};
+  return Fd >= 0 && fstat(fd, &other) == 0 && other.st_dev == Identity.st_dev &&
+         other.st_ino == Identity.st_ino && !S_ISCHR(other.st_mode);
+}
+
+void ScriptSetBeforeReport(void (*beforeReport)()) {
+  BeforeReport = beforeReport;
+}
+
+const std::string& ScriptInputName() {
+  return Name;
+}
+
+int ScriptInputLine() {
+  return HeldLine;
 }

@@ -1,12 +1,14 @@
 /*
  * Restore on signals and crashes. ResetBytes holds what puts a terminal
  * back (leave the alternate screen, normal attributes, visible cursor,
- * keypad off) as terminfo spells it for this terminal. Ending signals
- * (TERM, HUP, INT) remove the temporary of a save under way, restore and
- * _exit; crash signals, and every other signal
- * whose default ends the process (QUIT, USR1, ALRM, PIPE, TRAP, STKFLT, IO,
- * the real-time signals, ...), restore and re-raise under the handler that
- * was there before (the default or a sanitizer's).
+ * keypad off) as terminfo spells it for this terminal. Every signal whose
+ * default ends the process removes the temporary of a save under way and
+ * restores: the ending signals (TERM, HUP, INT) then _exit with 128 + the
+ * signal; crash signals, and all the others (QUIT, USR1, ALRM, PIPE, TRAP,
+ * STKFLT, IO, the real-time signals, ...) are raised again under the
+ * handler that was there before (the default or a sanitizer's); one sent
+ * by a process (kill, raise) under the default, so that it ends the
+ * process as that signal.
  */
 #include "host/tty_restore.h"
 
@@ -34,6 +36,7 @@ size_t ResetLength = 0;
 char LateBytes[64];
 volatile sig_atomic_t LateLength = 0;
 volatile sig_atomic_t Restored = 0;
+void (*EndingWrite)() = nullptr;
 
 constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
@@ -57,24 +60,39 @@ void AppendCapability(const char* capability) {
 }
 
 void OnEndingSignal(int signal) {
+  if (EndingWrite != nullptr) {
+    EndingWrite();
+  }
   DosRemovePendingTemporary();
   TtyEmergencyRestore();
   _exit(128 + signal);
 }
 
-void OnReRaisedSignal(int signal) {
+// Raised again once the handler returns (the signal is blocked until then).
+void OnReRaisedSignal(int signal, siginfo_t* info, void*) {
+  DosRemovePendingTemporary();
   TtyEmergencyRestore();
-  sigaction(signal, &PreviousActions[signal], nullptr);
+  const bool sent = info != nullptr && info->si_code <= 0;  // kill, raise, sigqueue
+  struct sigaction defaultAction;
+  std::memset(&defaultAction, 0, sizeof defaultAction);
+  defaultAction.sa_handler = SIG_DFL;
+  sigaction(signal, sent ? &defaultAction : &PreviousActions[signal], nullptr);
   raise(signal);
 }
 
-void Install(int signal, void (*handler)(int), struct sigaction* previous) {
+// Our handler for signal: OnEndingSignal, or, reRaising, OnReRaisedSignal
+// with the handler it replaces kept.
+void Install(int signal, bool reRaising) {
   struct sigaction action;
   std::memset(&action, 0, sizeof action);
-  action.sa_handler = handler;
+  if (reRaising) {
+    action.sa_sigaction = OnReRaisedSignal;
+  } else {
+    action.sa_handler = OnEndingSignal;
+  }
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;
-  sigaction(signal, &action, previous);
+  action.sa_flags = SA_RESETHAND | (reRaising ? SA_SIGINFO : 0);
+  sigaction(signal, &action, reRaising ? &PreviousActions[signal] : nullptr);
 }
 
 // A signal ignored from the start (nohup, a background job) stays ignored;
@@ -86,7 +104,7 @@ bool Ignored(int signal) {
 
 void InstallUnlessIgnored(int signal) {
   if (!Ignored(signal)) {
-    Install(signal, OnReRaisedSignal, &PreviousActions[signal]);
+    Install(signal, true);
   }
 }
 
@@ -106,11 +124,11 @@ void TtyGuardTerminal(int fd) {
 void TtyGuardSignals() {
   for (int signal : kEndingSignals) {
     if (!Ignored(signal)) {
-      Install(signal, OnEndingSignal, nullptr);
+      Install(signal, false);
     }
   }
   for (int signal : kCrashSignals) {
-    Install(signal, OnReRaisedSignal, &PreviousActions[signal]);
+    Install(signal, true);
   }
   for (int signal : kFatalSignals) {
     InstallUnlessIgnored(signal);
@@ -118,6 +136,10 @@ void TtyGuardSignals() {
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
     InstallUnlessIgnored(signal);
   }
+}
+
+void TtySetEndingWrite(void (*write)()) {
+  EndingWrite = write;
 }
 
 void TtyPrepareReset(const char* extraReset) {

@@ -1,5 +1,6 @@
 /*
- * Counted system calls: each asks Faulted before it is made.
+ * Counted system calls: each asks Reached whether it is the call the fault
+ * is set for, and Strike fails or ends it before or, cut, after the call.
  */
 #include "pc/dos_fault.h"
 
@@ -17,19 +18,37 @@ int counted = 0;
 bool reached = false;
 DosCall reachedCall = DosCall::Write;
 
-// True when this call is to fail (errno set); raises the fault's signal
-// when it is the one to end the process.
-bool Faulted(DosCall call) {
+// True when this call is the one the fault is set for.
+bool Reached(DosCall call) {
   if (fault.call == 0 || (fault.only && *fault.only != call) || ++counted != fault.call) {
     return false;
   }
   reached = true;
   reachedCall = call;
+  return true;
+}
+
+// Raises the fault's signal, if any; true, with errno set, when the call
+// is to fail.
+bool Strike() {
   if (fault.signal != 0) {
     raise(fault.signal);
   }
   errno = fault.error;
   return fault.error != 0;
+}
+
+// The result of call, or failed where the fault strikes this call (hit).
+template <typename Result, typename Call>
+Result Counted(bool hit, Result failed, Call call) {
+  if (!hit) {
+    return call();
+  }
+  if (!fault.cut) {
+    return Strike() ? failed : call();
+  }
+  const Result result = call();
+  return Strike() ? failed : result;
 }
 
 }  // namespace
@@ -45,32 +64,47 @@ bool DosFaultReached(DosCall& call) {
   return reached;
 }
 
+int DosCallOpenUnnamed(int directory, int flags, mode_t mode) {
+  if (fault.noUnnamedFiles) {
+    errno = EOPNOTSUPP;
+    return -1;
+  }
+  return openat(directory, ".", O_TMPFILE | flags, mode);
+}
+
 ssize_t DosCallWrite(int handle, const void* bytes, size_t size) {
-  return Faulted(DosCall::Write) ? -1 : write(handle, bytes, size);
+  const bool hit = Reached(DosCall::Write);
+  // A cut write makes half of its bytes (at least one).
+  const size_t made = hit && fault.cut ? (size + 1) / 2 : size;
+  return Counted(hit, ssize_t{-1}, [&] { return write(handle, bytes, made); });
 }
 
 int DosCallLink(int fromDirectory, const char* from, int toDirectory, const char* to, int flags) {
-  return Faulted(DosCall::Link) ? -1 : linkat(fromDirectory, from, toDirectory, to, flags);
+  return Counted(Reached(DosCall::Link), -1,
+                 [&] { return linkat(fromDirectory, from, toDirectory, to, flags); });
 }
 
 int DosCallRename(int directory, const char* from, const char* to, unsigned int flags) {
-  if (Faulted(DosCall::Rename)) {
-    return -1;
-  }
-  return flags == 0 ? renameat(directory, from, directory, to)
-                    : renameat2(directory, from, directory, to, flags);
+  return Counted(Reached(DosCall::Rename), -1, [&] {
+    return flags == 0 ? renameat(directory, from, directory, to)
+                      : renameat2(directory, from, directory, to, flags);
+  });
 }
 
 int DosCallSync(int handle, DosCall kind) {
-  return Faulted(kind) ? -1 : fsync(handle);
+  return Counted(Reached(kind), -1, [&] { return fsync(handle); });
 }
 
 int DosCallClose(int handle) {
-  if (Faulted(DosCall::Close)) {
+  bool closed = false;
+  const int result = Counted(Reached(DosCall::Close), -1, [&] {
+    closed = true;
+    return close(handle);
+  });
+  if (!closed) {  // close releases the handle even when it fails
     const int error = errno;
     close(handle);
     errno = error;
-    return -1;
   }
-  return close(handle);
+  return result;
 }

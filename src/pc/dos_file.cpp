@@ -2,15 +2,15 @@
  * DOS text files over host file descriptors. Input is read ahead in blocks
  * into the file's buffer; output is gathered there and written in blocks
  * and at DosClose. The pending I/O result keeps the first failure until
- * DosIoResult takes it. Creating and re-creating write a new file beside
- * the name, put in place at a clean close, so a full disk, a write error or
- * a kill never costs the file that was there; where no file can be made
- * beside it (a directory we may not write) a re-creation is refused, and
- * nothing is ever written in place. Appending gathers the whole text and
- * writes it at the close, and cuts the file back to its old length when
- * that fails. Writes, syncs and closes go through the fault point
- * (pc/dos_fault.h); once a file is synced an error of its close changes
- * nothing.
+ * DosIoResult takes it. Creating, re-creating and appending write a new
+ * file beside the name (an append first copies the old contents into it),
+ * put in place at a clean close, so a full disk, a write error or a kill
+ * never costs the file that was there. Where no file can be made beside it
+ * (a directory we may not write) a re-creation is refused, and an append
+ * is made in place: it gathers the whole text, writes it at the close and
+ * cuts the file back to its old length when that fails. Writes, syncs and
+ * closes go through the fault point (pc/dos_fault.h); once a file is
+ * synced an error of its close changes nothing.
  */
 #include "pc/dos_file.h"
 
@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <string>
@@ -43,6 +44,7 @@ constexpr int kNotForOutput = 105;
 constexpr int kBadNumber = 106;
 constexpr int kDeviceWriteFault = 160;
 constexpr mode_t kNewFileMode = 0666;
+constexpr size_t kCopyBytes = 1 << 16;
 
 int pendingResult = 0;
 
@@ -53,7 +55,7 @@ void Fail(int code) {
 }
 
 void Release(DosFile& file) {
-  if (file.handle >= 0) {
+  if (file.handle >= 0 && file.handle != file.replacement.handle) {
     DosCallClose(file.handle);
   }
   if (file.lockedOld >= 0) {
@@ -137,21 +139,30 @@ int OpenExisting(const DosLocation& location, int flags, int lockKind) {
   return handle;
 }
 
-// Re-creates the locked existing file beside it; where the directory
-// refuses a new file the re-creation is refused, the old file untouched.
-void Recreate(DosFile& file, const DosLocation& location, int existing) {
+// Begins the new file beside the locked existing one, with its
+// permissions, to take its place at the close; 0 or the DOS code, the
+// existing file then left open.
+int BeginBeside(DosFile& file, const DosLocation& location, int existing) {
   struct stat info;
   fstat(existing, &info);
   int code = DosBeginReplacement(location.directory, location.name, 0600, file.replacement);
   if (code != 0) {
-    close(existing);
-    Fail(code);
-    return;
+    return code;
   }
   fchmod(file.replacement.handle, info.st_mode & 07777);
   file.handle = file.replacement.handle;
   file.lockedOld = existing;
   file.mode = DosFileMode::Output;
+  return 0;
+}
+
+// Re-creates the locked existing file beside it; where the directory
+// refuses a new file the re-creation is refused, the old file untouched.
+void Recreate(DosFile& file, const DosLocation& location, int existing) {
+  if (int code = BeginBeside(file, location, existing); code != 0) {
+    close(existing);
+    Fail(code);
+  }
 }
 
 void CreateNew(DosFile& file, const DosLocation& location) {
@@ -165,7 +176,7 @@ void CreateNew(DosFile& file, const DosLocation& location) {
 }
 
 // Drops a Ctrl-Z that ends the file and remembers where the append starts.
-void StartAppend(DosFile& file) {
+void StartAppendInPlace(DosFile& file) {
   off_t size = lseek(file.handle, 0, SEEK_END);
   char last = 0;
   file.appendStart = size < 0 ? 0 : size;
@@ -188,7 +199,7 @@ void UndoAppend(DosFile& file) {
 }
 
 // Writes bytes to the file's handle; false when they could not all be written.
-bool WriteAll(int handle, const std::string& bytes) {
+bool WriteAll(int handle, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = DosCallWrite(handle, bytes.data() + done, bytes.size() - done);
@@ -202,6 +213,63 @@ bool WriteAll(int handle, const std::string& bytes) {
     done += static_cast<size_t>(n);
   }
   return true;
+}
+
+// Copies the old file, less a Ctrl-Z that ends it, into the new one;
+// false with the result set when that fails.
+bool CopyOld(DosFile& file, int old) {
+  struct stat info;
+  off_t size = fstat(old, &info) == 0 ? info.st_size : 0;
+  char last = 0;
+  if (size > 0 && pread(old, &last, 1, size - 1) == 1 && last == kCtrlZ) {
+    --size;
+  }
+  std::string block(kCopyBytes, '\0');
+  for (off_t at = 0; at < size;) {
+    const size_t wanted = static_cast<size_t>(std::min<off_t>(size - at, kCopyBytes));
+    const ssize_t n = pread(old, block.data(), wanted, at);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      Fail(kReadError);
+      return false;
+    }
+    if (!WriteAll(file.handle, std::string_view(block.data(), static_cast<size_t>(n)))) {
+      return false;
+    }
+    at += n;
+  }
+  return true;
+}
+
+// False where a sticky directory keeps us from renaming over the file
+// (another user's, in a directory not ours; root may).
+bool MayReplace(int directory, int existing) {
+  struct stat folder;
+  struct stat info;
+  const uid_t user = geteuid();
+  return fstat(directory, &folder) != 0 || fstat(existing, &info) != 0 ||
+         (folder.st_mode & S_ISVTX) == 0 || user == 0 || info.st_uid == user ||
+         folder.st_uid == user;
+}
+
+// Appends to the locked existing file as a new file beside it that starts
+// with the old contents; where no file can be made beside it or put in its
+// place, in place.
+void Append(DosFile& file, const DosLocation& location, int existing) {
+  const int code = MayReplace(location.directory, existing) ? BeginBeside(file, location, existing)
+                                                            : kAccessDenied;
+  if (code == kAccessDenied) {
+    file.handle = existing;
+    file.mode = DosFileMode::Output;
+    StartAppendInPlace(file);
+  } else if (code != 0) {
+    close(existing);
+    Fail(code);
+  } else if (!CopyOld(file, existing)) {
+    Release(file);
+  }
 }
 
 void Flush(DosFile& file) {
@@ -332,12 +400,10 @@ void DosAppend(DosFile& file, const std::string& path) {
   if (!LocateEntry(file, path, DosFileMode::Output, location) || !MustExist(location)) {
     return;
   }
-  file.handle = OpenExisting(location, O_RDWR | O_APPEND, LOCK_EX);
-  close(location.directory);
-  if (file.handle >= 0) {
-    file.mode = DosFileMode::Output;
-    StartAppend(file);
+  if (int existing = OpenExisting(location, O_RDWR | O_APPEND, LOCK_EX); existing >= 0) {
+    Append(file, location, existing);
   }
+  close(location.directory);
 }
 
 void DosClose(DosFile& file) {
@@ -400,8 +466,8 @@ void DosWrite(DosFile& file, std::string_view text) {
     return;
   }
   file.buffer.append(text);
-  // An append goes out whole at the close, so that a kill while it is
-  // being written leaves the file as it was.
+  // An append in place goes out whole at the close, so that a kill while
+  // it is being written leaves the file as it was.
   if (file.buffer.size() >= kBlockBytes && file.appendStart < 0) {
     Flush(file);
   }

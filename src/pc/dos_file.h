@@ -16,11 +16,13 @@
  * printer names (LPT1 to LPT3, PRN) write to the printer, NUL reads as an
  * empty file and takes any writes, CON, AUX and COM1 to COM4 are refused.
  *
- * A save never leaves a cut file: a new or re-created file is written
- * beside its name and put in place at a clean close (see pc/dos_replace.h);
- * a file that cannot be written beside its name (a directory we may not
- * write) is not re-created but refused (5), and may still be appended to;
- * a failed append is cut back to the file as it was. A file being saved is
+ * A save never leaves a cut file: a new, re-created or appended file is
+ * written beside its name and put in place at a clean close (see
+ * pc/dos_replace.h); an append copies the old contents first. A file that
+ * cannot be written beside its name (a directory we may not write) is not
+ * re-created but refused (5), and may still be appended to in place; a
+ * failed append in place is cut back to the file as it was (only a kill
+ * can cut it there). A file being saved is
  * locked against other programs for the whole save (see pc/dos_lock.h). A
  * file without write permission bits is read-only, as a DOS file with the
  * read-only attribute, for every user.
@@ -50,14 +52,14 @@ struct DosFile {
   int handle = -1;
   DosFileMode mode = DosFileMode::Closed;
   DosDevice device = DosDevice::None;
-  // A new or re-created file, written beside its name until DosClose.
+  // A new, re-created or appended file, written beside its name until DosClose.
   DosReplacement replacement;
-  int lockedOld = -1;      // the file being re-created, locked until DosClose
-  off_t appendStart = -1;  // appending: the length to cut back to on failure
+  int lockedOld = -1;      // the file being replaced, locked until DosClose
+  off_t appendStart = -1;  // appending in place: the length to cut back to on failure
   bool droppedCtrlZ = false;
   bool failed = false;  // a write of this file failed
   std::string buffer;   // input: bytes read ahead; output: bytes not yet written
-                        // (an append's whole text)
+                        // (an append in place: its whole text)
   size_t position = 0;  // input: next byte of buffer
   bool physicalEnd = false;
 };
@@ -70,7 +72,9 @@ std::string DosCurrentDirectory();
 
 // Open for reading; for creating (an existing file is emptied, though its
 // old contents stay until DosClose has written the new ones in full); for
-// appending at the end (the file must exist; a final Ctrl-Z is dropped).
+// appending at the end (the file must exist; a final Ctrl-Z is dropped;
+// the file keeps its old contents alone until DosClose has written the
+// new ones in full).
 void DosReset(DosFile& file, const std::string& path);
 void DosRewrite(DosFile& file, const std::string& path);
 void DosAppend(DosFile& file, const std::string& path);

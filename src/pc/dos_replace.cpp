@@ -33,17 +33,18 @@ constexpr char kTemporaryMark[] = ".olvar-";
 
 // The named temporary of the save under way, for an ending signal: the
 // name is written before the directory is set, and the directory cleared
-// before the name changes.
+// before the name changes. It is set before the call that makes the name,
+// so no moment leaves a name the handler does not know.
 volatile sig_atomic_t pendingDirectory = -1;
 char pendingName[NAME_MAX + 1];
 
-void SetPending(const DosReplacement& replacement) {
+void SetPending(int directory, const std::string& temporary) {
   pendingDirectory = -1;
-  if (replacement.temporary.size() < sizeof pendingName) {
-    replacement.temporary.copy(pendingName, replacement.temporary.size());
-    pendingName[replacement.temporary.size()] = '\0';
+  if (temporary.size() < sizeof pendingName) {
+    temporary.copy(pendingName, temporary.size());
+    pendingName[temporary.size()] = '\0';
     std::atomic_signal_fence(std::memory_order_seq_cst);  // the name first
-    pendingDirectory = replacement.directory;
+    pendingDirectory = directory;
   }
 }
 
@@ -126,11 +127,12 @@ int LinkHandle(int handle, int directory, const std::string& name) {
 int LinkUnnamed(DosReplacement& replacement) {
   for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
     std::string temporary = TemporaryName(replacement.name, attempt);
+    SetPending(replacement.directory, temporary);
     if (LinkHandle(replacement.handle, replacement.directory, temporary) == 0) {
       replacement.temporary = temporary;
-      SetPending(replacement);
       return 0;
     }
+    ClearPending();
     if (errno != EEXIST) {
       return WriteErrorCode(errno);
     }
@@ -141,14 +143,15 @@ int LinkUnnamed(DosReplacement& replacement) {
 int OpenNamedTemporary(DosReplacement& replacement, mode_t mode) {
   for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
     std::string temporary = TemporaryName(replacement.name, attempt);
+    SetPending(replacement.directory, temporary);
     int handle = openat(replacement.directory, temporary.c_str(),
                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (handle >= 0) {
       replacement.handle = handle;
       replacement.temporary = temporary;
-      SetPending(replacement);
       return 0;
     }
+    ClearPending();
     if (errno != EEXIST) {
       return WriteErrorCode(errno);
     }
@@ -221,7 +224,7 @@ int DosBeginReplacement(int directory,
     return WriteErrorCode(errno);
   }
   replacement.name = name;
-  replacement.handle = openat(directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+  replacement.handle = DosCallOpenUnnamed(directory, O_WRONLY | O_CLOEXEC, mode);
   int code = 0;
   if (replacement.handle < 0) {
     // No unnamed files here (or none allowed): a hidden temporary instead.

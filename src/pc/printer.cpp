@@ -2,7 +2,10 @@
  * LPT1 as the file LPT1.PRN in drive C:, opened for appending at the first
  * finished line and kept open while it is the file of that name. Each line
  * is mapped to UTF-8 and written with one call, so nothing waits in a buffer
- * of ours.
+ * of ours. A write that fails cuts the file back to the end of the last
+ * whole line we wrote (or to where it ended when we opened it), so a full
+ * disk leaves no part of a line or of a character. Writes go through the
+ * fault point (pc/dos_fault.h).
  */
 #include "pc/printer.h"
 
@@ -14,11 +17,13 @@
 #include <string>
 
 #include "pc/code_page_437.h"
+#include "pc/dos_fault.h"
 #include "pc/dos_path.h"
 
 namespace {
 
 int printerHandle = -1;
+off_t lineEnd = 0;  // where the last whole line ends in the open file
 std::string pendingLine;
 bool (*printerSink)(std::string_view bytes) = nullptr;
 
@@ -45,20 +50,40 @@ bool OpenPrinter() {
   if (printerHandle >= 0 && (fstat(printerHandle, &info) != 0 || !S_ISREG(info.st_mode))) {
     PrinterClose();
   }
+  if (printerHandle >= 0) {
+    lineEnd = info.st_size;
+  }
   return printerHandle >= 0;
 }
 
+// Cuts the file back to its last whole line where a failed write left more.
+void CutBackToLastLine() {
+  struct stat info;
+  if (fstat(printerHandle, &info) == 0 && info.st_size > lineEnd) {
+    const int cut = ftruncate(printerHandle, lineEnd);
+    (void)cut;  // a file that cannot be cut stays as it is
+  }
+}
+
+// Writes bytes at the end of the file; when that fails, cuts the file back
+// to its last whole line.
 bool WriteAll(std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = write(printerHandle, bytes.data() + done, bytes.size() - done);
+    ssize_t n = DosCallWrite(printerHandle, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) {
       continue;
     }
     if (n <= 0) {
+      CutBackToLastLine();
       return false;
     }
     done += static_cast<size_t>(n);
+  }
+  const size_t lastLineFeed = bytes.rfind('\n');
+  const off_t end = lseek(printerHandle, 0, SEEK_CUR);
+  if (lastLineFeed != std::string_view::npos && end >= 0) {
+    lineEnd = end - static_cast<off_t>(bytes.size() - 1 - lastLineFeed);
   }
   return true;
 }

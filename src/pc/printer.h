@@ -7,7 +7,8 @@
  * open file follows its name: when LPT1.PRN in C: is no longer the file
  * open (deleted, moved, replaced), the next line opens it again. The
  * printer reports failure to its caller and keeps no error of its own; the
- * next line tries again.
+ * file is then cut back to its last whole line, and the next line tries
+ * again.
  */
 #pragma once
 
