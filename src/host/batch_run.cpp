@@ -140,9 +140,11 @@ void ReportBox(MessageKind kind, const std::string& text) {
 }
 
 // The exit code of a leave (HostExit), or none when the run ends as usual.
-int RunSystem() {
+int RunSystem(bool extendedMode) {
   try {
-    RunOlvar();
+    Workspace workspace;
+    workspace.ExtendedMode = extendedMode;
+    RunOlvar(workspace);
   } catch (const ScriptEnded&) {
     Facts.ranOutElsewhere = OpenMenu() != MainMenu;
   } catch (const ScriptFault&) {
@@ -178,7 +180,7 @@ int RunBatch(const RunOptions& options) {
   }
   int code = 0;
   try {
-    code = RunSystem();
+    code = RunSystem(options.extended);
   } catch (const std::bad_alloc&) {
     BatchOutFlushAll();
     std::fprintf(stderr, "Runtime error 203\n");

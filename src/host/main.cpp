@@ -94,7 +94,9 @@ int main(int argc, char** argv) {
   }
   int code = 0;
   try {
-    code = RunOlvar();
+    Workspace workspace;
+    workspace.ExtendedMode = options.extended;
+    code = RunOlvar(workspace);
   } catch (const ScriptFault&) {
     code = 2;
   } catch (const std::bad_alloc&) {

@@ -16,8 +16,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <vector>
 
+#include "host/command_line.h"
 #include "host/script_messages.h"
 #include "host/script_notation.h"
 
@@ -28,7 +30,7 @@ constexpr size_t kBlockSize = 64 * 1024;
 constexpr size_t kLongestHeader = 4096;
 constexpr size_t kHeldInputs = 65536;
 
-enum class Got { Input, LineEnd, End, Bad, Unreadable };
+enum class Got { Input, LineEnd, End, Bad, Unreadable, OtherMode };
 
 int Fd = -1;
 struct stat Identity {};
@@ -40,6 +42,7 @@ size_t BlockEnd = 0;
 ScriptParser Parser;
 std::string FirstLine;
 bool FirstLineRead = false;
+std::string OtherModeText;  // set when the header names the other mode
 int ReadError = 0;
 std::vector<InputEvent> Held;
 size_t NextHeld = 0;
@@ -55,8 +58,29 @@ std::string Unreadable() {
   return "olvar: " + Name + ": cannot read: " + std::strerror(ReadError);
 }
 
+bool NamesExtendedMode(const std::string& line) {
+  std::istringstream options(HeaderOptions(line));
+  std::string option;
+  while (options >> option) {
+    if (option == ExtendedOption) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A script recorded with other options is warned about; one recorded in the
+// other mode (with or without -x) is refused, since its keys would run other
+// commands.
 void WarnOnOtherOptions(const std::string& firstLine) {
   if (firstLine.rfind(kHeaderStart, 0) != 0 || HeaderOptions(firstLine) == HeaderOptions(Header)) {
+    return;
+  }
+  bool recordedExtended = NamesExtendedMode(firstLine);
+  if (recordedExtended != NamesExtendedMode(Header)) {
+    OtherModeText = "olvar: " + Name + " was recorded " +
+                    (recordedExtended ? "with " : "without ") + ExtendedOption +
+                    ": its keys would run other commands";
     return;
   }
   std::string then = HeaderOptions(firstLine);
@@ -107,10 +131,16 @@ Got NextInput(InputEvent& event, ScriptError& error) {
         return Got::Unreadable;
       }
       NoteFirstLine(0, true);
+      if (!OtherModeText.empty()) {
+        return Got::OtherMode;
+      }
       return Parser.Finish(error) ? Got::End : Got::Bad;
     }
     char byte = Block[BlockAt++];
     NoteFirstLine(byte, false);
+    if (!OtherModeText.empty()) {
+      return Got::OtherMode;
+    }
     switch (Parser.Take(byte, event, error)) {
       case ScriptParser::Step::Input:
         return Got::Input;
@@ -138,7 +168,9 @@ bool CheckWholeFile() {
     got = Got::Unreadable;
   }
   if (got != Got::End) {
-    SayMessage(got == Got::Bad ? Described(error) : Unreadable());
+    SayMessage(got == Got::Bad         ? Described(error)
+               : got == Got::OtherMode ? OtherModeText
+                                       : Unreadable());
     return false;
   }
   Parser = ScriptParser();
@@ -187,6 +219,10 @@ Got HoldLine() {
         BeforeReport();
         SayMessage(Unreadable());
         return Got::Unreadable;
+      case Got::OtherMode:
+        BeforeReport();
+        SayMessage(OtherModeText);
+        return Got::Bad;
     }
   }
 }
@@ -222,6 +258,7 @@ bool OpenScript(const std::string& path, const std::string& header) {
   Parser = ScriptParser();
   FirstLine.clear();
   FirstLineRead = false;
+  OtherModeText.clear();
   Held.clear();
   NextHeld = 0;
   HeldLine = 0;
