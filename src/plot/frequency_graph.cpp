@@ -191,10 +191,16 @@ void DrawMinorTicks(const PlotArea& area) {
   }
 }
 
+// Centred below its line, or ending at the screen's right edge.
+void WriteAxisLabel(int column, const std::string& text) {
+  int room = GetMaxX() - column;
+  SetTextJustify(TextWidth(text) / 2 > room ? RightText : CenterText, TopText);
+  OutTextXY(TextWidth(text) / 2 > room ? GetMaxX() + 1 : column, kFrequencyLabelRow, text);
+}
+
 void DrawFrequencyGrid(const FrequencyPicture& picture,
                        const Panel& magnitude,
                        const Panel& phase) {
-  SetTextJustify(CenterText, TopText);
   for (const AxisLine& line : AxisLines(picture, phase.area)) {
     int column = ColumnOf(phase.area, line.value);
     SetLineStyle(DottedLn, 0, NormWidth);
@@ -202,7 +208,7 @@ void DrawFrequencyGrid(const FrequencyPicture& picture,
       Line(column, panel->area.top + 1, column, panel->area.bottom - 1);
     }
     if (line.labelled) {
-      OutTextXY(column, kFrequencyLabelRow, AxisLabel(picture.path, line.value));
+      WriteAxisLabel(column, AxisLabel(picture.path, line.value));
     }
   }
   if (picture.path == FrequencyPath::SPlane) {
