@@ -40,6 +40,7 @@ constexpr int kMaxGridSteps = 5;
 constexpr int kMinorTick = 4;
 constexpr int kMarkSize = 3;
 constexpr int kMaxHalfPowerTexts = 6;
+constexpr int kMaxDecadeLabels = 12;
 
 std::string Compact(long double value) {
   char text[32];
@@ -149,11 +150,26 @@ void DrawValueGrid(const Panel& panel) {
 }
 
 // The frequency lines of the axis: each decade of w (minor ticks at 2..9
-// times it), or each tenth of pi.
+// times it), or each tenth of pi. A range that holds fewer than two decades
+// gets labelled lines at 2..9 times a decade too, or else at its two ends.
 struct AxisLine {
   long double value;  // on the axis
   bool labelled;
 };
+
+// m * 10^decade on the log axis, for the decades that reach into the area.
+template <typename Visit>
+void ForEachMinorValue(const PlotArea& area, Visit visit) {
+  int last = static_cast<int>(std::floor(area.maxX));
+  for (int decade = static_cast<int>(std::floor(area.minX)); decade <= last; ++decade) {
+    for (int m = 2; m <= 9; ++m) {
+      long double value = decade + std::log10(static_cast<long double>(m));
+      if (value > area.minX && value < area.maxX) {
+        visit(value);
+      }
+    }
+  }
+}
 
 std::vector<AxisLine> AxisLines(const FrequencyPicture& picture, const PlotArea& area) {
   std::vector<AxisLine> lines;
@@ -163,10 +179,17 @@ std::vector<AxisLine> AxisLines(const FrequencyPicture& picture, const PlotArea&
     }
     return lines;
   }
-  long double first = std::ceil(area.minX - 1e-12L), last = std::floor(area.maxX + 1e-12L);
-  int every = last - first > 12 ? 2 : 1;
-  for (long double decade = first; decade <= last; ++decade) {
-    lines.push_back({decade, std::fmod(decade - first, every) == 0});
+  int first = static_cast<int>(std::ceil(area.minX - 1e-12L));
+  int last = static_cast<int>(std::floor(area.maxX + 1e-12L));
+  int every = std::max(1, (last - first + kMaxDecadeLabels - 1) / kMaxDecadeLabels);
+  for (int decade = first; decade <= last; ++decade) {
+    lines.push_back({static_cast<long double>(decade), (decade - first) % every == 0});
+  }
+  if (lines.size() < 2) {
+    ForEachMinorValue(area, [&](long double value) { lines.push_back({value, true}); });
+  }
+  if (lines.size() < 2) {
+    lines = {{area.minX, true}, {area.maxX, true}};
   }
   return lines;
 }
@@ -179,16 +202,14 @@ std::string AxisLabel(FrequencyPath path, long double value) {
 }
 
 void DrawMinorTicks(const PlotArea& area) {
-  SetLineStyle(SolidLn, 0, NormWidth);
-  for (long double decade = std::floor(area.minX); decade <= area.maxX; ++decade) {
-    for (int m = 2; m <= 9; ++m) {
-      long double value = decade + std::log10(static_cast<long double>(m));
-      if (value > area.minX && value < area.maxX) {
-        int column = ColumnOf(area, value);
-        Line(column, area.bottom - kMinorTick, column, area.bottom);
-      }
-    }
+  if (area.rangeX > kMaxDecadeLabels) {
+    return;
   }
+  SetLineStyle(SolidLn, 0, NormWidth);
+  ForEachMinorValue(area, [&](long double value) {
+    int column = ColumnOf(area, value);
+    Line(column, area.bottom - kMinorTick, column, area.bottom);
+  });
 }
 
 // Centred below its line, or ending at the screen's right edge.
