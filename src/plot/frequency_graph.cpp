@@ -97,6 +97,9 @@ Panel PanelFor(const FrequencyPicture& picture, bool phase, int top, int bottom)
       high = std::max(high, y);
     }
   }
+  if (low > high) {  // no sample with a value
+    low = high = 0;
+  }
   if (high - low < 1e-9L * std::max(1.0L, std::fabs(high))) {
     low -= 1;
     high += 1;
@@ -299,7 +302,9 @@ void DrawTexts(const FrequencyPicture& picture) {
   SetTextJustify(LeftText, TopText);
   OutTextXY(kLeft, kTitleRow, "MAGNITUDE (DB) OF " + picture.name);
   OutTextXY(kLeft, kPhaseTitleRow, "PHASE (DEGREES)");
-  OutTextXY(kLeft, kCaptionRow, picture.note);
+  if (!picture.note.empty()) {
+    OutTextXY(kLeft, kCaptionRow, picture.note);
+  }
   SetTextJustify(RightText, TopText);
   OutTextXY(kRight, kCaptionRow,
             picture.path == FrequencyPath::SPlane ? "OMEGA (RAD/S)" : "THETA / PI");
