@@ -2,12 +2,15 @@
 // degree 11 and 100 (real coefficients from a fixed seed): planned over the
 // automatic range (the root finder, at a limit of the degree, then the
 // samples and the half-power points), over a range given (the samples and
-// the half-power points alone), and drawn on the graphics screen.
+// the half-power points, and the roots for the marks), the samples and the
+// half-power points alone, and the drawing on the graphics screen.
 #include <benchmark/benchmark.h>
 
 #include <random>
 
+#include "engine/frequency_response.h"
 #include "engine/polynomial.h"
+#include "host/script_host.h"
 #include "pc/graphics.h"
 #include "plot/frequency_graph.h"
 #include "plot/frequency_plot.h"
@@ -57,9 +60,20 @@ BENCHMARK_CAPTURE(BM_PlanResponse, given_range, false)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond);
 
+void BM_SampleResponse(benchmark::State& state) {
+  Polynomial c = RandomPolynomial(static_cast<int>(state.range(0)));
+  TransferFunction h{&c, nullptr};
+  for (auto _ : state) {
+    std::vector<ResponseValue> samples = SampleResponse(h, FrequencyPath::SPlane, 0.01L, 100);
+    benchmark::DoNotOptimize(HalfPowerPoints(h, FrequencyPath::SPlane, samples));
+  }
+}
+BENCHMARK(BM_SampleResponse)->ArgName("degree")->Arg(11)->Arg(100)->Unit(benchmark::kMillisecond);
+
 void BM_DrawResponse(benchmark::State& state) {
   Polynomial c = RandomPolynomial(static_cast<int>(state.range(0)));
   FrequencyPicture picture = PlanFrequencyPicture(RequestFor(c, false));
+  ScriptReset();
   int driver = Detect, mode = 0;
   InitGraph(driver, mode, "");
   for (auto _ : state) {

@@ -27,13 +27,29 @@ struct PolyValue {
   bool vanishes;
 };
 
+// r^n by squaring, for any integer n (r > 0).
+long double IntegerPower(long double r, int n) {
+  long double base = n < 0 ? 1 / r : r, power = 1;
+  for (unsigned m = n < 0 ? -static_cast<unsigned>(n) : n; m != 0; m >>= 1) {
+    power = (m & 1) != 0 ? power * base : power;
+    base *= base;
+  }
+  return power;
+}
+
+// The sum of |c_k| r^k over p's terms, by Horner's rule from the highest order down.
+long double MagnitudeSum(const Polynomial& p, long double r) {
+  long double sum = ComplexAbs(p.last->coef);
+  for (const Term* t = p.last->prev; t != nullptr; t = t->prev) {
+    sum = sum * IntegerPower(r, t->next->order - t->order) + ComplexAbs(t->coef);
+  }
+  return sum * IntegerPower(r, p.first->order);
+}
+
 PolyValue ValueAt(const Polynomial& p, Complex z) {
   Complex value{0, 0};
   PolyEvaluate(value, p, z);
-  long double radius = ComplexAbs(z), scale = 0;
-  for (const Term* t = p.first; t != nullptr; t = t->next) {
-    scale += ComplexAbs(t->coef) * std::pow(radius, static_cast<long double>(t->order));
-  }
+  long double scale = MagnitudeSum(p, ComplexAbs(z));
   return {value, !(ComplexAbs(value) >= PoleOnPathShare * scale) || scale == 0};
 }
 
