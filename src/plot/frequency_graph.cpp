@@ -41,6 +41,7 @@ constexpr int kMinorTick = 4;
 constexpr int kMarkSize = 3;
 constexpr int kMaxHalfPowerTexts = 6;
 constexpr int kMaxDecadeLabels = 12;
+constexpr long double kFlatSpan = 1e-6L;  // dB or degrees
 
 std::string Compact(long double value) {
   char text[32];
@@ -100,7 +101,7 @@ Panel PanelFor(const FrequencyPicture& picture, bool phase, int top, int bottom)
   if (low > high) {  // no sample with a value
     low = high = 0;
   }
-  if (high - low < 1e-9L * std::max(1.0L, std::fabs(high))) {
+  if (high - low < kFlatSpan) {  // drawn as flat, in the middle of +-1
     low -= 1;
     high += 1;
   }
