@@ -301,7 +301,7 @@ void DrawHalfPowerPoints(const FrequencyPicture& picture, const Panel& magnitude
 
 void DrawTexts(const FrequencyPicture& picture) {
   SetTextJustify(LeftText, TopText);
-  OutTextXY(kLeft, kTitleRow, "MAGNITUDE (DB) OF " + picture.name);
+  OutTextXY(kLeft, kTitleRow, std::string("MAGNITUDE (DB) OF ") + picture.name);
   OutTextXY(kLeft, kPhaseTitleRow, "PHASE (DEGREES)");
   if (!picture.note.empty()) {
     OutTextXY(kLeft, kCaptionRow, picture.note);

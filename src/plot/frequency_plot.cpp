@@ -7,7 +7,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/stop_check.h"
 #include "pc/console.h"
 #include "plot/frequency_graph.h"
 #include "present/display.h"
@@ -162,9 +161,8 @@ void PlotFrequencyResponse(OutputSettings& output, const FrequencyRequest& reque
   }
   DrawFrequencyGraph(output, picture);
   WriteTextLines(picture);
-  for (const ResponseValue& sample : picture.samples) {
-    if (output.PrintingOn) {
-      PrintLine(output, ResponseTableLine(picture.path, sample));
-    }
+  // A failed line switches printing off, and the lines after it stay unprinted.
+  for (size_t k = 0; k < picture.samples.size() && output.PrintingOn; ++k) {
+    PrintLine(output, ResponseTableLine(picture.path, picture.samples[k]));
   }
 }

@@ -23,7 +23,7 @@ inline constexpr long double DefaultHighFrequency = 100;
 
 struct FrequencyRequest {
   TransferFunction h;
-  std::string name;  // how H is named on the picture: "C", "A/B"
+  const char* name = "C";  // how H is named on the picture: "C", "A/B"
   FrequencyPath path = FrequencyPath::SPlane;
   bool automatic = true;  // s-plane: the range from the roots
   long double low = 0, high = 0;
@@ -33,7 +33,7 @@ struct FrequencyRequest {
 // A response ready to draw. Frequencies are w on the s-plane and theta in
 // radians on the z-plane.
 struct FrequencyPicture {
-  std::string name;
+  const char* name = "C";
   FrequencyPath path = FrequencyPath::SPlane;
   long double low = 0, high = 0;
   std::vector<ResponseValue> samples;
