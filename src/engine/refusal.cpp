@@ -24,6 +24,14 @@ const char* RefusalText(Refusal refusal) {
       return "Root Tolerance <= 0";
     case Refusal::RootIterationsNegative:
       return "Maximum Iterations < 0";
+    case Refusal::NegativePowerAtZero:
+      return "Can not Evaluate Polynomial with negative powers at z = 0.";
+    case Refusal::ZeroDivisorB:
+      return "Can not Divide by B = 0.";
+    case Refusal::SubstituteNegativePower:
+      return "Can not Substitute into Polynomial with negative powers in it.";
+    case Refusal::SubstituteZeroScale:
+      return "Can not Substitute with a = 0.";
   }
   return "";
 }

@@ -19,6 +19,10 @@ enum class Refusal {
   RootIterationsExceeded,
   RootToleranceNotPositive,
   RootIterationsNegative,
+  NegativePowerAtZero,      // a negative order evaluated at 0
+  ZeroDivisorB,             // quotient and remainder, partial fractions: B = 0
+  SubstituteNegativePower,  // C(a x + b) of negative orders
+  SubstituteZeroScale,      // C(a x + b) with a = 0
 };
 
 // The message box text; empty for None and Stopped.

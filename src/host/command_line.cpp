@@ -61,7 +61,10 @@ constexpr char kHelp[] =
     "  F3, F4           delete all stored polynomials, root sets\n"
     "  F5, F6           save C, RootC to a file\n"
     "  F7, F8           read C, RootC from a file\n"
-    "  F2               with -x: the menu More Functions\n"
+    "  F2               with -x: the menu More Functions: E evaluate C at z,\n"
+    "                   Q quotient and remainder, S substitute C(a*x + b),\n"
+    "                   P partial fractions, C check roots, U undo, D redo,\n"
+    "                   L and R look at C and RootC in full precision\n"
     "  Alt-X            exit\n"
     "While a long computation runs:\n"
     "  Ctrl-C           stop it (\"Operation Interrupted\"; the registers stay)\n"
@@ -70,6 +73,11 @@ constexpr char kHelp[] =
     "On a terminal of 24 rows, Shift-Up and Shift-Down move the view a row.\n"
     "In number fields the exponent comes after a point (1.e-12); a zero\n"
     "coefficient or root ends an entry.\n"
+    "\n"
+    "With -x, for example: <F2>q m x 1<Enter> <Enter> 3<Enter> 1<Enter> <Enter>\n"
+    "0<Enter> <Enter> <Enter> m x 1<Enter> <Enter> 1<Enter> -2<Enter> <Enter>\n"
+    "0<Enter> <Enter> <Enter> <Esc> divides x^3 + 1 by x - 2 (C := x^2 + 2x + 4,\n"
+    "R = 9, not stored); EXTENDED MODE in olvar(1) has every item.\n"
     "\n"
     "See olvar(1) for the dialogs, how numbers are typed, files and terminals.\n";
 

@@ -13,6 +13,7 @@
 #include "shell/colours.h"
 #include "shell/command_table.h"
 #include "shell/extended_menu.h"
+#include "shell/history_commands.h"
 #include "tui/menu.h"
 #include "tui/message.h"
 #include "tui/screen.h"
@@ -37,6 +38,14 @@ void PrepareLoop() {
   BuildMainMenu();
 }
 
+void RunChoice(Workspace& workspace, uint8_t choice, char key, uint8_t scanCode) {
+  if (choice >= 1) {
+    RunMenuItem(workspace, choice);
+  } else if (key == 0) {
+    RunHotKey(workspace, scanCode);
+  }
+}
+
 void RunOnePass(Workspace& workspace) {
   if (Screen.IsColour) {
     ShowPage(0);
@@ -53,10 +62,12 @@ void RunOnePass(Workspace& workspace) {
   MoveCursor(column, row);
   workspace.C.letter = ResultLetter;
   ClearStop();
-  if (Choice >= 1) {
-    RunMenuItem(workspace, Choice);
-  } else if (Key == 0) {
-    RunHotKey(workspace, Scan);
+  if (workspace.ExtendedMode) {
+    RegisterSnapshot before = TakeSnapshot(workspace);
+    RunChoice(workspace, Choice, Key, Scan);
+    RecordCommand(workspace, std::move(before));
+  } else {
+    RunChoice(workspace, Choice, Key, Scan);
   }
   if (OperationStopped()) {
     ClearStop();

@@ -1,5 +1,8 @@
 /*
- * The extended mode's division commands: quotient and remainder, partial fractions.
+ * The extended mode's division commands on A and B, chosen with the source
+ * menus as Divide does: quotient and remainder (C := Q, R offered to a
+ * memory) and the partial fractions of A / B (a listing; no register
+ * changes but A and B).
  */
 #pragma once
 

@@ -1,5 +1,6 @@
 /*
- * The extended mode's commands at points: C at a point, C(a*x + b) and the check of RootC against
+ * The extended mode's commands at points: the value and slope of C at a
+ * point z, the substitution C := C(a*x + b), and the check of RootC against
  * C.
  */
 #pragma once

@@ -1,5 +1,6 @@
 /*
- * The full-precision views of C and RootC.
+ * The full-precision views of C and RootC: every term or root with 21
+ * significant digits, a page at a time (present/paged_listing.h).
  */
 #pragma once
 

@@ -20,6 +20,7 @@
  * settings (PrintingOn, BeepOn) are the workspace's own, handed to the lower
  * layers that read them. ExtendedMode is the run's -x: F2 opens the menu
  * More Functions; it is set before the run starts and never changes.
+ * History holds the extended mode's Undo and Redo levels.
  */
 #pragma once
 
@@ -30,6 +31,7 @@
 #include "engine/polynomial.h"
 #include "engine/root_set.h"
 #include "pc/dos_file.h"
+#include "shell/register_history.h"
 #include "tui/output_settings.h"
 
 inline constexpr int MemoryCount = 9;
@@ -57,4 +59,5 @@ struct Workspace : OutputSettings {
   DosFile DataFile;
   bool ExitRequested = false;
   bool ExtendedMode = false;
+  RegisterHistory History;  // Undo and Redo, in the extended mode
 };
