@@ -1,6 +1,7 @@
 // Printing a graph as a picture: the time PrintGraphicsScreen takes for one
 // PLOTnnnn.PNG (encoding, writing beside the name, fsync, rename) and its
-// size in bytes, for each plot kind; the encoding alone for comparison.
+// size in bytes, for each plot kind; the encoding alone for comparison, and
+// for the frequency response of the Butterworth low-pass.
 // Drive C: is a fresh directory below $TMPDIR (else /tmp).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -12,8 +13,11 @@
 #include "engine/polynomial.h"
 #include "host/script_host.h"
 #include "pc/dos_file.h"
+#include "pc/graphics.h"
 #include "pc/graphics_printer.h"
 #include "pc/png_writer.h"
+#include "plot/frequency_graph.h"
+#include "plot/frequency_plot.h"
 #include "plot/sampling.h"
 
 namespace {
@@ -105,5 +109,34 @@ BENCHMARK(BM_EncodePicture)
     ->Arg(PhasePlot)
     ->Arg(ZPlanePlot)
     ->Unit(benchmark::kMillisecond);
+
+// The Butterworth low-pass 1 / B(s) over its automatic range, drawn on the
+// framebuffer without waiting for a key.
+void DrawButterworthResponse() {
+  Polynomial one, b;
+  PolyInit(one);
+  PolyInit(b);
+  PolyAddTerm(one, {1, 0}, 0);
+  for (auto [c, k] : {std::pair{1.0L, 0}, {2.6131259L, 1}, {3.4142136L, 2}, {2.6131259L, 3}}) {
+    PolyAddTerm(b, {c, 0}, static_cast<int16_t>(k));
+  }
+  PolyAddTerm(b, {1, 0}, 4);
+  ScriptReset();
+  int driver = Detect, mode = 0;
+  InitGraph(driver, mode, "");
+  FrequencyRequest request;
+  request.h = {&one, &b};
+  DrawFrequencyScreen(PlanFrequencyPicture(request));
+}
+
+void BM_EncodeFrequencyPicture(benchmark::State& state) {
+  DrawButterworthResponse();
+  std::string bytes;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(EncodeGraphicsPng(bytes));
+  }
+  state.counters["png_bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_EncodeFrequencyPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace

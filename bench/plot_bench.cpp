@@ -5,11 +5,14 @@
 // as a Z-plane plot from -2 to 2 with fixed labels. Measured: the time from
 // the last Enter of the plot dialog until the picture's last byte arrived,
 // the bytes written for it, and the cells it covers (symbols: the cells
-// written, symbols and texts; pixels: the picture's columns x rows).
+// written, symbols and texts; pixels: the picture's columns x rows). The
+// same for the extended mode's frequency response of the Butterworth
+// low-pass (-x, F2, Frequency Response) at 80 x 25 and 80 x 24.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "plot_session.h"
 #include "pty_terminal.h"
@@ -49,11 +52,13 @@ int CellsOf(Kind kind, const std::string& picture, PtySize size) {
   return screen.CellsWritten();
 }
 
-PlotRun PlotOnce(Kind kind, PtySize size) {
+PlotRun PlotOnce(Kind kind, PtySize size, bool frequencyResponse = false) {
   PtyTerminal terminal(size, AnswersFor(kind));
-  terminal.Run(OLVAR_PROGRAM, "xterm-256color");
+  terminal.Run(OLVAR_PROGRAM, "xterm-256color", {},
+               frequencyResponse ? std::vector<std::string>{"-x"} : std::vector<std::string>{});
   terminal.WaitQuiet(300);
-  PlotStart start = TypePlotOfXSquaredMinusOne(terminal);
+  PlotStart start =
+      frequencyResponse ? TypeButterworthResponse(terminal) : TypePlotOfXSquaredMinusOne(terminal);
   terminal.WaitQuiet(250);
   std::string output = terminal.Output();
   PlotRun run;
@@ -69,11 +74,11 @@ PlotRun PlotOnce(Kind kind, PtySize size) {
   return run;
 }
 
-void BM_Plot(benchmark::State& state, Kind kind, int columns, int rows) {
+void BM_Plot(benchmark::State& state, Kind kind, int columns, int rows, bool frequency = false) {
   PtySize size{columns, rows, 8, 16};
   PlotRun run;
   for (auto _ : state) {
-    run = PlotOnce(kind, size);
+    run = PlotOnce(kind, size, frequency);
     state.SetIterationTime(run.seconds);
   }
   state.counters["bytes"] = static_cast<double>(run.bytes);
@@ -113,6 +118,31 @@ BENCHMARK_CAPTURE(BM_Plot, kitty_80x24, Kind::Kitty, 80, 24)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Plot, kitty_200x60, Kind::Kitty, 200, 60)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(BM_Plot, frequency_symbols_80x25, Kind::Symbols, 80, 25, true)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Plot, frequency_symbols_80x24, Kind::Symbols, 80, 24, true)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Plot, frequency_sixels_80x25, Kind::Sixels, 80, 25, true)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Plot, frequency_sixels_80x24, Kind::Sixels, 80, 24, true)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Plot, frequency_kitty_80x25, Kind::Kitty, 80, 25, true)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Plot, frequency_kitty_80x24, Kind::Kitty, 80, 24, true)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

@@ -48,6 +48,31 @@ for file in walk.txt Olvar.Dat PLOT0001.PNG Roots.Dat out; do
   cmp "$work/walk1/$file" "$work/walk2/$file" || fail "two runs differ in $file"
 done
 
+# The extended mode's Butterworth example: the 500 samples (w, dB, degrees)
+# on standard output against -20 log10 |B(jw)| and -arg B(jw), unwrapped,
+# from w = 0.1 to 10; the -3 dB point at w = 1 on the last page.
+run "$work/butterworth" 0 -x --batch -s "$examples/butterworth.keys" --screen
+[ -s "$work/butterworth/PLOT0001.PNG" ] || fail "butterworth: no PLOT0001.PNG"
+awk '
+  /^ *[-0-9.E+]+ +[-0-9.E+]+ +[-0-9.E+]+$/ {
+    w = $1 + 0; re = 1 - 3.4142136 * w ^ 2 + w ^ 4; im = 2.6131259 * w - 2.6131259 * w ^ 3
+    db = -10 * log(re ^ 2 + im ^ 2) / log(10); deg = -atan2(im, re) * 45 / atan2(1, 1)
+    while (deg - previous > 180) deg -= 360
+    while (deg - previous < -180) deg += 360
+    previous = deg; n++
+    if (n == 1) first = w
+    last = w
+    e = $2 - db; if (e < 0) e = -e; if (e > worst) worst = e
+    e = $3 - deg; if (e < 0) e = -e; if (e > worst) worst = e
+  }
+  /^-3 dB at w = / { half = $6 + 0 }
+  END {
+    if (n != 500 || first != 0.1 || last != 10 || worst > 1e-9 || half < 0.999999 || half > 1.000001) {
+      printf "%d samples from %g to %g, largest difference %g, -3 dB at %.9f\n", n, first, last, worst, half
+      exit 1
+    }
+  }' "$work/butterworth/out" || fail "butterworth: the table or the -3 dB point differs"
+
 # Exit codes. 0: Exit, keys after it ignored; the keys run out at the main menu.
 printf 'x e m x' | run "$work/exit" 0 --batch
 printf '<A-p><A-p>\n' | run "$work/menu" 0 --batch

@@ -20,6 +20,8 @@
 #include "pc/graphics.h"
 #include "pc/graphics_draw.h"
 #include "pc/graphics_text.h"
+#include "plot/frequency_graph.h"
+#include "plot/frequency_plot.h"
 #include "pty_terminal.h"
 #include "terminal_output.h"
 
@@ -240,6 +242,43 @@ TEST_F(HostPictures, EveryPictureFitsTheRowsOfAn80x24Terminal) {
   }
   EXPECT_EQ(lowest, 24);
   EXPECT_EQ(symbols.find("enlarge"), std::string::npos);
+}
+
+// The frequency response of the Butterworth low-pass at 80 x 24 and 80 x 25:
+// in symbols every text of the picture keeps a place as terminal text;
+// kitty pictures and sixels fit above the last row.
+TEST_F(HostPictures, AFrequencyResponseKeepsEveryTextOnBothTerminalHeights) {
+  Polynomial one, b;
+  PolyInit(one);
+  PolyInit(b);
+  for (auto [c, k] : {std::pair{1.0L, 4}, {2.6131259L, 3}, {3.4142136L, 2}, {2.6131259L, 1}}) {
+    PolyAddTerm(b, {c, 0}, static_cast<int16_t>(k));
+  }
+  PolyAddTerm(b, {1, 0}, 0);
+  PolyAddTerm(one, {1, 0}, 0);
+  FrequencyRequest request;
+  request.h = {&one, &b};
+  request.name = "A/B";
+  DrawFrequencyScreen(PlanFrequencyPicture(request));
+  for (int rows : {24, 25}) {
+    const PtySize size{80, rows, 10, 20};
+    ScreenModel screen(80, rows);
+    screen.Feed(Shown("xterm-256color", size));
+    std::string page;
+    for (int row = 0; row < rows; ++row) {
+      page += screen.Row(row) + "\n";
+    }
+    for (const GraphicsText& text : GraphicsTexts) {
+      std::string shown = text.text.substr(text.text.find_first_not_of(' '));
+      EXPECT_NE(page.find(shown), std::string::npos) << rows << " rows: " << shown << "\n" << page;
+    }
+    KittyPicture kitty = DecodeKitty(Shown("xterm-kitty", size));
+    ASSERT_TRUE(kitty.found);
+    EXPECT_EQ(kitty.rows, rows - 1);
+    int width = 0, height = 0;
+    ASSERT_TRUE(SixelSize(Shown("mlterm", size), 0, width, height));
+    EXPECT_LE(height, (rows - 1) * 20);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 /*
- * Stroke data of the small font: the digits, the signs, the point and the
- * exponent letter (see stroke_font.h for the encoding).
+ * Stroke data of the small font: the digits, the signs, the point, the
+ * capital letters, brackets, slash, equals and colon (see stroke_font.h for
+ * the encoding).
  */
 #include "pc/stroke_font.h"
 
@@ -34,6 +35,66 @@ const char* StrokeGlyph(unsigned char c) {
       return "0323";
     case 'E':
       return "30000636 0323";
+    case '(':
+      return "20111526";
+    case ')':
+      return "10212516";
+    case '/':
+      return "3006";
+    case ':':
+      return "12 15";
+    case '=':
+      return "0232 0434";
+    case 'A':
+      return "060110203136 0333";
+    case 'B':
+      return "06002031322303 2334352606";
+    case 'C':
+      return "3120100105162635";
+    case 'D':
+      return "00203135260600";
+    case 'F':
+      return "300006 0323";
+    case 'G':
+      return "31201001051626353323";
+    case 'H':
+      return "0006 3036 0333";
+    case 'I':
+      return "0020 1016 0626";
+    case 'J':
+      return "3035261605";
+    case 'K':
+      return "0006 3003 1236";
+    case 'L':
+      return "000636";
+    case 'M':
+      return "0600133036";
+    case 'N':
+      return "06003630";
+    case 'O':
+      return "102031352616050110";
+    case 'P':
+      return "06002031322303";
+    case 'Q':
+      return "102031352616050110 2436";
+    case 'R':
+      return "06002031322303 2336";
+    case 'S':
+      return "312010010213233435261605";
+    case 'T':
+      return "0030 1016";
+    case 'U':
+      return "000516263530";
+    case 'V':
+      return "00162630";
+    case 'W':
+      return "0006133630";
+    case 'X':
+      return "0036 3006";
+    case 'Y':
+      return "0013 3013 1316";
+    case 'Z':
+      return "00300636";
     default:
       return "";
   }

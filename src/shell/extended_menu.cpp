@@ -7,6 +7,7 @@
 #include "shell/colours.h"
 #include "shell/division_commands.h"
 #include "shell/evaluation_commands.h"
+#include "shell/frequency_command.h"
 #include "shell/history_commands.h"
 #include "shell/precise_view_commands.h"
 #include "tui/menu.h"
@@ -24,6 +25,7 @@ constexpr MenuCommand kItems[] = {
     {"Redo", "  d", "D", RedoCommand},
     {"Look at C (Full Precision)", "L", "L", LookAtFullPrecisionCommand},
     {"Look at Roots (Full Precision)", "        R", "R", LookAtRootsFullPrecisionCommand},
+    {"Frequency Response", "F", "F", FrequencyResponseCommand},
 };
 
 }  // namespace
