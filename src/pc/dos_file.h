@@ -102,5 +102,8 @@ long double DosReadReal(DosFile& file);
 int32_t DosReadInteger(DosFile& file);
 // Skips past the end of the current line (CR LF, LF or CR).
 void DosSkipLine(DosFile& file);
+// The rest of the current line, without its end (CR LF, LF or CR), and
+// past it; false, with an empty line, at Ctrl-Z or the physical end.
+bool DosReadLine(DosFile& file, std::string& line);
 // True at Ctrl-Z or the physical end.
 bool DosEof(DosFile& file);
