@@ -72,9 +72,11 @@ std::string LastPage() {
   return page == "\n" ? "" : page;
 }
 
-int RunSystem() {
+int RunSystem(bool extendedMode) {
   try {
-    RunOlvar();
+    Workspace workspace;
+    workspace.ExtendedMode = extendedMode;
+    RunOlvar(workspace);
     return 0;
   } catch (const ScriptEnded&) {
     return OpenMenu() == MainMenu ? 0 : kRanOutElsewhere;
@@ -104,7 +106,7 @@ int RunBatch(const RunOptions& options) {
   }
   int code = 0;
   try {
-    code = RunSystem();
+    code = RunSystem(options.extended);
   } catch (const std::bad_alloc&) {
     std::fflush(stdout);
     std::fprintf(stderr, "Runtime error 203\n");

@@ -16,7 +16,7 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: olvar [-s FILE | --keys FILE] [-w FILE | --record FILE]\n"
-    "             [--batch [--screen]] [-d N | --max-degree N]\n"
+    "             [--batch [--screen]] [-d N | --max-degree N] [-x | --extended]\n"
     "       olvar [-h | --help] [-V | --version]\n";
 
 constexpr char kHelp[] =
@@ -38,6 +38,11 @@ constexpr char kHelp[] =
     "  -d, --max-degree N find, enter, save and read roots up to degree N (12 to\n"
     "                     1000) instead of 11; results above degree 11 go beyond\n"
     "                     the original program\n"
+    "  -x, --extended     the extended mode: F2 opens the menu More Functions\n"
+    "                     (evaluate, quotient and remainder, substitution, partial\n"
+    "                     fractions, root check, undo, full precision); see\n"
+    "                     EXTENDED MODE in olvar(1). Scripts recorded with it play\n"
+    "                     only with it, and the reverse\n"
     "  -h, --help         show this help and exit\n"
     "  -V, --version      show the version and exit\n"
     "Keys in scripts: characters as typed, named keys in brackets (<Enter> <Esc>\n"
@@ -56,6 +61,7 @@ constexpr char kHelp[] =
     "  F3, F4           delete all stored polynomials, root sets\n"
     "  F5, F6           save C, RootC to a file\n"
     "  F7, F8           read C, RootC from a file\n"
+    "  F2               with -x: the menu More Functions\n"
     "  Alt-X            exit\n"
     "While a long computation runs:\n"
     "  Ctrl-C           stop it (\"Operation Interrupted\"; the registers stay)\n"
@@ -78,6 +84,7 @@ constexpr option kOptions[] = {
     {"record", required_argument, nullptr, 'w'},
     {"batch", no_argument, nullptr, kBatchOption},
     {"screen", no_argument, nullptr, kScreenOption},
+    {"extended", no_argument, nullptr, 'x'},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -130,7 +137,7 @@ std::string RecordHeader(const RunOptions& options) {
 std::optional<int> AnswerCommandLine(int argc, char** argv, RunOptions& options) {
   int choice;
   bool maxDegreeGiven = false;
-  while ((choice = getopt_long(argc, argv, "hVd:s:w:", kOptions, nullptr)) != -1) {
+  while ((choice = getopt_long(argc, argv, "hVd:s:w:x", kOptions, nullptr)) != -1) {
     switch (choice) {
       case 's':
         options.keysFile = optarg;
@@ -143,6 +150,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, RunOptions& options)
         break;
       case kScreenOption:
         options.screen = true;
+        break;
+      case 'x':
+        options.extended = true;
         break;
       case 'h':
         std::fputs(kUsage, stdout);
@@ -167,6 +177,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, RunOptions& options)
   }
   if (maxDegreeGiven) {  // the last value given counts, and is named once
     options.resultOptions.push_back("--max-degree " + std::to_string(MaxDegree()));
+  }
+  if (options.extended) {
+    options.resultOptions.push_back(ExtendedOption);
   }
   return CheckCombination(options);
 }

@@ -58,7 +58,9 @@ int main(int argc, char** argv) {
   }
   int code = 0;
   try {
-    code = RunOlvar();
+    Workspace workspace;
+    workspace.ExtendedMode = options.extended;
+    code = RunOlvar(workspace);
   } catch (const std::bad_alloc&) {
     TtyRestore();
     std::fprintf(stderr, "Runtime error 203\n");

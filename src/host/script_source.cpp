@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <vector>
 
+#include "host/command_line.h"
 #include "host/script_notation.h"
 
 namespace {
@@ -44,15 +46,34 @@ bool ReadLine(std::string& line) {
   return true;
 }
 
-void WarnOnOtherOptions(const std::string& firstLine, const std::string& header) {
+bool NamesExtendedMode(const std::string& line) {
+  std::istringstream options(HeaderOptions(line));
+  std::string option;
+  while (options >> option) {
+    if (option == ExtendedOption) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// False, said on stderr, when the script was recorded in the other mode.
+bool CheckOptions(const std::string& firstLine, const std::string& header) {
   if (firstLine.rfind(kHeaderStart, 0) != 0 || HeaderOptions(firstLine) == HeaderOptions(header)) {
-    return;
+    return true;
+  }
+  bool recordedExtended = NamesExtendedMode(firstLine);
+  if (recordedExtended != NamesExtendedMode(header)) {
+    std::fprintf(stderr, "olvar: %s was recorded %s %s: its keys would run other commands\n",
+                 Name.c_str(), recordedExtended ? "with" : "without", ExtendedOption);
+    return false;
   }
   std::string then = HeaderOptions(firstLine);
   std::string now = HeaderOptions(header);
   std::fprintf(stderr, "olvar: warning: %s was recorded with %s%s, this run has %s%s\n",
                Name.c_str(), then.empty() ? "no options" : "options ", then.c_str(),
                now.empty() ? "no options" : "options ", now.c_str());
+  return true;
 }
 
 // The whole file parsed, then read again from its start.
@@ -61,8 +82,8 @@ bool CheckWholeFile(const std::string& header) {
   std::vector<InputEvent> events;
   ScriptError error;
   while (ReadLine(line)) {
-    if (LineNumber == 1) {
-      WarnOnOtherOptions(line, header);
+    if (LineNumber == 1 && !CheckOptions(line, header)) {
+      return false;
     }
     events.clear();
     if (!ParseScriptLine(line, LineNumber, events, error)) {
@@ -119,8 +140,8 @@ bool NextScriptInput(InputEvent& event) {
     }
     LineInput.clear();
     NextInLine = 0;
-    if (FromStdin && LineNumber == 1) {
-      WarnOnOtherOptions(line, Header);
+    if (FromStdin && LineNumber == 1 && !CheckOptions(line, Header)) {
+      std::exit(2);
     }
     ScriptError error;
     if (!ParseScriptLine(line, LineNumber, LineInput, error)) {

@@ -9,8 +9,10 @@
 #include "shell/command_loop.h"
 
 #include "engine/stop_check.h"
+#include "pc/keyboard.h"
 #include "shell/colours.h"
 #include "shell/command_table.h"
+#include "shell/extended_menu.h"
 #include "tui/menu.h"
 #include "tui/message.h"
 #include "tui/screen.h"
@@ -83,6 +85,10 @@ void RunMenuItem(Workspace& workspace, int choice) {
 }
 
 void RunHotKey(Workspace& workspace, uint8_t scanCode) {
+  if (workspace.ExtendedMode && scanCode == scan::F2) {
+    MoreFunctionsCommand(workspace);
+    return;
+  }
   for (const HotKeyCommand& key : HotKeyCommands()) {
     if (key.scan == scanCode) {
       key.run(workspace);

@@ -18,7 +18,8 @@
  * again appends), DataFile the one file handle of the file commands, open
  * only inside one command. ExitRequested ends the command loop. The output
  * settings (PrintingOn, BeepOn) are the workspace's own, handed to the lower
- * layers that read them.
+ * layers that read them. ExtendedMode is the run's -x: F2 opens the menu
+ * More Functions; it is set before the run starts and never changes.
  */
 #pragma once
 
@@ -55,4 +56,5 @@ struct Workspace : OutputSettings {
   std::string LastSavePath;
   DosFile DataFile;
   bool ExitRequested = false;
+  bool ExtendedMode = false;
 };

@@ -1,0 +1,11 @@
+/*
+ * The extended mode's commands at points: C at a point, C(a*x + b) and the check of RootC against
+ * C.
+ */
+#pragma once
+
+#include "shell/workspace.h"
+
+void EvaluateAtPointCommand(Workspace& workspace);
+void SubstituteCommand(Workspace& workspace);
+void CheckRootsCommand(Workspace& workspace);
