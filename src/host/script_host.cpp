@@ -33,6 +33,7 @@ int BreakPolls = 0;
 bool (*KeyCheck)() = nullptr;
 bool GraphicsUnavailable = false;
 std::string GraphicsUnavailableReason;
+std::string CopiedText;
 
 }  // namespace
 
@@ -53,6 +54,11 @@ void ScriptReset() {
   OnWaitOnly = false;
   GraphicsUnavailable = false;
   GraphicsUnavailableReason.clear();
+  CopiedText.clear();
+}
+
+const std::string& ScriptCopiedText() {
+  return CopiedText;
 }
 
 void ScriptSetGraphicsUnavailable(const std::string& reason) {
@@ -208,6 +214,10 @@ void Exit(int code, const std::string& message) {
   throw ScriptExit{code, message};
 }
 
+void CopyText(const std::string& text) {
+  CopiedText = text;
+}
+
 }  // namespace
 
 void ScriptLinkHost() {
@@ -218,5 +228,6 @@ void ScriptLinkHost() {
                .ringBell = Bell,
                .setTone = Tone,
                .graphicsAvailable = GraphicsAvailable,
+               .copyText = CopyText,
                .leave = Exit});
 }

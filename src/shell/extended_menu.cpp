@@ -9,6 +9,7 @@
 #include "shell/evaluation_commands.h"
 #include "shell/history_commands.h"
 #include "shell/precise_view_commands.h"
+#include "shell/text_commands.h"
 #include "tui/menu.h"
 
 namespace {
@@ -24,6 +25,10 @@ constexpr MenuCommand kItems[] = {
     {"Redo", "  d", "D", RedoCommand},
     {"Look at C (Full Precision)", "L", "L", LookAtFullPrecisionCommand},
     {"Look at Roots (Full Precision)", "        R", "R", LookAtRootsFullPrecisionCommand},
+    {"Enter Polynomial as Text", "                    T", "T", EnterPolynomialTextCommand},
+    {"Enter Roots as Text", "       o", "O", EnterRootsTextCommand},
+    {"Copy C as Text", "   y", "Y", CopyCAsTextCommand},
+    {"Copy C for numpy", "           n", "N", CopyCForNumpyCommand},
 };
 
 }  // namespace

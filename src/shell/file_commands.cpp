@@ -132,7 +132,11 @@ void ReadPolynomialCommand(Workspace& workspace) {
   if (!OpenForRead(workspace)) {
     return;
   }
-  ReadPolynomial(workspace, workspace.C, workspace.DataFile);
+  if (workspace.ExtendedMode) {
+    ReadPolynomialStrict(workspace, workspace.C, workspace.DataFile);
+  } else {
+    ReadPolynomial(workspace, workspace.C, workspace.DataFile);
+  }
   CloseAfterReading(workspace);
 }
 
@@ -140,6 +144,10 @@ void ReadRootsCommand(Workspace& workspace) {
   if (!OpenForRead(workspace)) {
     return;
   }
-  ReadRoots(workspace, workspace.RootC, workspace.DataFile);
+  if (workspace.ExtendedMode) {
+    ReadRootsStrict(workspace, workspace.RootC, workspace.DataFile);
+  } else {
+    ReadRoots(workspace, workspace.RootC, workspace.DataFile);
+  }
   CloseAfterReading(workspace);
 }

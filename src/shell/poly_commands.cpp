@@ -117,6 +117,9 @@ void SubtractCommand(Workspace& workspace) {
 void MultiplyCommand(Workspace& workspace) {
   HeldOperands held = HoldOperands(workspace);
   SelectOperands(workspace);
+  if (workspace.CommandCancelled) {
+    return;
+  }
   Refusal refusal = PolyMul(workspace.C, workspace.A, workspace.B);
   ShowRefusal(refusal);
   ReleaseOperands(workspace, held, refusal);
@@ -146,7 +149,12 @@ void DivideCommand(Workspace& workspace) {
 }
 
 void ScalarMultiplyCommand(Workspace& workspace) {
-  EnterComplex(workspace, workspace.ScalarC, 0, 0);
+  Complex scalar = workspace.ScalarC;
+  if (!EnterComplex(workspace, scalar, 0, 0, RulesOf(workspace))) {
+    workspace.CommandCancelled = true;
+    return;
+  }
+  workspace.ScalarC = scalar;
   if (!PolyIsEmpty(workspace.C)) {
     PolyScale(workspace.C, workspace.C, workspace.ScalarC);
     ShowC(workspace);
@@ -210,6 +218,9 @@ void EnterPolynomialCommand(Workspace& workspace) {
 
 void EnterRootsCommand(Workspace& workspace) {
   SelectRootSource(workspace);
+  if (workspace.CommandCancelled) {
+    return;
+  }
   ClearPage(Screen.VideoPage, KeyColour);
   MoveCursor(1, 1);
   WriteLine("C:");
