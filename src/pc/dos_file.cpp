@@ -302,6 +302,17 @@ std::string DosCurrentDirectory() {
   return "C:\\";
 }
 
+bool DosFileExists(const std::string& path) {
+  DosLocation location;
+  if (DosResolve(path, location) != 0) {
+    return false;
+  }
+  if (location.directory >= 0) {
+    close(location.directory);
+  }
+  return location.exists && location.device == DosDevice::None;
+}
+
 void DosReset(DosFile& file, const std::string& path) {
   DosLocation location;
   if (!LocateEntry(file, path, DosFileMode::Input, location) || !MustExist(location)) {

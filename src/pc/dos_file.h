@@ -65,6 +65,10 @@ struct DosFile {
 inline constexpr int kRealTokenLimit = 64;
 inline constexpr int kIntegerTokenLimit = 32;
 
+// Whether path names an existing file (not a device name); leaves the
+// pending result as it was.
+bool DosFileExists(const std::string& path);
+
 // The current directory as DOS reports it: always the root of C:, "C:\".
 std::string DosCurrentDirectory();
 
