@@ -76,6 +76,17 @@ bool ReadLinesStrict(DosFile& file, bool withOrder, Take take) {
   return code == 0;
 }
 
+// p := the pruned sum of the lines read, in p's letter, shown.
+void TakeLines(OutputSettings& output, Polynomial& p, const TermTable& lines) {
+  Polynomial read;
+  read.letter = p.letter;
+  TermTableToPolynomial(lines, read);
+  PolyPrune(read);
+  p = std::move(read);
+  WriteLine("");
+  DisplayPolynomial(output, p, false);
+}
+
 }  // namespace
 
 void SavePolynomial(OutputSettings& output,
@@ -121,13 +132,7 @@ void ReadPolynomial(OutputSettings& output, Polynomial& p, DosFile& file) {
     }
     TermTableAdd(lines, MakeComplex(re, im), static_cast<int16_t>(order));
   } while (!DosEof(file));
-  Polynomial read;
-  read.letter = p.letter;
-  TermTableToPolynomial(lines, read);
-  PolyPrune(read);
-  p = std::move(read);
-  WriteLine("");
-  DisplayPolynomial(output, p, false);
+  TakeLines(output, p, lines);
 }
 
 void ReadRoots(OutputSettings& output, RootSetHandle& r, DosFile& file) {
@@ -166,13 +171,7 @@ void ReadPolynomialStrict(OutputSettings& output, Polynomial& p, DosFile& file) 
   if (!read) {
     return;
   }
-  Polynomial sum;
-  sum.letter = p.letter;
-  TermTableToPolynomial(lines, sum);
-  PolyPrune(sum);
-  p = std::move(sum);
-  WriteLine("");
-  DisplayPolynomial(output, p, false);
+  TakeLines(output, p, lines);
 }
 
 void ReadRootsStrict(OutputSettings& output, RootSetHandle& r, DosFile& file) {

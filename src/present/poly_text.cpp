@@ -153,6 +153,17 @@ bool AddParts(Reader& r, size_t at, Complex& value, Complex add, bool& reHeld, b
   return true;
 }
 
+// A "+" or "-" and the blanks after it; false when there is none.
+bool ReadSign(Reader& r, bool& negative) {
+  if (r.Peek() != '+' && r.Peek() != '-') {
+    return false;
+  }
+  negative = r.Peek() == '-';
+  ++r.pos;
+  r.SkipBlanks();
+  return true;
+}
+
 // A sum of signed reals and imaginaries without a variable: "1+2i", "-i".
 bool ReadValue(Reader& r, Complex& value) {
   value = MakeComplex(0, 0);
@@ -163,11 +174,7 @@ bool ReadValue(Reader& r, Complex& value) {
     r.SkipBlanks();
     size_t start = r.pos;
     bool negative = false;
-    if (r.Peek() == '+' || r.Peek() == '-') {
-      negative = r.Peek() == '-';
-      ++r.pos;
-      r.SkipBlanks();
-    } else if (!first) {
+    if (!ReadSign(r, negative) && !first) {
       return true;
     }
     Complex atom;
@@ -301,11 +308,7 @@ void ReadSum(Reader& r, TextReading& reading) {
     }
     size_t start = r.pos;
     bool negative = false;
-    if (r.Peek() == '+' || r.Peek() == '-') {
-      negative = r.Peek() == '-';
-      ++r.pos;
-      r.SkipBlanks();
-    } else if (!first) {
+    if (!ReadSign(r, negative) && !first) {
       r.Fail(r.pos, "Expected + or -");
       break;
     }

@@ -216,11 +216,7 @@ void EnterPolynomialCommand(Workspace& workspace) {
   SelectPolynomialC(workspace);
 }
 
-void EnterRootsCommand(Workspace& workspace) {
-  SelectRootSource(workspace);
-  if (workspace.CommandCancelled) {
-    return;
-  }
+void ShowEnteredRoots(Workspace& workspace) {
   ClearPage(Screen.VideoPage, KeyColour);
   MoveCursor(1, 1);
   WriteLine("C:");
@@ -228,6 +224,14 @@ void EnterRootsCommand(Workspace& workspace) {
   DisplayPolynomial(workspace, workspace.C, workspace.IncreasingOrder);
   WriteLine("RootC:");
   ShowRootC(workspace);
+}
+
+void EnterRootsCommand(Workspace& workspace) {
+  SelectRootSource(workspace);
+  if (workspace.CommandCancelled) {
+    return;
+  }
+  ShowEnteredRoots(workspace);
 }
 
 void LookAtPolynomialCommand(Workspace& workspace) {

@@ -57,11 +57,7 @@ void EnterRootsTextCommand(Workspace& workspace) {
   if (!EnterRootsText(workspace, workspace.C, workspace.RootC)) {
     return;
   }
-  WriteLine("C:");
-  workspace.C.letter = ResultLetter;
-  DisplayPolynomial(workspace, workspace.C, workspace.IncreasingOrder);
-  WriteLine("RootC:");
-  ShowRootC(workspace);
+  ShowEnteredRoots(workspace);
 }
 
 void CopyCAsTextCommand(Workspace& workspace) {
