@@ -18,6 +18,7 @@
 #include "host/script_record.h"
 #include "host/script_source.h"
 #include "host/tty_host.h"
+#include "host/tty_modes.h"
 #include "shell/startup.h"
 
 namespace {
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
   }
   if (!PrepareScripts(options)) {
     return 2;
+  }
+  if (options.extended) {
+    TtyWantBracketedPaste();
   }
   if (!TtyStart(stdin, stdout)) {
     std::fprintf(stderr, "olvar: cannot use this terminal (TERM=%s)\n",

@@ -166,33 +166,6 @@ bool NamedInput(std::string_view name, InputEvent& event) {
   return false;
 }
 
-// One UTF-8 character from text at at; false for invalid UTF-8.
-bool DecodeUtf8(std::string_view text, size_t& at, char32_t& c) {
-  auto lead = static_cast<uint8_t>(text[at]);
-  int extra = lead < 0x80             ? 0
-              : (lead & 0xE0) == 0xC0 ? 1
-              : (lead & 0xF0) == 0xE0 ? 2
-              : (lead & 0xF8) == 0xF0 ? 3
-                                      : -1;
-  if (extra < 0 || at + static_cast<size_t>(extra) >= text.size()) {
-    return false;
-  }
-  c = extra == 0 ? lead : static_cast<char32_t>(lead & (0x3F >> extra));
-  for (int i = 1; i <= extra; ++i) {
-    auto next = static_cast<uint8_t>(text[at + static_cast<size_t>(i)]);
-    if ((next & 0xC0) != 0x80) {
-      return false;
-    }
-    c = c << 6 | (next & 0x3F);
-  }
-  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-  if (c < kSmallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-    return false;
-  }
-  at += static_cast<size_t>(extra) + 1;
-  return true;
-}
-
 bool Fail(ScriptError& error, int line, int column, std::string message) {
   error = {line, column, std::move(message)};
   return false;

@@ -54,8 +54,24 @@ void Delete(TextLine& line) {
   }
 }
 
+// Pasted text as typed; line ends and tabs become blanks, other control
+// characters are dropped.
+void Paste(TextLine& line) {
+  for (char c : KeyboardPasteText()) {
+    uint8_t code = static_cast<uint8_t>(c);
+    if (c == '\r' || c == '\n' || c == '\t') {
+      Insert(line, ' ');
+    } else if (code >= 32 && code <= 254) {
+      Insert(line, c);
+    }
+  }
+}
+
 void ExtendedKey(TextLine& line, uint8_t scanCode) {
   switch (scanCode) {
+    case scan::Paste:
+      Paste(line);
+      break;
     case scan::Home:
       line.cursor = 0;
       break;
@@ -87,6 +103,7 @@ void Click(TextLine& line, uint8_t row) {
 
 bool EditTextLine(TextLine& line, uint8_t row, uint8_t attr) {
   MouseReset();
+  KeyboardTakePastes(true);
   for (;;) {
     Draw(line, row, attr);
     if (WaitForKeyOrMouse()) {
@@ -95,6 +112,7 @@ bool EditTextLine(TextLine& line, uint8_t row, uint8_t attr) {
     }
     char key = ReadConsoleKey();
     if (key == kEnter || key == kEscape) {
+      KeyboardTakePastes(false);
       return key == kEnter;
     }
     if (key == 0) {

@@ -3,7 +3,8 @@
  * row shows the 80 characters from `first`, scrolled to keep the cursor in
  * view. Keys: characters 32 to 254 are inserted at the cursor; Backspace and
  * Del erase; Home, End, Left and Right move; a click on the row puts the
- * cursor on the character clicked.
+ * cursor on the character clicked; a paste (pc/keyboard.h) is taken as
+ * typed.
  */
 #pragma once
 
