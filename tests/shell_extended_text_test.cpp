@@ -102,6 +102,10 @@ TEST_F(ExtendedSession, EscAtEachDialogLeavesEveryRegisterAsItWas) {
       {"plot kind", Script() << kAltG << "\x1b"},
       {"plot decimals", Script() << kAltG << "m\x1b"},
       {"plot point", Script() << kAltG << "my1\r\x1b"},
+      {"division order", Script() << "dtx^3\rtx\r\x1b"},
+      {"derivative order", Script() << "f\x1b"},
+      {"save path", Script() << kF5 << "\r\x1b"},
+      {"read path", Script() << kF7 << "\x1b"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);

@@ -87,7 +87,9 @@ void SaveCommand(Workspace& workspace, Save save) {
   if (layout.cancelled) {
     return;
   }
-  AskFilePath(workspace.DataPath);
+  if (!AskFilePath(workspace.DataPath, workspace.ExtendedMode)) {
+    return;
+  }
   bool append = workspace.DataPath == workspace.LastSavePath;
   const bool asked = workspace.ExtendedMode && DosFileExists(workspace.DataPath);
   uint8_t resumeX = 1;
@@ -130,8 +132,12 @@ void SaveCommand(Workspace& workspace, Save save) {
 }
 
 bool OpenForRead(Workspace& workspace) {
+  const std::string lastSave = workspace.LastSavePath;
   workspace.LastSavePath.clear();
-  AskFilePath(workspace.DataPath);
+  if (!AskFilePath(workspace.DataPath, workspace.ExtendedMode)) {
+    workspace.LastSavePath = lastSave;  // Esc: nothing happened
+    return false;
+  }
   DosReset(workspace.DataFile, workspace.DataPath);
   return CheckIo() == 0;
 }

@@ -82,7 +82,13 @@ void CalculusStep(Workspace& workspace,
     return;
   }
   int16_t n = 0;
-  if (!AskOrder(workspace, "Order of " + name + " [n > 0] = ", 4, 4, n) || n <= 0) {
+  bool& escaped = workspace.CommandCancelled;
+  if (!AskOrder(workspace, "Order of " + name + " [n > 0] = ", 4, 4, n, RulesOf(workspace),
+                &escaped) ||
+      n <= 0) {
+    if (escaped) {
+      return;
+    }
     ShowMessage("Invalid Order of " + name);
     return;
   }
@@ -138,7 +144,9 @@ void DivideCommand(Workspace& workspace) {
   }
   int16_t n = 0;
   Refusal refusal = Refusal::None;
-  if (AskOrder(workspace, "Order of Division Result [+/-] = ", 3, 3, n) && n != 0) {
+  if (AskOrder(workspace, "Order of Division Result [+/-] = ", 3, 3, n, RulesOf(workspace),
+               &workspace.CommandCancelled) &&
+      n != 0) {
     refusal = PolyDiv(workspace.C, workspace.A, workspace.B, n);
     ShowRefusal(refusal);
   }
@@ -163,8 +171,9 @@ void ScalarMultiplyCommand(Workspace& workspace) {
 
 void VariableMultiplyCommand(Workspace& workspace) {
   int16_t n = 0;
-  if (AskOrder(workspace, "Order Variable Multiply [+/-] = ", 3, 4, n) && n != 0 &&
-      !PolyIsEmpty(workspace.C)) {
+  if (AskOrder(workspace, "Order Variable Multiply [+/-] = ", 3, 4, n, RulesOf(workspace),
+               &workspace.CommandCancelled) &&
+      n != 0 && !PolyIsEmpty(workspace.C)) {
     ShowRefusal(PolyShift(workspace.C, workspace.C, n));
     WriteLine("");
     ShowC(workspace);
