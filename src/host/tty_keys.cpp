@@ -391,6 +391,14 @@ bool TakePaste(std::vector<PcKey>& keys) {
   return true;
 }
 
+// After ESC: a paste (with bracketed paste on) or a report, each taken whole.
+bool TakenAsNoKey(int introducer, std::vector<PcKey>& keys) {
+  if (introducer == '[' && TtyBracketedPaste() && TakePaste(keys)) {
+    return true;
+  }
+  return DropReport(introducer);
+}
+
 // A UTF-8 lead byte that no continuation byte follows is a byte of its
 // own: Alt + letter from a terminal that sends 8-bit meta without UTF-8.
 bool RawMetaByte(int code, PcKey& key) {
@@ -446,9 +454,7 @@ TtyInput DrainKeys(std::vector<PcKey>& keys, int& taken, int& mouseEvents) {
       int next = NextCode();
       if (next == 27) {
         keys.push_back(CharKey(27));  // Esc pressed twice in quick succession
-      } else if (next == '[' && TtyBracketedPaste() && TakePaste(keys)) {
-        continue;
-      } else if (next != ERR && next != KEY_RESIZE && DropReport(next)) {
+      } else if (next != ERR && next != KEY_RESIZE && TakenAsNoKey(next, keys)) {
         continue;
       } else if (next != ERR && next != KEY_RESIZE) {
         alt = true;
