@@ -415,8 +415,13 @@ std::string CoefficientText(Complex c, char unit) {
   if (IsPositiveZero(c.re)) {
     return NumberText(c.im) + unit;
   }
-  return "(" + NumberText(c.re) + (std::signbit(c.im) ? "-" : "+") + NumberText(std::fabs(c.im)) +
-         unit + ")";
+  std::string text = "(";
+  text += NumberText(c.re);
+  text += std::signbit(c.im) ? '-' : '+';
+  text += NumberText(std::fabs(c.im));
+  text += unit;
+  text += ')';
+  return text;
 }
 
 }  // namespace
