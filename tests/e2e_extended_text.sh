@@ -7,6 +7,16 @@ set -u
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1"
 
+# "Enter Polynomial C", letter x, then 123 pasted into the first real field.
+paste_digits_into_the_real_field() {
+  e2e_text "em"
+  e2e_wait_text "Enter Polynomial Variable"
+  e2e_text "x"
+  e2e_wait_text "Enter Complex"
+  e2e_tmux set-buffer -b digits '123'
+  e2e_tmux paste-buffer -p -b digits -t t
+}
+
 E2E_ARGS="-x"
 e2e_start
 e2e_tmux set -g set-clipboard on
@@ -31,12 +41,7 @@ until e2e_tmux show-buffer 2>/dev/null | grep -qxF '(1+2i)x^2 - 3.5ix + 1'; do
 done
 
 # A paste into a number field: refused, nothing typed.
-e2e_text "em"
-e2e_wait_text "Enter Polynomial Variable"
-e2e_text "x"
-e2e_wait_text "Enter Complex"
-e2e_tmux set-buffer -b digits '123'
-e2e_tmux paste-buffer -p -b digits -t t
+paste_digits_into_the_real_field
 e2e_text "5"
 sleep 0.5
 e2e_screen | grep -q '123' && e2e_fail "the paste was typed into the number field"
@@ -51,11 +56,6 @@ e2e_tmux kill-server
 E2E_ARGS=""
 e2e_start
 e2e_wait_text "Olvar Functions"
-e2e_text "em"
-e2e_wait_text "Enter Polynomial Variable"
-e2e_text "x"
-e2e_wait_text "Enter Complex"
-e2e_tmux set-buffer -b digits '123'
-e2e_tmux paste-buffer -p -b digits -t t
+paste_digits_into_the_real_field
 e2e_wait_text " 123."
 echo "PASS"
