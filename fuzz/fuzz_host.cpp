@@ -40,6 +40,8 @@ uint64_t ClockMs() {
 }
 void Bell() {}
 void Tone(unsigned) {}
+void CopyText(const std::string&) {}
+
 bool GraphicsAvailable(std::string& reason) {
   reason = "no graphics while fuzzing";
   return false;
@@ -71,6 +73,7 @@ void FuzzSetUp() {
                .ringBell = Bell,
                .setTone = Tone,
                .graphicsAvailable = GraphicsAvailable,
+               .copyText = CopyText,
                .leave = Exit});
   DosSetStartDirectory(directory);
   scratchDirectory = directory;

@@ -1,4 +1,4 @@
-// ReadPolynomial on arbitrary file contents.
+// ReadPolynomial and ReadPolynomialStrict on arbitrary file contents.
 #include "fuzz_support.h"
 #include "present/files.h"
 
@@ -11,6 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PolyInit(p);
   OutputSettings output;
   ReadPolynomial(output, p, file);
+  DosClose(file);
+  DosIoResult();
+  DosReset(file, FuzzFilePath());
+  ReadPolynomialStrict(output, p, file);
   DosClose(file);
   DosIoResult();
   PolyFree(p);

@@ -1,4 +1,5 @@
-// ReadRoots on arbitrary file contents: never more than MaxDegree() roots.
+// ReadRoots and ReadRootsStrict on arbitrary file contents: never more than
+// MaxDegree() roots.
 #include <cstdlib>
 
 #include "fuzz_support.h"
@@ -14,6 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   roots = std::make_unique<RootSet>();
   OutputSettings output;
   ReadRoots(output, roots, file);
+  DosClose(file);
+  DosIoResult();
+  if (roots == nullptr || roots->count > MaxDegree()) {
+    std::abort();
+  }
+  DosReset(file, FuzzFilePath());
+  ReadRootsStrict(output, roots, file);
   DosClose(file);
   DosIoResult();
   if (roots == nullptr || roots->count > MaxDegree()) {

@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${FUZZ_SECONDS:-20}
-targets=(fuzz_read_polynomial fuzz_read_roots fuzz_text_to_real fuzz_session fuzz_key_script)
+targets=(fuzz_read_polynomial fuzz_read_roots fuzz_text_to_real fuzz_polynomial_text fuzz_session fuzz_key_script)
 generator=()
 if command -v ninja >/dev/null; then
   generator=(-G Ninja)

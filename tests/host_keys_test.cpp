@@ -269,6 +269,27 @@ TEST(HostKeys, ShiftUpAndDownMoveTheViewAndAreNoKeys) {
   TtyModesEnd();
 }
 
+// With bracketed paste on, a paste is one marker key among the keys and its
+// text (UTF-8 as code page 437) waits for the reader that takes it; the
+// sequence starting like a paste but no paste stays what it was.
+TEST(HostKeys, APasteIsOneMarkerAndItsText) {
+  PipeTerminal terminal("xterm-256color");
+  ASSERT_TRUE(terminal.ok());
+  TtyWantBracketedPaste();
+  terminal.AnswerQuery("");
+  std::vector<PcKey> keys = terminal.Decode("a\033[200~x^2 + \xc3\xa9\t1\033[201~b");
+  ASSERT_EQ(keys.size(), 3u);
+  EXPECT_EQ(keys[0].ch, 'a');
+  EXPECT_EQ(keys[1].ch, 0);
+  EXPECT_EQ(keys[1].scan, scan::Paste);
+  EXPECT_EQ(keys[2].ch, 'b');
+  EXPECT_EQ(KeyboardPasteText(), "x^2 + \x82\t1");
+  keys = terminal.Decode("\033[2~");
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys[0].scan, scan::Ins);
+  TtyModesEnd();
+}
+
 TEST(HostKeys, TwoQuickEscapesAreTwoEscKeys) {
   PipeTerminal terminal("xterm-256color");
   ASSERT_TRUE(terminal.ok());

@@ -232,3 +232,75 @@ TEST_F(EntryTest, AZeroFirstRootLeavesAnEmptySetAndTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the extended rules a real that does not convert whole, and an order
+// outside the 16-bit range, are refused with a message and asked again.
+TEST(ExtendedEntry, RefusedNumbersAreNamedAndAskedAgain) {
+  OutputSettings output;
+  struct Case {
+    std::string typed;  // the first text typed for the real part
+    const char* message;
+  } cases[] = {
+      {"1.e5000", "Exponent out of range (-4999 to 4999): 1.e5000"},
+      {"1.e4940", "Too large for an extended real: 1.e4940"},
+      {"1.e-4960", "Too small, it would become 0: 1.e-4960"},
+      {"1.E", "1.E is not a number"},
+      {"-", "- is not a number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    StartSession(Typed(c.typed + "\r"));
+    InitScreen();
+    Complex value;
+    EXPECT_EQ(RunSession([&] { EnterComplex(output, value, 0, 0, FieldRules::Extended); }).how,
+              SessionEnd::How::ScriptEnded);
+    EXPECT_NE(ScreenText().find(c.message), std::string::npos) << ScreenText();
+    StartSession(Typed(c.typed + "\r\r2\r\r"));
+    InitScreen();
+    EXPECT_EQ(RunSession([&] { EnterComplex(output, value, 0, 0, FieldRules::Extended); }).how,
+              SessionEnd::How::Returned);
+    EXPECT_EQ(value.re, 2.0L);
+    EXPECT_EQ(value.im, 0.0L);
+  }
+
+  StartSession(Typed("1\r\r40000\r"));
+  InitScreen();
+  Complex coefficient;
+  int16_t order = 0;
+  auto enterTerm = [&] { EnterTerm(output, coefficient, order, 0, 0, FieldRules::Extended); };
+  EXPECT_EQ(RunSession(enterTerm).how, SessionEnd::How::ScriptEnded);
+  EXPECT_NE(ScreenText().find("Orders lie in -32768 to 32767, not 40000"), std::string::npos);
+  StartSession(Typed("1e-3\r\r40000\r\r-32768\r"));
+  InitScreen();
+  EXPECT_EQ(RunSession(enterTerm).how, SessionEnd::How::Returned);
+  EXPECT_EQ(coefficient.re, 1e-3L);
+  EXPECT_EQ(order, -32768);
+}
+
+// Esc cancels an extended entry at its letter prompt and in its dialogs.
+TEST(ExtendedEntry, EscCancels) {
+  OutputSettings output;
+  for (std::string before : {"", "x", "x1\r\r"}) {
+    SCOPED_TRACE(before);
+    std::vector<PcKey> keys = Typed(before);
+    keys.push_back(kEscKey);
+    StartSession(keys);
+    InitScreen();
+    Polynomial p;
+    bool entered = true;
+    EXPECT_EQ(RunSession([&] { entered = EnterPolynomial(output, p, FieldRules::Extended); }).how,
+              SessionEnd::How::Returned);
+    EXPECT_FALSE(entered);
+  }
+  StartSession({kEscKey});
+  InitScreen();
+  Polynomial target;
+  RootSetHandle roots;
+  bool entered = true;
+  RunSession([&] { entered = EnterRoots(output, target, roots, FieldRules::Extended); });
+  EXPECT_FALSE(entered);
+}
+
+}  // namespace

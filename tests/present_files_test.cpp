@@ -57,6 +57,21 @@ class FilesTest : public ScratchScreenTest {
     return ShownCursor().y > 1;
   }
 
+  // The strict reading of `bytes` into p_ (strictPolynomial) or roots_.
+  void ReadStrictFrom(const std::string& bytes, bool polynomial) {
+    WriteHostFile("In.Dat", bytes);
+    DosFile file;
+    DosReset(file, "C:\\In.Dat");
+    MoveCursor(1, 1);
+    if (polynomial) {
+      ReadPolynomialStrict(output, p_, file);
+    } else {
+      ReadRootsStrict(output, roots_, file);
+    }
+    DosClose(file);
+    EXPECT_EQ(DosIoResult(), 0);
+  }
+
   void ReadRootsFrom(const std::string& bytes) {
     WriteHostFile("In.Dat", bytes);
     DosFile file;
@@ -295,6 +310,89 @@ TEST_F(FilesTest, AWriteFailureStaysPendingForTheCaller) {
   SavePolynomial(output, p_, 18, 8, file);
   DosClose(file);
   EXPECT_EQ(DosIoResult(), 101);
+}
+
+// The strict reading refuses each malformed file with its line and what is
+// wrong, and keeps the register.
+TEST_F(FilesTest, StrictReadingRefusesMalformedLines) {
+  struct Case {
+    std::string bytes;
+    bool polynomial;
+    const char* message;
+  };
+  std::string twelveRoots;
+  for (int i = 1; i <= 12; ++i) {
+    twelveRoots += std::to_string(i) + " 0\r\n";
+  }
+  const Case cases[] = {
+      {"1 0 2\r\n3 0\r\n4 0 1\r\n", true, "Can not read line 2: 2 numbers, not 3"},
+      {"1 0 2 5\r\n", true, "Can not read line 1: 4 numbers, not 3"},
+      {"1 0 1\r\n\r\n" + std::string(65, '1') + " 0 0\r\n", true,
+       "Can not read line 3: a number longer than 64 characters"},
+      {"1 0 " + std::string(33, '1') + "\r\n", true,
+       "Can not read line 1: an order longer than 32 characters"},
+      {"1.5 abc 2\r\n", true, "Can not read line 1: abc is not a number"},
+      {"1 0 1.5\r\n", true, "Can not read line 1: 1.5 is not an order"},
+      {"1 0 40000\r\n", true, "Can not read line 1: order 40000 outside -32768 to 32767"},
+      {"1 0 0\r\n", false, "Can not read line 1: 3 numbers, not 2"},
+      {"1e-3x 0\r\n", false, "Can not read line 1: 1e-3x is not a number"},
+      {twelveRoots, false, "Can not read line 12: more roots than the limit of 11"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    PolyFree(p_);
+    AddTerm(9, 9, 9);
+    const std::string before = TermsText();
+    roots_ = std::make_unique<RootSet>();
+    RootSetAdd(roots_.get(), MakeComplex(7, 7));
+    RootSet* kept = roots_.get();
+    StartSession();
+    EXPECT_EQ(RunSession([&] { ReadStrictFrom(c.bytes, c.polynomial); }).how,
+              SessionEnd::How::ScriptEnded);
+    EXPECT_NE(ScreenText().find(c.message), std::string::npos) << ScreenText();
+    StartSession({kEnterKey});
+    EXPECT_EQ(RunSession([&] { ReadStrictFrom(c.bytes, c.polynomial); }).how,
+              SessionEnd::How::Returned);
+    EXPECT_EQ(TermsText(), before);
+    EXPECT_EQ(roots_.get(), kept);
+  }
+}
+
+// Files the program writes, in both layouts and with appended blocks, read
+// strictly as the token reading reads them; a blank line is no root.
+TEST_F(FilesTest, StrictReadingTakesTheProgramsOwnFiles) {
+  PolyFree(p_);
+  AddTerm(1.0L / 3, -2, -5);
+  AddTerm(2.5L, -1, 3);
+  AddTerm(3e-12L, 0, 0);
+  std::string file = SavedPolynomial(18, 8) + "\r\n" + SavedPolynomial(0, 0);
+  for (const std::string& bytes : {file, file + "\r\n", file.substr(0, file.size() - 2)}) {
+    ASSERT_TRUE(ReadPolynomialFrom(bytes));
+    const std::string tokens = TermsText();
+    PolyFree(p_);
+    StartSession();
+    EXPECT_EQ(RunSession([&] { ReadStrictFrom(bytes, true); }).how, SessionEnd::How::Returned);
+    EXPECT_EQ(TermsText(), tokens);
+  }
+
+  roots_ = std::make_unique<RootSet>();
+  RootSetAdd(roots_.get(), MakeComplex(1, -2));
+  RootSetAdd(roots_.get(), MakeComplex(3e-12L, 0));
+  DosFile out;
+  DosRewrite(out, "C:\\Roots.Dat");
+  SaveRoots(output, roots_.get(), 18, 8, out);
+  DosWriteLine(out, "");
+  SaveRoots(output, roots_.get(), 0, 0, out);
+  DosClose(out);
+  const std::string roots = ReadHostFile("Roots.Dat") + "\r\n";
+  ReadRootsFrom(roots);
+  ASSERT_EQ(roots_->count, 5);  // the token reading takes the last empty line as a root 0
+  StartSession();
+  EXPECT_EQ(RunSession([&] { ReadStrictFrom(roots, false); }).how, SessionEnd::How::Returned);
+  ASSERT_EQ(roots_->count, 4);
+  EXPECT_EQ(roots_->roots[3].re, 3e-12L);
+  EXPECT_EQ(roots_->roots[3].im, 0.0L);
+  EXPECT_EQ(roots_->roots[2].im, -2.0L);
 }
 
 }  // namespace

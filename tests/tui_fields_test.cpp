@@ -123,6 +123,82 @@ TEST(RealFieldTest, TypedKeys) {
   }
 }
 
+// The same keys under both rules: the default takes what it always took and
+// ignores the rest silently; the extended rules take an exponent right after
+// the integer part and ring the bell for every key refused.
+TEST(FieldRulesTest, TypedKeysUnderBothRules) {
+  OutputSettings output;
+  struct RulesCase {
+    bool real;
+    std::string keys;  // Enter is added
+    std::string defaultText;
+    int defaultBells;
+    std::string extendedText;
+    int extendedBells;
+  } cases[] = {
+      {true, "1e-3", "13", 0, "1e-3", 0},
+      {true, "-2.5E+10", "-2.5E+10", 0, "-2.5E+10", 0},
+      {true, "1.", "1.", 0, "1.", 0},
+      {true, "1,5", "15", 0, "15", 1},
+      {true, "1.2.3", "1.23", 0, "1.23", 1},
+      {true, "1.5x", "1.5", 0, "1.5", 1},
+      {true, "1.5E3-", "1.5E3", 0, "1.5E3", 1},
+      {true, "1.5e3e", "1.5e3", 0, "1.5e3", 1},
+      {true, "12.\b3", "13", 0, "123", 0},
+      {true, "e5", "5", 0, "5", 1},
+      {true, "1-", "1", 0, "1", 1},
+      {true, std::string(11, '9'), std::string(10, '9'), 1, std::string(10, '9'), 1},
+      {false, "1.5", "15", 0, "15", 1},
+      {false, "12-", "12", 0, "12", 1},
+      {false, "-40000", "-4000", 1, "-4000", 1},
+  };
+  for (const RulesCase& c : cases) {
+    for (FieldRules rules : {FieldRules::Default, FieldRules::Extended}) {
+      bool extended = rules == FieldRules::Extended;
+      SCOPED_TRACE(c.keys + (extended ? " extended" : " default"));
+      StartSession(Typed(c.keys + "\r"));
+      InitScreen();
+      std::string text;
+      bool entered = false;
+      EXPECT_EQ(RunSession([&] {
+                  entered = c.real ? RealField(output, text, 30, 5, 0x5F, 10, 20, rules)
+                                   : IntegerField(output, text, 40, 10, 0x5F, 4, rules);
+                }).how,
+                SessionEnd::How::Returned);
+      EXPECT_TRUE(entered);
+      EXPECT_EQ(text, extended ? c.extendedText : c.defaultText);
+      EXPECT_EQ(ScriptBellCount(), extended ? c.extendedBells : c.defaultBells);
+      EXPECT_EQ(Trimmed(ScreenRow(25)), "");
+    }
+  }
+}
+
+// A refused key's hint stays on row 25 until the next key; Esc ends an
+// extended field, answering false, and does nothing in a default one.
+TEST(FieldRulesTest, HintUntilTheNextKeyAndEscEnds) {
+  OutputSettings output;
+  std::string text;
+  StartSession(Typed("1,"));
+  InitScreen();
+  EXPECT_EQ(
+      RunSession([&] { RealField(output, text, 30, 5, 0x5F, 10, 20, FieldRules::Extended); }).how,
+      SessionEnd::How::ScriptEnded);
+  EXPECT_EQ(Trimmed(ScreenRow(25)), " Use . for the decimal point");
+
+  std::vector<PcKey> keys = Typed("12");
+  keys.push_back(kEscKey);
+  keys.push_back(kEnterKey);
+  StartSession(keys);
+  bool entered = true;
+  RunSession([&] { entered = IntegerField(output, text, 40, 10, 0x5F, 4, FieldRules::Extended); });
+  EXPECT_FALSE(entered);
+  EXPECT_EQ(ScriptKeysLeft(), 1);
+  StartSession(keys);
+  RunSession([&] { entered = IntegerField(output, text, 40, 10, 0x5F, 4); });
+  EXPECT_TRUE(entered);
+  EXPECT_EQ(text, "12");
+}
+
 TEST(RealFieldTest, LimitsBeep) {
   OutputSettings output;
   StartSession(Typed(std::string(11, '9') + "." + std::string(21, '1') + "\r"));

@@ -24,6 +24,7 @@
 #include "host/script_record.h"
 #include "host/script_source.h"
 #include "host/tty_host.h"
+#include "host/tty_modes.h"
 #include "host/tty_screen.h"
 #include "shell/startup.h"
 
@@ -83,6 +84,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::atexit(NoteStoppedScript);
+  if (options.extended) {
+    TtyWantBracketedPaste();
+  }
   if (!TtyStart(stdin, stdout)) {
     std::fprintf(stderr, "olvar: cannot use this terminal (TERM=%s)\n",
                  getenv("TERM") ? getenv("TERM") : "");

@@ -39,6 +39,7 @@ int BreakPolls = 0;
 bool (*KeyCheck)() = nullptr;
 bool GraphicsUnavailable = false;
 std::string GraphicsUnavailableReason;
+std::string CopiedText;
 
 }  // namespace
 
@@ -62,6 +63,11 @@ void ScriptReset() {
   OnWaitOnly = false;
   GraphicsUnavailable = false;
   GraphicsUnavailableReason.clear();
+  CopiedText.clear();
+}
+
+const std::string& ScriptCopiedText() {
+  return CopiedText;
 }
 
 void ScriptSetGraphicsUnavailable(const std::string& reason) {
@@ -233,6 +239,10 @@ void Exit(int code, const std::string& message) {
   throw ScriptExit{code, message};
 }
 
+void CopyText(const std::string& text) {
+  CopiedText = text;
+}
+
 }  // namespace
 
 void ScriptLinkHost() {
@@ -243,5 +253,6 @@ void ScriptLinkHost() {
                .ringBell = Bell,
                .setTone = Tone,
                .graphicsAvailable = GraphicsAvailable,
+               .copyText = CopyText,
                .leave = Exit});
 }

@@ -108,6 +108,8 @@ inline constexpr PcKey kAltEqualsKey{0, scan::AltEquals};
 // What the session did with time and sound.
 uint64_t ScriptClockMs();
 int ScriptBellCount();
+// The last text handed to the clipboard (HostCopyText), code page 437.
+const std::string& ScriptCopiedText();
 int ScriptToneCount();        // tones started (HostTone with hz > 0)
 unsigned ScriptLastToneHz();  // frequency of the last tone started
 bool ScriptToneSounding();    // a tone started and not yet stopped

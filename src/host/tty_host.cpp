@@ -23,6 +23,7 @@
 #include <ncurses.h>
 #include <term.h>
 
+#include "host/tty_clipboard.h"
 #include "host/tty_frame.h"
 #include "host/tty_graphics.h"
 #include "host/tty_keys.h"
@@ -214,6 +215,12 @@ void Tone(unsigned hz) {
   }
 }
 
+// Sent at once, between frames: the clipboard is the terminal's, not the screen's.
+void CopyText(const std::string& text) {
+  fflush(Output);
+  TtyWriteAll(fileno(Output), TtyClipboardSequence(Cp437ToUtf8(text)));
+}
+
 [[noreturn]] void Exit(int code, const std::string& message) {
   TtyRestore();
   if (!message.empty()) {
@@ -234,5 +241,6 @@ void TtyLinkHost() {
                .ringBell = Bell,
                .setTone = Tone,
                .graphicsAvailable = TtyGraphicsAvailable,
+               .copyText = CopyText,
                .leave = Exit});
 }

@@ -31,6 +31,11 @@ namespace {
 constexpr int kEscapeDelayMs = 25;
 // How long a report's rest may keep a slow link waiting, at each pause.
 constexpr int kReportPauseMs = 100;
+// A bracketed paste: what follows ESC [ at its start, and its end.
+constexpr std::string_view kPasteStart = "200~";
+constexpr std::string_view kPasteEnd = "\033[201~";
+// How long a paste's rest may take to arrive, at each pause.
+constexpr int kPastePauseMs = 1000;
 
 struct KeyEntry {
   int code;              // a fixed ncurses key code, or 0
@@ -353,6 +358,48 @@ bool DropReport(int introducer) {
   return false;
 }
 
+// After ESC [ with bracketed paste on: the rest of a paste's start, then its
+// text up to the end, handed to the PC as one paste (pc/keyboard.h), never
+// as keys. False, the codes read given back, when it is no paste's start.
+bool TakePaste(std::vector<PcKey>& keys) {
+  std::vector<int> codes;
+  for (char expected : kPasteStart) {
+    codes.push_back(codes.empty() ? NextCode() : NextReportCode());
+    if (codes.back() != expected) {
+      for (auto code = codes.rbegin(); code != codes.rend(); ++code) {
+        GiveBack(*code);
+      }
+      return false;
+    }
+  }
+  std::string text;
+  while (!text.ends_with(kPasteEnd)) {
+    int code = NextCode();
+    if (code == ERR) {
+      pollfd watch{InputFd, POLLIN, 0};
+      if (poll(&watch, 1, kPastePauseMs) <= 0) {
+        break;  // the end never came: what came is the paste
+      }
+    } else if (code >= 0 && code <= 0xFF) {
+      text += static_cast<char>(code);
+    }
+  }
+  if (text.ends_with(kPasteEnd)) {
+    text.resize(text.size() - kPasteEnd.size());
+  }
+  KeyboardAddPasteText(Utf8ToCp437(text));
+  keys.push_back(ExtendedKey(scan::Paste));
+  return true;
+}
+
+// After ESC: a paste (with bracketed paste on) or a report, each taken whole.
+bool TakenAsNoKey(int introducer, std::vector<PcKey>& keys) {
+  if (introducer == '[' && TtyBracketedPaste() && TakePaste(keys)) {
+    return true;
+  }
+  return DropReport(introducer);
+}
+
 // A UTF-8 lead byte that no continuation byte follows is a byte of its
 // own: Alt + letter from a terminal that sends 8-bit meta without UTF-8.
 bool RawMetaByte(int code, PcKey& key) {
@@ -409,7 +456,7 @@ TtyInput DrainKeys(std::vector<PcKey>& keys, int& taken, int& mouseEvents) {
       int next = NextCode();
       if (next == 27) {
         keys.push_back(CharKey(27));  // Esc pressed twice in quick succession
-      } else if (next != ERR && next != KEY_RESIZE && DropReport(next)) {
+      } else if (next != ERR && next != KEY_RESIZE && TakenAsNoKey(next, keys)) {
         continue;
       } else if (next != ERR && next != KEY_RESIZE) {
         alt = true;

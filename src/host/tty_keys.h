@@ -9,6 +9,8 @@
  * are dropped). Mouse events go to the emulated PC's mouse driver. A
  * terminal's report (a late answer to the start-up query, any other control
  * sequence or string that is no key) is dropped whole, never taken for keys.
+ * With bracketed paste on (the extended mode), a paste's text goes to the
+ * PC as one paste (pc/keyboard.h) behind a marker key.
  */
 #pragma once
 

@@ -2,30 +2,15 @@
 
 #include <zlib.h>
 
+#include "host/tty_clipboard.h"
+
 namespace {
 
 constexpr size_t kChunkBytes = 4096;  // base64 characters per escape sequence
 constexpr const char* kPictureId = "i=1";
 
-std::string Base64(const std::vector<uint8_t>& bytes) {
-  static constexpr char kDigits[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string text;
-  text.reserve((bytes.size() + 2) / 3 * 4);
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    uint32_t group = static_cast<uint32_t>(bytes[i]) << 16;
-    if (i + 1 < bytes.size()) {
-      group |= static_cast<uint32_t>(bytes[i + 1]) << 8;
-    }
-    if (i + 2 < bytes.size()) {
-      group |= bytes[i + 2];
-    }
-    text += kDigits[group >> 18 & 63];
-    text += kDigits[group >> 12 & 63];
-    text += i + 1 < bytes.size() ? kDigits[group >> 6 & 63] : '=';
-    text += i + 2 < bytes.size() ? kDigits[group & 63] : '=';
-  }
-  return text;
+std::string_view AsText(const std::vector<uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 std::vector<uint8_t> Compressed(const std::vector<uint8_t>& bytes) {
@@ -46,7 +31,7 @@ std::string TtyKittyPicture(const std::vector<uint8_t>& rgb,
                             int height,
                             int columns,
                             int rows) {
-  std::string data = Base64(Compressed(rgb));
+  std::string data = TtyBase64(AsText(Compressed(rgb)));
   std::string out;
   for (size_t at = 0; at < data.size() || at == 0; at += kChunkBytes) {
     bool last = at + kChunkBytes >= data.size();

@@ -4,7 +4,8 @@
  * not know the mode ignore both. The mouse reports presses and the wheel
  * only (no motion), so the terminal's own selection keeps working with
  * Shift held; ncurses switches the reports off in endwin, and the restore
- * on signals sends the terminal's own switch-off sequence.
+ * on signals sends the terminal's own switch-off sequence. Bracketed paste
+ * (CSI ? 2004 h) is asked for only in the extended mode.
  */
 #include "host/tty_modes.h"
 
@@ -21,12 +22,16 @@ namespace {
 
 constexpr const char* kMetaSendsEscapeOn = "\033[?1036s\033[?1036h";
 constexpr const char* kMetaSendsEscapeBack = "\033[?1036r";
+constexpr const char* kBracketedPasteOn = "\033[?2004h";
+constexpr const char* kBracketedPasteOff = "\033[?2004l";
 constexpr mmask_t kMouseEvents =
     BUTTON1_PRESSED | BUTTON3_PRESSED | BUTTON4_PRESSED | BUTTON5_PRESSED;
 
 bool MetaSet = false;
 bool EightBitMeta = false;
 bool MouseOn = false;
+bool PasteWanted = false;
+bool PasteOn = false;
 FILE* Output = nullptr;
 
 // Straight to the terminal: ncurses' putp would go through stdout's buffer.
@@ -51,8 +56,20 @@ bool TtyEightBitMeta() {
   return EightBitMeta;
 }
 
+void TtyWantBracketedPaste() {
+  PasteWanted = true;
+}
+
+bool TtyBracketedPaste() {
+  return PasteOn;
+}
+
 bool TtyModesStart(FILE* out) {
   Output = out;
+  PasteOn = PasteWanted;
+  if (PasteOn) {
+    Send(kBracketedPasteOn);
+  }
   MetaSet = TtyXtermLike();
   // DECRQM's 0 (unknown mode) and 4 (locked off): DECSET 1036 does not take.
   int metaMode = TtyTerminal().metaSendsEscapeMode;
@@ -74,6 +91,9 @@ std::string TtyModesReset() {
   if (MetaSet) {
     reset += kMetaSendsEscapeBack;
   }
+  if (PasteOn) {
+    reset += kBracketedPasteOff;
+  }
   return reset;
 }
 
@@ -85,6 +105,10 @@ void TtyModesEnd() {
   if (MetaSet) {
     Send(kMetaSendsEscapeBack);
     MetaSet = false;
+  }
+  if (PasteOn) {
+    Send(kBracketedPasteOff);
+    PasteOn = false;
   }
   EightBitMeta = false;
 }

@@ -9,6 +9,11 @@
 #include <cstdio>
 #include <string>
 
+// Before TtyStart: also ask for bracketed paste (the extended mode).
+void TtyWantBracketedPaste();
+// Whether bracketed paste is on.
+bool TtyBracketedPaste();
+
 // Switches the modes on; call once ncurses has started on the terminal
 // that writes to out. Answers whether mouse reports are on.
 bool TtyModesStart(FILE* out);

@@ -99,3 +99,46 @@ std::string Cp437ToUtf8(std::string_view text) {
   }
   return out;
 }
+
+bool DecodeUtf8(std::string_view text, size_t& at, char32_t& c) {
+  auto lead = static_cast<uint8_t>(text[at]);
+  int extra = lead < 0x80             ? 0
+              : (lead & 0xE0) == 0xC0 ? 1
+              : (lead & 0xF0) == 0xE0 ? 2
+              : (lead & 0xF8) == 0xF0 ? 3
+                                      : -1;
+  if (extra < 0 || at + static_cast<size_t>(extra) >= text.size()) {
+    return false;
+  }
+  c = extra == 0 ? lead : static_cast<char32_t>(lead & (0x3F >> extra));
+  for (int i = 1; i <= extra; ++i) {
+    auto next = static_cast<uint8_t>(text[at + static_cast<size_t>(i)]);
+    if ((next & 0xC0) != 0x80) {
+      return false;
+    }
+    c = c << 6 | (next & 0x3F);
+  }
+  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+  if (c < kSmallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    return false;
+  }
+  at += static_cast<size_t>(extra) + 1;
+  return true;
+}
+
+std::string Utf8ToCp437(std::string_view text) {
+  std::string cp437;
+  size_t at = 0;
+  while (at < text.size()) {
+    char32_t c = 0;
+    if (!DecodeUtf8(text, at, c)) {
+      ++at;
+      continue;
+    }
+    int code = c == '\t' || c == '\r' || c == '\n' ? static_cast<int>(c) : UnicodeToCp437(c);
+    if (code >= 0) {
+      cp437 += static_cast<char>(code);
+    }
+  }
+  return cp437;
+}

@@ -16,5 +16,12 @@ char32_t Cp437ToUnicode(uint8_t code);
 // Control characters and the symbols shown for 1 to 31 have none.
 int UnicodeToCp437(char32_t c);
 
+// One UTF-8 character from text at `at`, which moves past it; false (at
+// unchanged) for invalid UTF-8.
+bool DecodeUtf8(std::string_view text, size_t& at, char32_t& c);
+// UTF-8 text as code page 437: characters it lacks and invalid bytes are
+// dropped; tab, CR and LF are kept.
+std::string Utf8ToCp437(std::string_view text);
+
 // A byte string of code page 437 as UTF-8 text of its glyphs.
 std::string Cp437ToUtf8(std::string_view text);

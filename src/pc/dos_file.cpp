@@ -370,6 +370,17 @@ std::string DosCurrentDirectory() {
   return "C:\\";
 }
 
+bool DosFileExists(const std::string& path) {
+  DosLocation location;
+  if (DosResolve(path, location) != 0) {
+    return false;
+  }
+  if (location.directory >= 0) {
+    close(location.directory);
+  }
+  return location.exists && location.device == DosDevice::None;
+}
+
 void DosReset(DosFile& file, const std::string& path) {
   DosLocation location;
   if (!LocateEntry(file, path, DosFileMode::Input, location) || !MustExist(location)) {
@@ -478,23 +489,6 @@ void DosWriteLine(DosFile& file, std::string_view text) {
   DosWrite(file, "\r\n");
 }
 
-namespace {
-
-// The texts written for non-finite numbers, read back as what they stand for.
-bool ParseNonFinite(const std::string& token, long double& value) {
-  if (token == "INF" || token == "+INF" || token == "-INF") {
-    value = token[0] == '-' ? -HUGE_VALL : HUGE_VALL;
-    return true;
-  }
-  if (token == "NAN") {
-    value = std::nanl("");
-    return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 long double DosReadReal(DosFile& file) {
   long double value = 0;
   if (ReadyFor(file, DosFileMode::Input)) {
@@ -533,6 +527,19 @@ void DosSkipLine(DosFile& file) {
       return;
     }
   }
+}
+
+bool DosReadLine(DosFile& file, std::string& line) {
+  line.clear();
+  if (!ReadyFor(file, DosFileMode::Input) || Peek(file) < 0) {
+    return false;
+  }
+  for (int c = Peek(file); c >= 0 && c != '\n' && c != '\r'; c = Peek(file)) {
+    line += static_cast<char>(c);
+    ++file.position;
+  }
+  DosSkipLine(file);
+  return true;
 }
 
 bool DosEof(DosFile& file) {

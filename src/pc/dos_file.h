@@ -67,6 +67,10 @@ struct DosFile {
 inline constexpr int kRealTokenLimit = 64;
 inline constexpr int kIntegerTokenLimit = 32;
 
+// Whether path names an existing file (not a device name); leaves the
+// pending result as it was.
+bool DosFileExists(const std::string& path);
+
 // The current directory as DOS reports it: always the root of C:, "C:\".
 std::string DosCurrentDirectory();
 
@@ -106,5 +110,8 @@ long double DosReadReal(DosFile& file);
 int32_t DosReadInteger(DosFile& file);
 // Skips past the end of the current line (CR LF, LF or CR).
 void DosSkipLine(DosFile& file);
+// The rest of the current line, without its end (CR LF, LF or CR), and
+// past it; false, with an empty line, at Ctrl-Z or the physical end.
+bool DosReadLine(DosFile& file, std::string& line);
 // True at Ctrl-Z or the physical end.
 bool DosEof(DosFile& file);

@@ -44,8 +44,8 @@ locale_t CLocale() {
   return c;
 }
 
-// Checks the form and the written exponent's range.
-bool IsRealText(std::string_view text) {
+// Checks the form; exponent is the written exponent, capped at kExponentLimit.
+bool HasRealForm(std::string_view text, long& exponent) {
   size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     ++i;
@@ -72,11 +72,28 @@ bool IsRealText(std::string_view text) {
     ++i;
   }
   size_t exponentStart = i;
-  long exponent = 0;
   for (; i < text.size() && IsDigit(text[i]); ++i) {
     exponent = std::min<long>(exponent * 10 + (text[i] - '0'), kExponentLimit);
   }
-  return i > exponentStart && i == text.size() && exponent < kExponentLimit;
+  return i > exponentStart && i == text.size();
+}
+
+// Checks the form and the written exponent's range.
+bool IsRealText(std::string_view text) {
+  long exponent = 0;
+  return HasRealForm(text, exponent) && exponent < kExponentLimit;
+}
+
+bool HasNonzeroDigit(std::string_view text) {
+  for (char c : text) {
+    if (c == 'e' || c == 'E') {
+      return false;
+    }
+    if (c >= '1' && c <= '9') {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -127,4 +144,37 @@ bool ParseInteger(std::string_view text, bool allowHex, int32_t& value) {
   }
   value = static_cast<int32_t>(signedValue);
   return true;
+}
+
+RealStatus ParseRealStrict(std::string_view text, long double& value) {
+  value = 0;
+  long exponent = 0;
+  if (!HasRealForm(text, exponent)) {
+    return RealStatus::NotANumber;
+  }
+  if (exponent >= kExponentLimit) {
+    return RealStatus::ExponentRange;
+  }
+  std::string digits(text);
+  long double parsed = strtold_l(digits.c_str(), nullptr, CLocale());
+  if (!std::isfinite(parsed)) {
+    return RealStatus::Overflow;
+  }
+  if (parsed == 0 && HasNonzeroDigit(text)) {
+    return RealStatus::Underflow;
+  }
+  value = parsed;
+  return RealStatus::Ok;
+}
+
+bool ParseNonFinite(std::string_view text, long double& value) {
+  if (text == "INF" || text == "+INF" || text == "-INF") {
+    value = text[0] == '-' ? -HUGE_VALL : HUGE_VALL;
+    return true;
+  }
+  if (text == "NAN") {
+    value = std::nanl("");
+    return true;
+  }
+  return false;
 }

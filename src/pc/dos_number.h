@@ -14,6 +14,16 @@
 
 // False (value 0) when the text is not a complete real or overflows.
 bool ParseReal(std::string_view text, long double& value);
+
+// The texts written for non-finite numbers (INF, +INF, -INF, NAN), read as
+// the values they stand for; false for any other text.
+bool ParseNonFinite(std::string_view text, long double& value);
+
+// What a strict conversion found: a real of the form above, converted
+// whole, its written exponent in range, neither overflowing nor a nonzero
+// value that becomes 0.
+enum class RealStatus : uint8_t { Ok, NotANumber, ExponentRange, Overflow, Underflow };
+RealStatus ParseRealStrict(std::string_view text, long double& value);
 // Optional sign and decimal digits, or sign, "$" and hex digits; false
 // (value 0) when incomplete or outside the 32-bit range.
 bool ParseInteger(std::string_view text, bool allowHex, int32_t& value);

@@ -15,7 +15,7 @@ HostLink Link{};
 bool Complete(const HostLink& link) {
   return link.pollKeys != nullptr && link.pollBreak != nullptr && link.sleepFor != nullptr &&
          link.clockMs != nullptr && link.ringBell != nullptr && link.setTone != nullptr &&
-         link.graphicsAvailable != nullptr && link.leave != nullptr;
+         link.graphicsAvailable != nullptr && link.copyText != nullptr && link.leave != nullptr;
 }
 
 const HostLink& Host() {
@@ -62,6 +62,10 @@ void HostTone(unsigned hz) {
 
 bool HostGraphicsAvailable(std::string& reason) {
   return Host().graphicsAvailable(reason);
+}
+
+void HostCopyText(const std::string& text) {
+  Host().copyText(text);
 }
 
 void HostExit(int code, const std::string& message) {

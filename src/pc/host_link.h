@@ -18,6 +18,7 @@ struct HostLink {
   void (*ringBell)();
   void (*setTone)(unsigned hz);
   bool (*graphicsAvailable)(std::string& reason);
+  void (*copyText)(const std::string& text);
   // Must not return (it exits, or a test host throws).
   void (*leave)(int code, const std::string& message);
 };
@@ -49,6 +50,10 @@ void HostTone(unsigned hz);
 
 // Whether the host can show a graphics screen; when not, reason says why.
 bool HostGraphicsAvailable(std::string& reason);
+
+// Hand text (code page 437) to the clipboard of the host's terminal, where
+// it has one (the terminal host sends it with OSC 52).
+void HostCopyText(const std::string& text);
 
 // Leave the program: restore the terminal, write message (when not empty) and
 // a line end on standard output, and exit with code.

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct PcKey {
   uint8_t ch = 0;
@@ -36,6 +37,7 @@ inline constexpr uint8_t AltY = 0x15, AltU = 0x16, AltI = 0x17, AltO = 0x18, Alt
 inline constexpr uint8_t AltA = 0x1E, AltS = 0x1F, AltD = 0x20, AltF = 0x21, AltG = 0x22;
 inline constexpr uint8_t AltH = 0x23, AltJ = 0x24, AltK = 0x25, AltL = 0x26, AltZ = 0x2C;
 inline constexpr uint8_t AltX = 0x2D, AltC = 0x2E, AltV = 0x2F, AltB = 0x30, AltN = 0x31;
+inline constexpr uint8_t Paste = 0xF0;  // no key of a PC keyboard: the paste marker
 inline constexpr uint8_t AltM = 0x32, Alt1 = 0x78, AltMinus = 0x82,
                          AltEquals = 0x83;  // Alt-1..Alt-0 follow
 }  // namespace scan
@@ -66,6 +68,18 @@ int KeyboardQueued();
 
 // Empties the queue.
 void KeyboardClear();
+
+// Pasted text (the terminal's bracketed paste, which the host asks for only
+// in the extended mode). The host hands over the text, then pushes a marker
+// key, the extended key scan::Paste, in its place among the keys. A reader that
+// takes pastes (KeyboardTakePastes(true), the text line) reads the marker
+// and then its text, which the input tap hears as typed keys; for every
+// other reader the marker rings the bell and is dropped with its text, so
+// that pasted text never becomes keys.
+void KeyboardAddPasteText(const std::string& text);
+void KeyboardTakePastes(bool take);
+// The text of the marker just read (code page 437).
+std::string KeyboardPasteText();
 
 // Scan code of an Alt+letter ('A'..'Z'), or 0.
 uint8_t AltLetterScan(char letter);

@@ -10,6 +10,7 @@
 
 #include "engine/arithmetic.h"
 #include "pc/console.h"
+#include "pc/dos_number.h"
 #include "pc/max_degree.h"
 #include "pc/window_record.h"
 #include "present/display.h"
@@ -26,6 +27,8 @@ constexpr uint8_t kIntegerDigits = 10;
 constexpr uint8_t kFractionChars = 20;
 constexpr int kOrderLimit = 4931;
 constexpr uint8_t kOrderDigits = 4;
+constexpr uint8_t kExtendedOrderDigits = 5;
+constexpr uint8_t kEscape = 27;
 constexpr char kEnterRootPrompt[] = "Enter Root : [Real, Imaginary]";
 
 // The dialog's corner on the screen shown now, which becomes the page written.
@@ -48,33 +51,97 @@ void CloseDialog(const BlockBuffer& buffer, WindowCorner at, uint8_t height) {
   WindowRecordClose();
 }
 
-long double AskReal(const OutputSettings& output,
-                    const char* label,
-                    uint8_t x,
-                    uint8_t labelRow,
-                    uint8_t pointColumn) {
+// Why a typed real is refused by the extended rules; empty when it is taken.
+std::string RealRefusal(const std::string& text, long double& value) {
+  value = 0;
+  if (text.empty()) {
+    return "";
+  }
+  switch (ParseRealStrict(text, value)) {
+    case RealStatus::Ok:
+      return "";
+    case RealStatus::NotANumber:
+      return text + " is not a number";
+    case RealStatus::ExponentRange:
+      return "Exponent out of range (-4999 to 4999): " + text;
+    case RealStatus::Overflow:
+      return "Too large for an extended real: " + text;
+    case RealStatus::Underflow:
+      return "Too small, it would become 0: " + text;
+  }
+  return "";
+}
+
+// Blanks the cells a field wrote, to ask it again.
+void BlankCells(uint8_t from, uint8_t to, uint8_t row) {
+  WriteAt(std::string(to - from + 1, ' '), from, row, kDialogAttr);
+}
+
+// False when Esc cancelled it.
+bool AskReal(const OutputSettings& output,
+             const char* label,
+             uint8_t x,
+             uint8_t labelRow,
+             uint8_t pointColumn,
+             FieldRules rules,
+             long double& value) {
   WriteAt(label, x, labelRow, kLabelAttr);
-  std::string text;
-  RealField(output, text, pointColumn, labelRow + 1, kDialogAttr, kIntegerDigits, kFractionChars);
-  return TextToReal(text);
+  for (;;) {
+    std::string text;
+    if (!RealField(output, text, pointColumn, labelRow + 1, kDialogAttr, kIntegerDigits,
+                   kFractionChars, rules)) {
+      return false;
+    }
+    if (rules == FieldRules::Default) {
+      value = TextToReal(text);
+      return true;
+    }
+    std::string refusal = RealRefusal(text, value);
+    if (refusal.empty()) {
+      return true;
+    }
+    ShowMessage(refusal);
+    BlankCells(pointColumn - kIntegerDigits - 1, pointColumn + kFractionChars, labelRow + 1);
+  }
 }
 
-Complex AskComplex(const OutputSettings& output, WindowCorner at) {
-  Complex value;
-  value.re = AskReal(output, "Real:", at.x + 2, at.y + 3, at.x + 13);
-  value.im = AskReal(output, "Imaginary:", at.x + 2, at.y + 5, at.x + 13);
-  return value;
+bool AskComplex(const OutputSettings& output, WindowCorner at, FieldRules rules, Complex& value) {
+  return AskReal(output, "Real:", at.x + 2, at.y + 3, at.x + 13, rules, value.re) &&
+         AskReal(output, "Imaginary:", at.x + 2, at.y + 5, at.x + 13, rules, value.im);
 }
 
-int16_t AskOrder(const OutputSettings& output, WindowCorner at) {
+// The extended rules' order: five digits, the whole 16-bit range, each
+// refusal named; false when Esc cancelled it.
+bool AskExtendedOrder(const OutputSettings& output, WindowCorner at, int16_t& order) {
+  for (;;) {
+    std::string text;
+    if (!IntegerField(output, text, at.x + 31, at.y + 7, kDialogAttr, kExtendedOrderDigits,
+                      FieldRules::Extended)) {
+      return false;
+    }
+    bool error = false;
+    order = TextToInteger(text, error);
+    if (!error) {
+      return true;
+    }
+    ShowMessage(text.empty() || text == "-" ? "Type the order"
+                                            : "Orders lie in -32768 to 32767, not " + text);
+    BlankCells(at.x + 25, at.x + 31, at.y + 7);
+  }
+}
+
+bool AskOrder(const OutputSettings& output, WindowCorner at, FieldRules rules, int16_t& order) {
   WriteAt("Order:", at.x + 16, at.y + 7, kLabelAttr);
+  if (rules == FieldRules::Extended) {
+    return AskExtendedOrder(output, at, order);
+  }
   for (;;) {
     std::string text;
     IntegerField(output, text, at.x + 31, at.y + 7, kDialogAttr, kOrderDigits);
     bool error = false;
-    int16_t order = TextToInteger(text, error);
+    order = TextToInteger(text, error);
     if (!error && std::abs(order) <= kOrderLimit) {
-      return order;
+      return true;
     }
   }
 }
@@ -99,14 +166,19 @@ bool IsRootLetter(unsigned char c) {
 // The letter prompt: Enter gives enterLetter, an extended key a blank; ends
 // on a Latin letter, or also on a Greek one (alpha to epsilon) for roots.
 // Polynomial entry shows each key as typed and starts from its default.
+// With the extended rules Esc answers 0.
 unsigned char AskLetter(unsigned char current,
                         unsigned char enterLetter,
                         bool forRoots,
+                        FieldRules rules,
                         uint8_t x,
                         uint8_t y) {
   do {
     ShowInCell(current, x, y);
     unsigned char key = static_cast<unsigned char>(ReadConsoleKey());
+    if (key == kEscape && rules == FieldRules::Extended) {
+      return 0;
+    }
     if (!forRoots) {
       ShowInCell(key, x, y);
     }
@@ -122,13 +194,16 @@ unsigned char AskLetter(unsigned char current,
 }
 
 // Writes the prompt and answers its letter cell, two cells left of the cursor.
-unsigned char PromptLetter(const std::string& prompt, bool forRoots, unsigned char initial) {
+unsigned char PromptLetter(const std::string& prompt,
+                           bool forRoots,
+                           unsigned char initial,
+                           FieldRules rules) {
   WriteText(prompt);
   ReadCursor();
   uint8_t x = Screen.CursorX - 2;
   uint8_t y = Screen.CursorY;
-  return forRoots ? AskLetter(' ', DefaultLetter, true, x, y)
-                  : AskLetter(initial, initial, false, x, y);
+  return forRoots ? AskLetter(' ', DefaultLetter, true, rules, x, y)
+                  : AskLetter(initial, initial, false, rules, x, y);
 }
 
 // w := w * (v - r), in the variable letter.
@@ -173,43 +248,55 @@ void PrintRootEntryResult(OutputSettings& output, const Polynomial& target, Root
 
 }  // namespace
 
-void EnterComplex(const OutputSettings& output, Complex& value, uint8_t x, uint8_t y) {
+bool EnterComplex(const OutputSettings& output,
+                  Complex& value,
+                  uint8_t x,
+                  uint8_t y,
+                  FieldRules rules) {
   constexpr uint8_t height = 9;
   WindowCorner at = PlaceDialog(x, y, height);
   BlockBuffer buffer;
   OpenDialog(buffer, at, height, "Enter Complex Number");
-  value = AskComplex(output, at);
+  value = MakeComplex(0, 0);
+  bool entered = AskComplex(output, at, rules, value);
   CloseDialog(buffer, at, height);
+  return entered;
 }
 
-void EnterTerm(const OutputSettings& output,
+bool EnterTerm(const OutputSettings& output,
                Complex& coefficient,
                int16_t& order,
                uint8_t x,
-               uint8_t y) {
+               uint8_t y,
+               FieldRules rules) {
   constexpr uint8_t height = 10;
   WindowCorner at = PlaceDialog(x, y, height);
   BlockBuffer buffer;
   OpenDialog(buffer, at, height, "Enter Complex Coefficient & Order");
-  coefficient = AskComplex(output, at);
-  order = ComplexAbs(coefficient) > ZeroTolerance ? AskOrder(output, at) : 0;
+  coefficient = MakeComplex(0, 0);
+  order = 0;
+  bool entered = AskComplex(output, at, rules, coefficient) &&
+                 (ComplexAbs(coefficient) <= ZeroTolerance || AskOrder(output, at, rules, order));
   CloseDialog(buffer, at, height);
+  return entered;
 }
 
-void EnterPolynomial(OutputSettings& output, Polynomial& p) {
+bool EnterPolynomial(OutputSettings& output, Polynomial& p, FieldRules rules) {
   uint8_t savedAttr = CurrentAttr;
   ClearPage(Screen.VideoPage, kEntryScreenAttr);
   MoveCursor(1, 1);
   PolyInit(p);
   CurrentAttr = kDialogAttr;
-  p.letter = PromptLetter("Enter Polynomial Variable : [ ]", false, p.letter);
+  unsigned char letter = PromptLetter("Enter Polynomial Variable : [ ]", false, p.letter, rules);
+  bool entered = letter != 0;
+  p.letter = entered ? letter : p.letter;
   MoveCursor(1, 1);
-  Complex coefficient;
-  do {
+  Complex coefficient = MakeComplex(0, 0);
+  while (entered) {
     CurrentAttr = kEntryScreenAttr;
     int16_t order = 0;
-    EnterTerm(output, coefficient, order, 60, 40);
-    if (!IsExactZero(coefficient)) {
+    entered = EnterTerm(output, coefficient, order, 60, 40, rules);
+    if (entered && !IsExactZero(coefficient)) {
       PolyAddTerm(p, coefficient, order);
     }
     ClearPage(Screen.VideoPage, CurrentAttr);
@@ -217,12 +304,19 @@ void EnterPolynomial(OutputSettings& output, Polynomial& p) {
     PolyPrune(p);
     PolynomialHeader(p);
     DisplayPolynomial(output, p, false);
-  } while (!IsExactZero(coefficient));
+    if (IsExactZero(coefficient)) {
+      break;
+    }
+  }
   ClearPage(Screen.VideoPage, kEntryScreenAttr);
   CurrentAttr = savedAttr;
+  return entered;
 }
 
-void EnterRoots(OutputSettings& output, Polynomial& target, RootSetHandle& roots) {
+bool EnterRoots(OutputSettings& output,
+                Polynomial& target,
+                RootSetHandle& roots,
+                FieldRules rules) {
   uint8_t savedAttr = CurrentAttr;
   bool wasPrinting = output.PrintingOn;
   output.PrintingOn = false;
@@ -232,28 +326,35 @@ void EnterRoots(OutputSettings& output, Polynomial& target, RootSetHandle& roots
   MoveCursor(1, 1);
   Polynomial w;
   PolyInit(w);
-  w.letter = PromptLetter("Enter Polynomial Variable : [\xE0]", true, DefaultLetter);
+  unsigned char letter =
+      PromptLetter("Enter Polynomial Variable : [\xE0]", true, DefaultLetter, rules);
+  bool entered = letter != 0;
+  w.letter = entered ? letter : DefaultLetter;
   ClearPage(Screen.VideoPage, kEntryScreenAttr);
   MoveCursor(1, 1);
   WriteLine(kEnterRootPrompt);
-  Complex r;
-  do {
+  Complex r = MakeComplex(0, 0);
+  while (entered) {
     CurrentAttr = kEntryScreenAttr;
-    EnterComplex(output, r, 60, 1);
+    entered = EnterComplex(output, r, 60, 1, rules);
     ClearPage(Screen.VideoPage, CurrentAttr);
     MoveCursor(1, 1);
     DisplayRoots(output, roots.get());
-    if (!IsExactZero(r)) {
+    if (entered && !IsExactZero(r)) {
       AcceptRoot(target, roots.get(), w, r);
       PolynomialHeader(target);
       DisplayPolynomial(output, target, false);
     }
     WriteLine("");
     WriteLine(kEnterRootPrompt);
-  } while (!IsExactZero(r));
-  if (wasPrinting) {
-    output.PrintingOn = true;
+    if (IsExactZero(r)) {
+      break;
+    }
+  }
+  output.PrintingOn = wasPrinting;
+  if (wasPrinting && entered) {
     PrintRootEntryResult(output, target, roots.get());
   }
   CurrentAttr = savedAttr;
+  return entered;
 }

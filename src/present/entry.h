@@ -11,25 +11,40 @@
 #include "engine/complex.h"
 #include "engine/polynomial.h"
 #include "engine/root_set.h"
+#include "tui/fields.h"
 #include "tui/output_settings.h"
 
 inline constexpr uint8_t kDialogAttr = 0x5F;
 inline constexpr uint8_t kLabelAttr = 0x1E;
 inline constexpr uint8_t kEntryScreenAttr = 0x1F;
 
+// Each answers false when Esc cancelled it, which only the extended rules
+// allow (tui/fields.h). With them a number that does not convert whole
+// (pc/dos_number.h: ParseRealStrict) is refused with a message and asked
+// again, and an order takes five digits, in -32768..32767.
+
 // "Enter Complex Number": real and imaginary part.
-void EnterComplex(const OutputSettings& output, Complex& value, uint8_t x, uint8_t y);
+bool EnterComplex(const OutputSettings& output,
+                  Complex& value,
+                  uint8_t x,
+                  uint8_t y,
+                  FieldRules rules = FieldRules::Default);
 // "Enter Complex Coefficient & Order": the order is asked only when
 // |coefficient| > 1e-15 (otherwise 0) and must lie in -4931..4931.
-void EnterTerm(const OutputSettings& output,
+bool EnterTerm(const OutputSettings& output,
                Complex& coefficient,
                int16_t& order,
                uint8_t x,
-               uint8_t y);
+               uint8_t y,
+               FieldRules rules = FieldRules::Default);
 // Replaces p (the caller has released it) by the polynomial typed: a
-// letter, then terms until a zero coefficient.
-void EnterPolynomial(OutputSettings& output, Polynomial& p);
+// letter, then terms until a zero coefficient. Cancelled, p holds the terms
+// typed so far.
+bool EnterPolynomial(OutputSettings& output, Polynomial& p, FieldRules rules = FieldRules::Default);
 // Replaces roots and target (both released by the caller) by the roots
 // typed until a zero root, and the monic polynomial having them; at most
 // MaxDegree() roots (pc/max_degree.h). Printing is held back until the end.
-void EnterRoots(OutputSettings& output, Polynomial& target, RootSetHandle& roots);
+bool EnterRoots(OutputSettings& output,
+                Polynomial& target,
+                RootSetHandle& roots,
+                FieldRules rules = FieldRules::Default);

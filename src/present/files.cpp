@@ -16,8 +16,10 @@
 #include "pc/max_degree.h"
 #include "pc/timer.h"
 #include "present/display.h"
+#include "present/file_lines.h"
 #include "present/refusal_message.h"
 #include "tui/dos_errors.h"
+#include "tui/message.h"
 #include "tui/screen_draw.h"
 
 namespace {
@@ -38,6 +40,51 @@ int LineResult(DosFile& file) {
 void ReportUnreadLine(int code) {
   ConsoleBell();
   ShowErrorBox(IoErrorText(static_cast<uint16_t>(code)));
+}
+
+void RefuseLine(int number, const std::string& fault) {
+  ShowMessage("Can not read line " + std::to_string(number) + ": " + fault);
+}
+
+// Reads the file's lines strictly, handing each non-blank one to take;
+// false (the refusal shown) when a line is malformed, take refuses, the
+// file fails to read or a stop is asked for.
+template <typename Take>
+bool ReadLinesStrict(DosFile& file, bool withOrder, Take take) {
+  std::string text;
+  for (int number = 1; DosReadLine(file, text); ++number) {
+    if (int code = DosIoResult(); code != 0) {
+      ReportUnreadLine(code);
+      return false;
+    }
+    FileLine line = ReadFileLine(text, withOrder);
+    if (!line.fault.empty()) {
+      RefuseLine(number, line.fault);
+      return false;
+    }
+    if (StopRequested()) {
+      return false;
+    }
+    if (!line.blank && !take(number, line)) {
+      return false;
+    }
+  }
+  int code = DosIoResult();
+  if (code != 0) {
+    ReportUnreadLine(code);
+  }
+  return code == 0;
+}
+
+// p := the pruned sum of the lines read, in p's letter, shown.
+void TakeLines(OutputSettings& output, Polynomial& p, const TermTable& lines) {
+  Polynomial read;
+  read.letter = p.letter;
+  TermTableToPolynomial(lines, read);
+  PolyPrune(read);
+  p = std::move(read);
+  WriteLine("");
+  DisplayPolynomial(output, p, false);
 }
 
 }  // namespace
@@ -85,13 +132,7 @@ void ReadPolynomial(OutputSettings& output, Polynomial& p, DosFile& file) {
     }
     TermTableAdd(lines, MakeComplex(re, im), static_cast<int16_t>(order));
   } while (!DosEof(file));
-  Polynomial read;
-  read.letter = p.letter;
-  TermTableToPolynomial(lines, read);
-  PolyPrune(read);
-  p = std::move(read);
-  WriteLine("");
-  DisplayPolynomial(output, p, false);
+  TakeLines(output, p, lines);
 }
 
 void ReadRoots(OutputSettings& output, RootSetHandle& r, DosFile& file) {
@@ -116,6 +157,37 @@ void ReadRoots(OutputSettings& output, RootSetHandle& r, DosFile& file) {
   if (full) {
     ShowRootSetFull();
   }
+  WriteLine("");
+  DisplayRoots(output, r.get());
+}
+
+void ReadPolynomialStrict(OutputSettings& output, Polynomial& p, DosFile& file) {
+  TermTable lines;
+  TermTableInit(lines);
+  bool read = ReadLinesStrict(file, true, [&lines](int, const FileLine& line) {
+    TermTableAdd(lines, line.value, line.order);
+    return true;
+  });
+  if (!read) {
+    return;
+  }
+  TakeLines(output, p, lines);
+}
+
+void ReadRootsStrict(OutputSettings& output, RootSetHandle& r, DosFile& file) {
+  RootSetHandle set = std::make_unique<RootSet>();
+  bool read = ReadLinesStrict(file, false, [&set](int number, const FileLine& line) {
+    if (set->count == MaxDegree()) {
+      RefuseLine(number, "more roots than the limit of " + std::to_string(MaxDegree()));
+      return false;
+    }
+    RootSetAdd(set.get(), line.value);
+    return true;
+  });
+  if (!read) {
+    return;
+  }
+  r = std::move(set);
   WriteLine("");
   DisplayRoots(output, r.get());
 }

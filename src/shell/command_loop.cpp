@@ -9,12 +9,15 @@
  */
 #include "shell/command_loop.h"
 
+#include <optional>
+
 #include "engine/stop_check.h"
 #include "pc/keyboard.h"
 #include "shell/colours.h"
 #include "shell/command_table.h"
 #include "shell/extended_menu.h"
 #include "shell/history_commands.h"
+#include "shell/register_snapshot.h"
 #include "tui/menu.h"
 #include "tui/message.h"
 #include "tui/screen.h"
@@ -55,11 +58,19 @@ void RunOnePass(Workspace& workspace) {
   MoveCursor(column, row);
   workspace.C.letter = ResultLetter;
   ClearStop();
+  std::optional<RegisterSnapshot> before;
+  if (workspace.ExtendedMode) {
+    before = TakeSnapshot(workspace);
+  }
   if (Choice >= 1) {
     RunMenuItem(workspace, Choice);
   } else if (Key == 0) {
     RunHotKey(workspace, Scan);
   }
+  if (workspace.CommandCancelled && before.has_value()) {
+    RestoreSnapshot(workspace, *before);
+  }
+  workspace.CommandCancelled = false;
   if (OperationStopped()) {
     ClearStop();
     ShowMessage("Operation Interrupted");

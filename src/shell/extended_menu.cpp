@@ -10,6 +10,7 @@
 #include "shell/frequency_command.h"
 #include "shell/history_commands.h"
 #include "shell/precise_view_commands.h"
+#include "shell/text_commands.h"
 #include "tui/menu.h"
 
 namespace {
@@ -26,6 +27,10 @@ constexpr MenuCommand kItems[] = {
     {"Look at C (Full Precision)", "L", "L", LookAtFullPrecisionCommand},
     {"Look at Roots (Full Precision)", "        R", "R", LookAtRootsFullPrecisionCommand},
     {"Frequency Response", "F", "F", FrequencyResponseCommand},
+    {"Enter Polynomial as Text", "                    T", "T", EnterPolynomialTextCommand},
+    {"Enter Roots as Text", "       o", "O", EnterRootsTextCommand},
+    {"Copy C as Text", "   y", "Y", CopyCAsTextCommand},
+    {"Copy C for numpy", "           n", "N", CopyCForNumpyCommand},
 };
 
 }  // namespace

@@ -22,6 +22,7 @@ namespace {
 
 constexpr char kEnter = 13, kEscape = 27;
 constexpr uint8_t kLastRow = 25;
+constexpr uint8_t kRowWidth = 80;
 
 struct SaveLayout {
   bool fixed = true;  // Y or Enter: width 18, 8 decimals; N: exponent form
@@ -46,9 +47,29 @@ SaveLayout AskSaveLayout(uint8_t& answerX, uint8_t& answerY) {
   return layout;
 }
 
-// Appends after an empty line to the file of the last save, else creates.
-bool OpenForSave(Workspace& workspace) {
-  if (workspace.DataPath == workspace.LastSavePath) {
+// In the extended mode, a save to an existing file asks whether to append
+// or replace, the default in the brackets: A for the last save's path, R
+// otherwise. Answers A, R or Esc (nothing is written). The prompt stands
+// on the empty row the layout question left, so the rows scroll as they
+// do without it.
+char AskAppendOrReplace(bool appendByDefault) {
+  const char standard = appendByDefault ? 'A' : 'R';
+  ReadCursor();
+  const uint8_t row = Screen.CursorY;
+  WriteText(std::string(kRowWidth - 1, ' '));
+  MoveCursor(1, row);
+  char answer = BracketAnswer(std::string("Append or Replace ? [") + standard + "]",
+                              {kEnter, kEscape, 'A', 'R'});
+  ReadCursor();
+  MoveCursor(Screen.CursorX - 1, Screen.CursorY);
+  WriteText(answer == kEscape ? " " : std::string(1, answer == kEnter ? standard : answer));
+  return answer == kEnter ? standard : answer;
+}
+
+// Appends after an empty line (to the file of the last save, or where the
+// user chose it), else creates.
+bool OpenForSave(Workspace& workspace, bool append) {
+  if (append) {
     DosAppend(workspace.DataFile, workspace.DataPath);
     DosWriteLine(workspace.DataFile, "");
   } else {
@@ -66,13 +87,38 @@ void SaveCommand(Workspace& workspace, Save save) {
   if (layout.cancelled) {
     return;
   }
-  AskFilePath(workspace.DataPath);
-  if (!OpenForSave(workspace)) {
+  if (!AskFilePath(workspace.DataPath, workspace.ExtendedMode)) {
+    return;
+  }
+  bool append = workspace.DataPath == workspace.LastSavePath;
+  const bool asked = workspace.ExtendedMode && DosFileExists(workspace.DataPath);
+  uint8_t resumeX = 1;
+  uint8_t resumeY = 1;
+  if (asked) {
+    // On the empty row below the layout's answer; the listing follows it.
+    MoveCursor(answerX, answerY);
+    WriteText(layout.fixed ? "Y" : "N");
+    MoveCursor(1, answerY + 1);
+    char answer = AskAppendOrReplace(append);
+    if (answer == kEscape) {
+      return;
+    }
+    append = answer == 'A';
+    ReadCursor();
+    resumeX = Screen.CursorX;
+    resumeY = Screen.CursorY;
+  }
+  if (!OpenForSave(workspace, append)) {
     return;
   }
   if (layout.fixed) {
     MoveCursor(answerX, answerY);
     WriteText("Y");
+  }
+  if (asked) {
+    MoveCursor(resumeX, resumeY);
+  }
+  if (layout.fixed) {
     save(NumberWidth, DecimalPlaces);
   } else {
     save(0, 0);
@@ -86,8 +132,12 @@ void SaveCommand(Workspace& workspace, Save save) {
 }
 
 bool OpenForRead(Workspace& workspace) {
+  const std::string lastSave = workspace.LastSavePath;
   workspace.LastSavePath.clear();
-  AskFilePath(workspace.DataPath);
+  if (!AskFilePath(workspace.DataPath, workspace.ExtendedMode)) {
+    workspace.LastSavePath = lastSave;  // Esc: nothing happened
+    return false;
+  }
   DosReset(workspace.DataFile, workspace.DataPath);
   return CheckIo() == 0;
 }
@@ -132,7 +182,11 @@ void ReadPolynomialCommand(Workspace& workspace) {
   if (!OpenForRead(workspace)) {
     return;
   }
-  ReadPolynomial(workspace, workspace.C, workspace.DataFile);
+  if (workspace.ExtendedMode) {
+    ReadPolynomialStrict(workspace, workspace.C, workspace.DataFile);
+  } else {
+    ReadPolynomial(workspace, workspace.C, workspace.DataFile);
+  }
   CloseAfterReading(workspace);
 }
 
@@ -140,6 +194,10 @@ void ReadRootsCommand(Workspace& workspace) {
   if (!OpenForRead(workspace)) {
     return;
   }
-  ReadRoots(workspace, workspace.RootC, workspace.DataFile);
+  if (workspace.ExtendedMode) {
+    ReadRootsStrict(workspace, workspace.RootC, workspace.DataFile);
+  } else {
+    ReadRoots(workspace, workspace.RootC, workspace.DataFile);
+  }
   CloseAfterReading(workspace);
 }

@@ -57,7 +57,11 @@ void StorePolynomialCommand(Workspace& workspace) {
     ShowMessage("C is Empty.  Can not store an empty polynomial.");
     return;
   }
-  int n = AskMemoryNumber(workspace, "P [  ] = C", 5, PromptWrite::Line);
+  int n = AskMemoryNumber(workspace, "P [  ] = C", 5, PromptWrite::Line, RulesOf(workspace));
+  if (n == 0) {
+    workspace.CommandCancelled = true;
+    return;
+  }
   StorePolynomialInMemory(workspace, n, workspace.C, "C");
 }
 
@@ -67,7 +71,11 @@ void StoreRootsCommand(Workspace& workspace) {
     ShowMessage("RootC is Empty.  Can not store an empty set of roots.");
     return;
   }
-  int n = AskMemoryNumber(workspace, "R [  ] = RootC", 5, PromptWrite::Line);
+  int n = AskMemoryNumber(workspace, "R [  ] = RootC", 5, PromptWrite::Line, RulesOf(workspace));
+  if (n == 0) {
+    workspace.CommandCancelled = true;
+    return;
+  }
   WriteLine("");
   if (workspace.R[n] == nullptr) {
     workspace.R[n] = std::move(workspace.RootC);
@@ -82,7 +90,12 @@ void StoreRootsCommand(Workspace& workspace) {
 
 void DeletePolynomialCommand(Workspace& workspace) {
   WriteLine("");
-  int n = AskMemoryNumber(workspace, "Delete which P [  ] ?", 18, PromptWrite::Text);
+  int n = AskMemoryNumber(workspace, "Delete which P [  ] ?", 18, PromptWrite::Text,
+                          RulesOf(workspace));
+  if (n == 0) {
+    workspace.CommandCancelled = true;
+    return;
+  }
   if (PolyIsEmpty(workspace.P[n])) {
     ShowMessage("That storage location is already empty.");
     return;

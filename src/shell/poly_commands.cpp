@@ -82,7 +82,13 @@ void CalculusStep(Workspace& workspace,
     return;
   }
   int16_t n = 0;
-  if (!AskOrder(workspace, "Order of " + name + " [n > 0] = ", 4, 4, n) || n <= 0) {
+  bool& escaped = workspace.CommandCancelled;
+  if (!AskOrder(workspace, "Order of " + name + " [n > 0] = ", 4, 4, n, RulesOf(workspace),
+                &escaped) ||
+      n <= 0) {
+    if (escaped) {
+      return;
+    }
     ShowMessage("Invalid Order of " + name);
     return;
   }
@@ -117,6 +123,9 @@ void SubtractCommand(Workspace& workspace) {
 void MultiplyCommand(Workspace& workspace) {
   HeldOperands held = HoldOperands(workspace);
   SelectOperands(workspace);
+  if (workspace.CommandCancelled) {
+    return;
+  }
   Refusal refusal = PolyMul(workspace.C, workspace.A, workspace.B);
   ShowRefusal(refusal);
   ReleaseOperands(workspace, held, refusal);
@@ -135,7 +144,9 @@ void DivideCommand(Workspace& workspace) {
   }
   int16_t n = 0;
   Refusal refusal = Refusal::None;
-  if (AskOrder(workspace, "Order of Division Result [+/-] = ", 3, 3, n) && n != 0) {
+  if (AskOrder(workspace, "Order of Division Result [+/-] = ", 3, 3, n, RulesOf(workspace),
+               &workspace.CommandCancelled) &&
+      n != 0) {
     refusal = PolyDiv(workspace.C, workspace.A, workspace.B, n);
     ShowRefusal(refusal);
   }
@@ -146,7 +157,12 @@ void DivideCommand(Workspace& workspace) {
 }
 
 void ScalarMultiplyCommand(Workspace& workspace) {
-  EnterComplex(workspace, workspace.ScalarC, 0, 0);
+  Complex scalar = workspace.ScalarC;
+  if (!EnterComplex(workspace, scalar, 0, 0, RulesOf(workspace))) {
+    workspace.CommandCancelled = true;
+    return;
+  }
+  workspace.ScalarC = scalar;
   if (!PolyIsEmpty(workspace.C)) {
     PolyScale(workspace.C, workspace.C, workspace.ScalarC);
     ShowC(workspace);
@@ -155,8 +171,9 @@ void ScalarMultiplyCommand(Workspace& workspace) {
 
 void VariableMultiplyCommand(Workspace& workspace) {
   int16_t n = 0;
-  if (AskOrder(workspace, "Order Variable Multiply [+/-] = ", 3, 4, n) && n != 0 &&
-      !PolyIsEmpty(workspace.C)) {
+  if (AskOrder(workspace, "Order Variable Multiply [+/-] = ", 3, 4, n, RulesOf(workspace),
+               &workspace.CommandCancelled) &&
+      n != 0 && !PolyIsEmpty(workspace.C)) {
     ShowRefusal(PolyShift(workspace.C, workspace.C, n));
     WriteLine("");
     ShowC(workspace);
@@ -208,8 +225,7 @@ void EnterPolynomialCommand(Workspace& workspace) {
   SelectPolynomialC(workspace);
 }
 
-void EnterRootsCommand(Workspace& workspace) {
-  SelectRootSource(workspace);
+void ShowEnteredRoots(Workspace& workspace) {
   ClearPage(Screen.VideoPage, KeyColour);
   MoveCursor(1, 1);
   WriteLine("C:");
@@ -217,6 +233,14 @@ void EnterRootsCommand(Workspace& workspace) {
   DisplayPolynomial(workspace, workspace.C, workspace.IncreasingOrder);
   WriteLine("RootC:");
   ShowRootC(workspace);
+}
+
+void EnterRootsCommand(Workspace& workspace) {
+  SelectRootSource(workspace);
+  if (workspace.CommandCancelled) {
+    return;
+  }
+  ShowEnteredRoots(workspace);
 }
 
 void LookAtPolynomialCommand(Workspace& workspace) {

@@ -9,6 +9,8 @@
 void ShowC(Workspace& workspace);
 // RootC's roots, nothing when it holds no set.
 void ShowRootC(Workspace& workspace);
+// After a root entry: a clean page with C and RootC under their names.
+void ShowEnteredRoots(Workspace& workspace);
 
 void AddCommand(Workspace& workspace);
 void SubtractCommand(Workspace& workspace);

@@ -24,12 +24,20 @@ bool AskOrder(const OutputSettings& output,
               const std::string& prompt,
               int offset,
               int digits,
-              int16_t& order) {
+              int16_t& order,
+              FieldRules rules,
+              bool* escaped) {
   WriteLine("");
   WriteText(prompt);
   ReadCursor();
   std::string text;
-  IntegerField(output, text, Screen.CursorX + offset, Screen.CursorY, CurrentAttr, digits);
+  if (!IntegerField(output, text, Screen.CursorX + offset, Screen.CursorY, CurrentAttr, digits,
+                    rules)) {
+    if (escaped != nullptr) {
+      *escaped = true;
+    }
+    return false;
+  }
   bool error = false;
   int16_t value = TextToInteger(text, error);
   if (error) {

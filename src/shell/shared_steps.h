@@ -9,16 +9,21 @@
 #include <cstdint>
 #include <string>
 
+#include "tui/fields.h"
 #include "tui/output_settings.h"
 
 // Empty line, prompt, then a signed integer field whose rightmost cell lies
 // `offset` columns right of the cursor, `digits` digits long. True when the
-// text is a valid 16-bit integer, which goes to `order`.
+// text is a valid 16-bit integer, which goes to `order`. With the extended
+// rules the field names the keys it refuses, and Esc answers false with
+// escaped set.
 bool AskOrder(const OutputSettings& output,
               const std::string& prompt,
               int offset,
               int digits,
-              int16_t& order);
+              int16_t& order,
+              FieldRules rules = FieldRules::Default,
+              bool* escaped = nullptr);
 
 // Writes a prompt ending in a one-character bracket pair ("[ ]") and shows
 // each key typed, upper-cased, between the brackets until it is one of

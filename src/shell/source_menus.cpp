@@ -13,6 +13,7 @@
 #include "engine/root_set.h"
 #include "pc/console.h"
 #include "present/entry.h"
+#include "present/text_entry.h"
 #include "shell/colours.h"
 #include "tui/fields.h"
 #include "tui/menu.h"
@@ -22,7 +23,8 @@
 
 namespace {
 
-enum Source : uint8_t { Closed = 0, Manual = 1, Memory = 2, Previous = 3 };
+enum Source : uint8_t { Closed = 0, Manual = 1, Memory = 2, Previous = 3, Text = 4 };
+enum RootSource : uint8_t { RootsClosed = 0, RootsManual = 1, RootsMemory = 2, RootsText = 3 };
 
 // Writes the prompt from column 1 and answers the row it stands on.
 uint8_t WritePrompt(const std::string& prompt, PromptWrite how) {
@@ -44,10 +46,22 @@ void AddSourceItem(const std::string& text, char hotLetter, char number) {
               std::string{number, hotLetter});
 }
 
-void FillPolynomialSources() {
+void FillPolynomialSources(const Workspace& workspace) {
   AddSourceItem("Manual Polynomial Entry", 'M', '1');
   AddSourceItem("Recall from Memory", 'R', '2');
   AddSourceItem("Use Previous Result", 'U', '3');
+  if (workspace.ExtendedMode) {
+    AddSourceItem("Text Polynomial Entry", 'T', '4');
+  }
+}
+
+// Marks the command cancelled when a step was left with Esc in the
+// extended mode; answers whether it was.
+bool Cancelled(Workspace& workspace, bool left) {
+  if (left && workspace.ExtendedMode) {
+    workspace.CommandCancelled = true;
+  }
+  return workspace.CommandCancelled;
 }
 
 uint8_t ChooseSource() {
@@ -59,9 +73,12 @@ uint8_t ChooseSource() {
 }
 
 // Replaces target by a copy of the memory the user names, unless it is empty.
-void RecallPolynomial(const Workspace& workspace, Polynomial& target, const std::string& prompt) {
+void RecallPolynomial(Workspace& workspace, Polynomial& target, const std::string& prompt) {
   WriteLine("");
-  int n = AskMemoryNumber(workspace, prompt, 9, PromptWrite::Line);
+  int n = AskMemoryNumber(workspace, prompt, 9, PromptWrite::Line, RulesOf(workspace));
+  if (Cancelled(workspace, n == 0)) {
+    return;
+  }
   if (PolyIsEmpty(workspace.P[n])) {
     ShowMessage("No Polynomial Stored in that Memory");
     return;
@@ -76,12 +93,16 @@ bool SelectOperand(Workspace& workspace,
                    const std::string& title,
                    const std::string& prompt) {
   Menus[SourceMenu].Title = title;
-  while (PolyIsEmpty(operand)) {
+  while (PolyIsEmpty(operand) && !workspace.CommandCancelled) {
     switch (ChooseSource()) {
       case Closed:
+        Cancelled(workspace, true);
         return false;
       case Manual:
-        EnterPolynomial(workspace, operand);
+        Cancelled(workspace, !EnterPolynomial(workspace, operand, RulesOf(workspace)));
+        break;
+      case Text:
+        Cancelled(workspace, !EnterPolynomialText(workspace, operand));
         break;
       case Memory:
         RecallPolynomial(workspace, operand, prompt);
@@ -96,19 +117,26 @@ bool SelectOperand(Workspace& workspace,
         break;
     }
   }
-  return true;
+  return !workspace.CommandCancelled;
 }
 
 }  // namespace
 
+FieldRules RulesOf(const Workspace& workspace) {
+  return workspace.ExtendedMode ? FieldRules::Extended : FieldRules::Default;
+}
+
 int AskMemoryNumber(const OutputSettings& output,
                     const std::string& prompt,
                     int column,
-                    PromptWrite how) {
+                    PromptWrite how,
+                    FieldRules rules) {
   while (true) {
     uint8_t row = WritePrompt(prompt, how);
     std::string text;
-    IntegerField(output, text, column, row, CurrentAttr, 2);
+    if (!IntegerField(output, text, column, row, CurrentAttr, 2, rules)) {
+      return 0;
+    }
     bool error = false;
     int16_t n = TextToInteger(text, error);
     if (!error && n >= 1 && n <= MemoryCount) {
@@ -120,7 +148,7 @@ int AskMemoryNumber(const OutputSettings& output,
 void SelectOperands(Workspace& workspace) {
   PolyFree(workspace.A);
   PolyFree(workspace.B);
-  FillPolynomialSources();
+  FillPolynomialSources(workspace);
   if (SelectOperand(workspace, workspace.A, "Polynomial A", "A = P [  ]")) {
     SelectOperand(workspace, workspace.B, "Polynomial B", "B = P [  ]");
   }
@@ -128,18 +156,23 @@ void SelectOperands(Workspace& workspace) {
 }
 
 void SelectPolynomialC(Workspace& workspace) {
-  FillPolynomialSources();
+  FillPolynomialSources(workspace);
   Menus[SourceMenu].Title = "Polynomial C";
   uint8_t choice;
   do {
     choice = ChooseSource();
     if (choice == Manual) {
       PolyFree(workspace.C);
-      EnterPolynomial(workspace, workspace.C);
+      Cancelled(workspace, !EnterPolynomial(workspace, workspace.C, RulesOf(workspace)));
     } else if (choice == Memory) {
       RecallPolynomial(workspace, workspace.C, "C = P [  ]");
+    } else if (choice == Text) {
+      Cancelled(workspace, !EnterPolynomialText(workspace, workspace.C));
+    } else if (choice == Closed) {
+      Cancelled(workspace, true);
     }
-  } while (PolyIsEmpty(workspace.C) && (choice == Manual || choice == Memory));
+  } while (PolyIsEmpty(workspace.C) && !workspace.CommandCancelled &&
+           (choice == Manual || choice == Memory || choice == Text));
   FreeMenu(SourceMenu);
 }
 
@@ -147,18 +180,28 @@ void SelectRootSource(Workspace& workspace) {
   workspace.RootC.reset();
   AddSourceItem("Manual Root Entry", 'M', '1');
   AddSourceItem("Recall from Memory", 'R', '2');
+  if (workspace.ExtendedMode) {
+    AddSourceItem("Text Root Entry", 'T', '3');
+  }
   Menus[SourceMenu].Title = "RootC Source";
-  while (workspace.RootC == nullptr) {
+  while (workspace.RootC == nullptr && !workspace.CommandCancelled) {
     uint8_t choice = ChooseSource();
-    if (choice == Closed) {
+    if (choice == RootsClosed) {
+      Cancelled(workspace, true);
       break;
     }
-    if (choice == Manual) {
+    if (choice == RootsManual) {
       PolyFree(workspace.C);
-      EnterRoots(workspace, workspace.C, workspace.RootC);
-    } else if (choice == Memory) {
+      Cancelled(workspace,
+                !EnterRoots(workspace, workspace.C, workspace.RootC, RulesOf(workspace)));
+    } else if (choice == RootsText) {
+      Cancelled(workspace, !EnterRootsText(workspace, workspace.C, workspace.RootC));
+    } else if (choice == RootsMemory) {
       WriteLine("");
-      int n = AskMemoryNumber(workspace, "A = R [  ]", 9, PromptWrite::Line);
+      int n = AskMemoryNumber(workspace, "A = R [  ]", 9, PromptWrite::Line, RulesOf(workspace));
+      if (Cancelled(workspace, n == 0)) {
+        break;
+      }
       if (workspace.R[n] == nullptr) {
         ShowMessage("No Roots Stored in that Memory");
       } else {

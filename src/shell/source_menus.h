@@ -8,6 +8,7 @@
 #include <string>
 
 #include "shell/workspace.h"
+#include "tui/fields.h"
 
 // Pop-up menu slot shared by every source menu.
 inline constexpr int SourceMenu = 10;
@@ -16,11 +17,20 @@ inline constexpr int SourceMenu = 10;
 enum class PromptWrite { Line, Text };
 
 // Writes the prompt from column 1 of the cursor's row and reads up to two
-// digits ending in `column` of the prompt's row, until they give 1 to 9.
+// digits ending in `column` of the prompt's row, until they give 1 to 9;
+// 0 when Esc cancelled it (the extended rules alone allow it).
 int AskMemoryNumber(const OutputSettings& output,
                     const std::string& prompt,
                     int column,
-                    PromptWrite how);
+                    PromptWrite how,
+                    FieldRules rules = FieldRules::Default);
+
+// The field rules of the workspace's mode.
+FieldRules RulesOf(const Workspace& workspace);
+
+// In the extended mode the source menus also offer the text entries
+// (present/text_entry.h), and Esc anywhere in them cancels the command
+// (workspace.CommandCancelled).
 
 // Releases A and B and fills them for a two-operand command; Esc in a menu
 // leaves the operand being chosen (and B) empty.

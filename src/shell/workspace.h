@@ -60,4 +60,7 @@ struct Workspace : OutputSettings {
   DosFile DataFile;
   bool ExitRequested = false;
   bool ExtendedMode = false;
+  // Set by a step of a command left with Esc in the extended mode: the
+  // command loop puts every register and memory back as they were before it.
+  bool CommandCancelled = false;
 };

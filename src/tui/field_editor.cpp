@@ -25,7 +25,7 @@ constexpr uint8_t kDefaultBg = 1;   // blue
 constexpr uint8_t kRefusedFg = 15;
 constexpr uint8_t kRefusedBg = 1;
 constexpr uint16_t kRefusedDelayMs = 1200;
-constexpr uint8_t kBackspace = 8, kTab = 9, kEnter = 13;
+constexpr uint8_t kBackspace = 8, kTab = 9, kEnter = 13, kEscape = 27;
 
 struct Editor {
   FieldForm* form = nullptr;
@@ -34,6 +34,7 @@ struct Editor {
   bool insertMode = false;
   bool singleField = false;
   bool done = false;
+  bool escapeEnds = false;
   FieldsEnd end = FieldsEnd::LastField;
   uint8_t callerAttr = 0;
   BlockBuffer indicatorCells;
@@ -316,6 +317,9 @@ void HandleExtendedKey(Editor& e, uint8_t code) {
 void HandleKey(Editor& e, uint8_t key) {
   if (key == kEnter || key == kTab) {
     NextFieldOrEnd(e);
+  } else if (key == kEscape && e.escapeEnds) {
+    e.done = true;
+    e.end = FieldsEnd::Escape;
   } else if (key == kBackspace) {
     HandleBackspace(e);
   } else if (key == 0) {
@@ -381,9 +385,10 @@ CharSet CharSetOf(const std::string& chars) {
   return set;
 }
 
-FieldsEnd EditFields(FieldForm*& form) {
+FieldsEnd EditFields(FieldForm*& form, bool escapeEnds) {
   Editor e;
   e.form = form;
+  e.escapeEnds = escapeEnds;
   e.callerAttr = CurrentAttr;
   e.indicatorCells = NewBlockBuffer();
   e.monitorCells = NewBlockBuffer();

@@ -40,13 +40,14 @@ struct FieldForm {
   EditField* Fields[kMaxFields] = {};
 };
 
-// How EditFields ended: the last field left with Enter or Tab, PgUp, or
-// another command key.
-enum class FieldsEnd { LastField, PgUp, CommandKey };
+// How EditFields ended: the last field left with Enter or Tab, PgUp,
+// another command key, or Esc where Esc ends it.
+enum class FieldsEnd { LastField, PgUp, CommandKey, Escape };
 
 // Edits the form until the last field is left with Enter or Tab or a command
-// key is pressed; StartField is 0 on return.
-FieldsEnd EditFields(FieldForm*& form);
+// key is pressed; StartField is 0 on return. Esc does nothing unless
+// escapeEnds (the extended mode).
+FieldsEnd EditFields(FieldForm*& form, bool escapeEnds = false);
 
 // Letters, digits, the blank, the punctuation marks but the at sign, and
 // codes 127 to 255.

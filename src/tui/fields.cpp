@@ -9,11 +9,13 @@
 #include "pc/dos_number.h"
 #include "pc/keyboard.h"
 #include "pc/timer.h"
+#include "tui/field_hint.h"
 
 namespace {
 
 constexpr uint8_t kEnter = 13;
 constexpr uint8_t kBackspace = 8;
+constexpr uint8_t kEscape = 27;
 
 void PlaceCursor0(int column, int row) {
   BiosSetCursor(0, static_cast<uint8_t>(column - 1), static_cast<uint8_t>(row - 1));
@@ -32,10 +34,9 @@ bool IsErase(PcKey key) {
   return key.ch == kBackspace || (key.ch == 0 && key.scan == scan::Del);
 }
 
-void Refuse(const OutputSettings& output) {
-  if (output.BeepOn) {
-    ConsoleBell();
-  }
+// A character key that a field shows when it takes it.
+bool IsPrintable(uint8_t c) {
+  return c >= ' ' && c != 127;
 }
 
 // The integer part of a field: text shown right-aligned, ending at `right`.
@@ -46,7 +47,36 @@ struct IntegerPart {
   int row;
   uint8_t attr;
   const OutputSettings& output;
+  FieldRules rules;
+  bool real;  // the integer part of a real field
+  FieldHint hint;
 };
+
+// A key refused by a full field: the bell, and with the extended rules the hint.
+void RefuseFull(IntegerPart& part) {
+  if (part.rules == FieldRules::Extended) {
+    ShowFieldHint(part.hint, "The field is full", part.output.BeepOn);
+  } else if (part.output.BeepOn) {
+    ConsoleBell();
+  }
+}
+
+// A key the default rules ignore silently; the extended rules say why.
+void RefuseKey(IntegerPart& part, const char* why) {
+  if (part.rules == FieldRules::Extended) {
+    ShowFieldHint(part.hint, why, part.output.BeepOn);
+  }
+}
+
+const char* IntegerHint(const IntegerPart& part, uint8_t c) {
+  if (c == '-') {
+    return "A minus sign goes first";
+  }
+  if (part.real) {
+    return c == ',' ? "Use . for the decimal point" : "Digits, -, . and E only";
+  }
+  return c == '.' || c == ',' ? "Whole numbers only: no point" : "Digits and - only";
+}
 
 void Redraw(const IntegerPart& part) {
   int start = part.right - static_cast<int>(part.text.size()) + 1;
@@ -72,7 +102,7 @@ void EraseLast(IntegerPart& part) {
 void IntegerKey(IntegerPart& part, PcKey key) {
   bool digit = key.ch != 0 && IsDigit(key.ch);
   if (digit && static_cast<int>(part.text.size()) >= part.limit) {
-    Refuse(part.output);
+    RefuseFull(part);
   } else if (digit || (key.ch == '-' && part.text.empty())) {
     if (key.ch == '-') {
       ++part.limit;
@@ -81,6 +111,8 @@ void IntegerKey(IntegerPart& part, PcKey key) {
     Redraw(part);
   } else if (IsErase(key)) {
     EraseLast(part);
+  } else if (IsPrintable(key.ch)) {
+    RefuseKey(part, IntegerHint(part, key.ch));
   }
 }
 
@@ -88,81 +120,164 @@ bool HasExponent(const std::string& fraction) {
   return fraction.find_first_of("Ee") != std::string::npos;
 }
 
+bool IsExponentLetter(uint8_t c) {
+  return c == 'E' || c == 'e';
+}
+
 // Whether c may follow the fraction text typed so far (the limit aside).
 bool FractionTakes(const std::string& fraction, uint8_t c) {
   if (IsDigit(c)) {
     return true;
   }
-  if (c == 'E' || c == 'e') {
+  if (IsExponentLetter(c)) {
     return !HasExponent(fraction);
   }
   if (c == '+' || c == '-') {
-    return !fraction.empty() && (fraction.back() == 'E' || fraction.back() == 'e');
+    return !fraction.empty() && IsExponentLetter(static_cast<uint8_t>(fraction.back()));
   }
   return false;
 }
 
+const char* FractionHint(const std::string& fraction, uint8_t c) {
+  if (c == '.') {
+    return HasExponent(fraction) ? "No point in the exponent" : "Only one decimal point";
+  }
+  if (c == ',') {
+    return "Use . for the decimal point";
+  }
+  if (IsExponentLetter(c)) {
+    return "Only one exponent";
+  }
+  if (c == '+' || c == '-') {
+    return "A sign only right after E";
+  }
+  return "Digits, E and its sign only";
+}
+
+bool HasDigit(const std::string& text) {
+  return text.find_first_of("0123456789") != std::string::npos;
+}
+
+// The fraction (and exponent) side of a real field, from the cell after the point.
+struct FractionPart {
+  std::string text;
+  bool active = false;
+  bool pointTyped = false;  // false: the extended rules' exponent right after the integer part
+};
+
+// Whether the key starts the fraction side: the point, or with the extended
+// rules an exponent letter after a digit.
+bool StartsFraction(IntegerPart& part, FractionPart& fraction, PcKey key) {
+  if (key.ch == '.') {
+    fraction.pointTyped = true;
+  } else if (part.rules == FieldRules::Extended && IsExponentLetter(key.ch)) {
+    if (!HasDigit(part.text)) {
+      RefuseKey(part, "Digits first, then E");
+      return true;
+    }
+    fraction.text = static_cast<char>(key.ch);
+    DrawCell(static_cast<char>(key.ch), part.right + 2, part.row, part.attr);
+  } else {
+    return false;
+  }
+  fraction.active = true;
+  PlaceCursor0(part.right + 2 + static_cast<int>(fraction.text.size()), part.row);
+  return true;
+}
+
+// Erasing back over the point: the default rules erase the integer part's
+// last character with it, the extended rules the point alone.
+void LeaveFraction(IntegerPart& part, FractionPart& fraction) {
+  fraction.active = false;
+  fraction.pointTyped = false;
+  PlaceCursor0(part.right, part.row);
+  if (part.rules == FieldRules::Default) {
+    EraseLast(part);
+  }
+}
+
+void FractionKey(IntegerPart& part, FractionPart& fraction, PcKey key, uint8_t limit) {
+  int cursor = part.right + 2 + static_cast<int>(fraction.text.size());
+  if (IsErase(key) && fraction.text.empty()) {
+    LeaveFraction(part, fraction);
+  } else if (IsErase(key)) {
+    fraction.text.pop_back();
+    DrawCell(' ', cursor - 1, part.row, part.attr);
+  } else if (key.ch != 0 && FractionTakes(fraction.text, key.ch)) {
+    if (static_cast<int>(fraction.text.size()) >= limit) {
+      RefuseFull(part);
+      return;
+    }
+    fraction.text += static_cast<char>(key.ch);
+    DrawCell(static_cast<char>(key.ch), cursor, part.row, part.attr);
+    PlaceCursor0(cursor + 1, part.row);
+  } else if (IsPrintable(key.ch)) {
+    RefuseKey(part, FractionHint(fraction.text, key.ch));
+  }
+}
+
+// The next key, the hint of the one before taken away; Enter or, with the
+// extended rules, Esc ends the field (answered in `done`, true for Enter).
+PcKey NextKey(IntegerPart& part, bool& ended, bool& entered) {
+  PcKey key = BiosReadKey();
+  ClearFieldHint(part.hint);
+  entered = key.ch == kEnter;
+  ended = entered || (part.rules == FieldRules::Extended && key.ch == kEscape);
+  return key;
+}
+
 }  // namespace
 
-void IntegerField(const OutputSettings& output,
+bool IntegerField(const OutputSettings& output,
                   std::string& text,
                   uint8_t column,
                   uint8_t row,
                   uint8_t attr,
-                  uint8_t limit) {
+                  uint8_t limit,
+                  FieldRules rules) {
   text.clear();
   if (limit == 0) {
-    return;
+    return true;
   }
-  IntegerPart part{"", limit, column, row, attr, output};
+  IntegerPart part{"", limit, column, row, attr, output, rules, false, {}};
   PlaceCursor0(column, row);
-  for (PcKey key = BiosReadKey(); key.ch != kEnter; key = BiosReadKey()) {
+  bool ended = false;
+  bool entered = false;
+  for (PcKey key = NextKey(part, ended, entered); !ended; key = NextKey(part, ended, entered)) {
     IntegerKey(part, key);
   }
   text = part.text;
+  return entered;
 }
 
-void RealField(const OutputSettings& output,
+bool RealField(const OutputSettings& output,
                std::string& text,
                uint8_t column,
                uint8_t row,
                uint8_t attr,
                uint8_t integerLimit,
-               uint8_t fractionLimit) {
+               uint8_t fractionLimit,
+               FieldRules rules) {
   text.clear();
   if (column < 1 || column > 80 || row < 1 || row > 25) {
-    return;
+    return true;
   }
   DrawCell('.', column, row, attr);
-  IntegerPart part{"", integerLimit, column - 1, row, attr, output};
+  IntegerPart part{"", integerLimit, column - 1, row, attr, output, rules, true, {}};
   PlaceCursor0(part.right, row);
-  std::string fraction;
-  bool inFraction = false;
-  for (PcKey key = BiosReadKey(); key.ch != kEnter; key = BiosReadKey()) {
-    int cursor = column + 1 + static_cast<int>(fraction.size());
-    if (!inFraction && key.ch == '.') {
-      inFraction = true;
-      PlaceCursor0(column + 1, row);
-    } else if (!inFraction) {
+  FractionPart fraction;
+  bool ended = false;
+  bool entered = false;
+  for (PcKey key = NextKey(part, ended, entered); !ended; key = NextKey(part, ended, entered)) {
+    if (fraction.active) {
+      FractionKey(part, fraction, key, fractionLimit);
+    } else if (!StartsFraction(part, fraction, key)) {
       IntegerKey(part, key);
-    } else if (IsErase(key) && fraction.empty()) {
-      inFraction = false;
-      PlaceCursor0(part.right, row);
-      EraseLast(part);
-    } else if (IsErase(key)) {
-      fraction.pop_back();
-      DrawCell(' ', cursor - 1, row, attr);
-    } else if (key.ch != 0 && FractionTakes(fraction, key.ch)) {
-      if (static_cast<int>(fraction.size()) >= fractionLimit) {
-        Refuse(output);
-        continue;
-      }
-      fraction += static_cast<char>(key.ch);
-      DrawCell(static_cast<char>(key.ch), cursor, row, attr);
-      PlaceCursor0(cursor + 1, row);
     }
   }
-  text = inFraction ? part.text + "." + fraction : part.text;
+  text =
+      !fraction.active ? part.text : part.text + (fraction.pointTyped ? "." : "") + fraction.text;
+  return entered;
 }
 
 long double TextToReal(const std::string& text) {

@@ -133,7 +133,7 @@ bool ValidatePathForm(FieldForm& form) {
   return true;
 }
 
-void AskFilePath(std::string& path) {
+bool AskFilePath(std::string& path, bool escapeCancels) {
   const uint8_t savedAttr = CurrentAttr;
   const TextWindow savedWindow = ReadWindow();
   auto dialog = std::make_unique<PathForm>();
@@ -148,8 +148,8 @@ void AskFilePath(std::string& path) {
   FieldForm* form = &dialog->form;
   FieldsEnd end = FieldsEnd::LastField;
   do {
-    end = EditFields(form);
-  } while (!ValidatePathForm(*form));
+    end = EditFields(form, escapeCancels);
+  } while (end != FieldsEnd::Escape && !ValidatePathForm(*form));
   CurrentAttr = savedAttr;
   RestoreBlock(*buffer, kBoxX, kBoxY, kBoxWidth, kBoxHeight);
   WindowRecordClose();
@@ -158,9 +158,10 @@ void AskFilePath(std::string& path) {
   for (PathField n : {kDrive, kName, kExtension}) {
     fields[n].Text = CapitaliseWords(fields[n].Text, ' ');
   }
-  if (end != FieldsEnd::PgUp) {
+  if (end != FieldsEnd::PgUp && end != FieldsEnd::Escape) {
     path = FormatPath(fields[kDrive].Text + fields[kPath].Text + fields[kName].Text + "." +
                       fields[kExtension].Text);
   }
   SetWindow(savedWindow.x1, savedWindow.y1, savedWindow.x2, savedWindow.y2);
+  return end != FieldsEnd::Escape;
 }

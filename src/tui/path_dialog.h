@@ -13,8 +13,10 @@
 #include "tui/field_editor.h"
 
 // Lets the user edit `path`; PgUp keeps the old path once the form passes
-// the check. The console window is the caller's again afterwards.
-void AskFilePath(std::string& path);
+// the check. The console window is the caller's again afterwards. With
+// escapeCancels (the extended mode) Esc leaves the dialog at once, path
+// unchanged, and the answer is false.
+bool AskFilePath(std::string& path, bool escapeCancels = false);
 
 // Checks and repairs the drive and path fields of the dialog's form; false
 // (after a timed message) when the form must be edited again.
