@@ -6,7 +6,8 @@
 // picture files). Measured: microseconds per key of that mix (wall time of
 // the whole run over its keys), the time of the walk itself as a script
 // (printing on: its listings, Olvar.Dat, PLOT0001.PNG), and the bytes of
-// the recorder's output (-w) for that walk.
+// the recorder's output (-w) for that walk; and a long printed listing
+// written to a file.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -70,8 +71,11 @@ std::string ScratchDirectory() {
   return mkdtemp(pattern);
 }
 
-// Runs olvar with args in directory; answers the wall time in seconds.
-double RunOlvar(const std::string& directory, std::vector<std::string> args) {
+// Runs olvar with args in directory, standard output to output; answers
+// the wall time in seconds.
+double RunOlvar(const std::string& directory,
+                std::vector<std::string> args,
+                const char* output = "/dev/null") {
   std::vector<char*> argv;
   std::string name = "olvar";
   argv.push_back(name.data());
@@ -81,7 +85,8 @@ double RunOlvar(const std::string& directory, std::vector<std::string> args) {
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output, O_WRONLY | O_CREAT | O_TRUNC,
+                                   0666);
   posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
   auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
@@ -136,5 +141,28 @@ void BM_WalkScript(benchmark::State& state) {
   std::filesystem::remove_all(directory);
 }
 BENCHMARK(BM_WalkScript)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A listing of 32,766 lines printed at once (Look at C with printing on),
+// standard output to a file: the cost of its writes.
+void BM_PrintedListing(benchmark::State& state) {
+  std::string directory = ScratchDirectory();
+  std::string terms;
+  for (int k = -16383; k <= 16382; ++k) {
+    terms += "1 0 " + std::to_string(k) + "\r\n";
+  }
+  WriteText(directory + "/Olvar.Dat", terms);
+  WriteText(directory + "/list.keys", "<A-p><F7><PgDn>l<Space><Space><A-x>\n");
+  double seconds = 0;
+  for (auto _ : state) {
+    seconds +=
+        RunOlvar(directory, {"--batch", "-s", "list.keys"}, (directory + "/listing.txt").c_str());
+  }
+  struct stat listing {};
+  stat((directory + "/listing.txt").c_str(), &listing);
+  state.counters["listing_bytes"] = static_cast<double>(listing.st_size);
+  state.counters["ms_per_run"] = seconds * 1e3 / static_cast<double>(state.iterations());
+  std::filesystem::remove_all(directory);
+}
+BENCHMARK(BM_PrintedListing)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -10,7 +10,8 @@
 #   after the other in one directory (walk.keys first: roots.keys reads what
 #   it saved), each with and without --screen and --max-degree 40; standard
 #   output, standard error, the exit code and every file written compared
-#   byte for byte.
+#   byte for byte (against a base without exit code 4, the branch's boxes on
+#   standard error left out and its 4 taken as 0).
 #
 #   scripts/replay_compare.sh BASE_TREE [RANDOM_COUNT]
 #
@@ -149,6 +150,19 @@ batch() {
 if "$base/build-replay/olvar" --help 2>/dev/null | grep -q -- --batch; then
   read -r base_runs base_degrees < <(batch "$base" base)
   read -r branch_runs _ < <(batch "$here" branch)
+  # A base without exit code 4 writes no boxes on standard error either: the
+  # branch's runs are then compared without those lines, a 4 as the 0 it was.
+  if ! "$base/build-replay/olvar" --help | grep -q "4 there when"; then
+    boxed=0
+    while IFS= read -r code; do
+      if [ "$(cat "$code")" = 4 ]; then
+        echo 0 >"$code"
+        boxed=$((boxed + 1))
+      fi
+    done < <(find "$out/batch-branch" -name '*.code')
+    find "$out/batch-branch" -name '*.err' -exec sed -i -E '/^olvar: [^:]+:[0-9]+: /d' {} +
+    echo "batch: the base has no exit code 4: $boxed runs that ended with 4 compared as 0, box lines left out"
+  fi
   if [ "$base_degrees" = 1 ]; then
     echo "batch --max-degree $high_degree: skipped, the base has no --max-degree"
     rm -rf "$out/batch-branch/"*max-degree*

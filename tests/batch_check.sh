@@ -4,8 +4,9 @@
 # with --max-degree 1000; <Break> during a long product; standard input
 # closed; a 10 MB script played in flat memory, in lines or on one line; a
 # standard output closed early, and one that cannot be written; SIGTERM
-# during a save; scripts that can be read only once or not at all, records
-# that cannot be written, a closed standard output and strict numbers.
+# during a save and during a listing; scripts that can be read only once or
+# not at all, records that cannot be written, a closed standard output and
+# strict numbers; the boxes on standard error and exit code 4.
 # Usage: batch_check.sh OLVAR FAIL_NEW_LIBRARY
 set -u
 program=$(realpath "$1")
@@ -187,8 +188,82 @@ fi
 # at the product's break check ("Operation Interrupted"), not before it.
 mkdir -p "$work/break"
 awk 'BEGIN { for (k = -16383; k <= 16382; k++) printf "1 0 %d\r\n", k }' > "$work/break/Olvar.Dat"
-printf '<F7><PgDn>\nm u u <Break>\n' | RUN_THROUGH="timeout 120" run "$work/break" 3 --batch
-grep -qF "Operation Interrupted" "$work/break/err" || fail "no Operation Interrupted: $(cat "$work/break/err")"
+# Its box is said on standard error but makes no exit code of its own.
+printf '<F7><PgDn>\nm u u <Break>\n<Enter>\n' | RUN_THROUGH="timeout 120" run "$work/break" 0 --batch
+[ "$(cat "$work/break/err")" = "olvar: (standard input):2: Operation Interrupted" ] ||
+  fail "no Operation Interrupted: $(cat "$work/break/err")"
+
+# What was printed before an ending signal reaches standard output, in whole
+# lines: all of a listing printed before the run waits for more keys, and
+# whole lines of one cut by the signal.
+printf '<A-p><F7><PgDn>l<Space><Space>\n' > "$work/break/list.keys"
+run "$work/break" 0 --batch -s list.keys
+mv "$work/break/out" "$work/break/listing"
+for when in begun still; do
+  mkfifo "$work/break/keys"
+  (cd "$work/break" && exec "$program" --batch < keys > out 2> err) &
+  victim=$!
+  { cat "$work/break/list.keys"; exec sleep 60; } > "$work/break/keys" &
+  feeder=$!
+  # SIGTERM once the listing has begun, or once it stands still
+  size=0
+  until [ "$size" != 0 ] && { [ "$when" = begun ] || [ "$(stat -c %s "$work/break/out")" = "$size" ]; }; do
+    size=$(stat -c %s "$work/break/out" 2>/dev/null || echo 0)
+    [ "$when" = begun ] && sleep 0.01 || sleep 1
+  done
+  kill -TERM "$victim"
+  wait "$victim"
+  code=$?
+  kill "$feeder"
+  wait "$feeder" 2>/dev/null
+  rm "$work/break/keys"
+  [ "$code" = 143 ] || fail "SIGTERM in a listing ($when): exit code $code"
+  if [ "$when" = still ]; then
+    cmp "$work/break/out" "$work/break/listing" || fail "SIGTERM after a listing: output lost"
+  fi
+  [ -s "$work/break/out" ] && [ "$(tail -c 1 "$work/break/out" | od -An -c | tr -d ' ')" != '\n' ] &&
+    fail "SIGTERM in a listing ($when): a cut last line: $(tail -c 40 "$work/break/out")"
+  cmp -s "$work/break/out" "$work/break/listing" ||
+    cmp "$work/break/out" "$work/break/listing" 2>&1 | grep -q "EOF on $work/break/out" ||
+    fail "SIGTERM in a listing ($when): not the listing's start"
+done
+
+# A reader that has stopped reading does not keep SIGTERM from ending the run.
+mkfifo "$work/break/keys" "$work/break/pipe"
+sleep 60 < "$work/break/pipe" &
+reader=$!
+{ cat "$work/break/list.keys"; exec sleep 60; } > "$work/break/keys" &
+feeder=$!
+(cd "$work/break" && exec "$program" --batch < keys > pipe 2> err) &
+victim=$!
+sleep 2
+kill -TERM "$victim"
+for _ in $(seq 50); do kill -0 "$victim" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$victim" 2>/dev/null && { kill -KILL "$victim"; fail "SIGTERM with a stopped reader: still running"; }
+wait "$victim"
+code=$?
+kill "$feeder" "$reader"
+wait "$feeder" "$reader" 2>/dev/null
+rm "$work/break/keys" "$work/break/pipe"
+[ "$code" = 143 ] || fail "SIGTERM with a stopped reader: exit code $code"
+
+# Boxes in a batch run: each on standard error at the line of the last key
+# read; a box that waits for a key makes the code 4 where it would be 0, a
+# timed box does not; keys that run out elsewhere (3) come first.
+# CODE|SCRIPT|STANDARD ERROR'S FIRST LINE
+mkdir -p "$work/box"
+printf '1 0 1\r\n' > "$work/box/Olvar.Dat"
+while IFS='|' read -r expected script said; do
+  printf "$script" > "$work/box/box.keys"
+  run "$work/box" "$expected" --batch -s box.keys
+  [ "$(head -n 1 "$work/box/err")" = "$said" ] || fail "box.keys '$script': stderr $(cat "$work/box/err")"
+done <<'EOF'
+4|<A-p>\n<F7><Down><Down><C-End>None\n<PgDn>\n<Enter><A-x>|olvar: box.keys:3: File not Found
+4|e m x 1<Enter><Enter>2<Enter><Enter><Enter>\n<A-g>\nm y 1<Enter><Enter>1<Enter><Enter>\n<Enter>|olvar: box.keys:3: Too small an interval to plot.
+4|p\n<Enter>|olvar: box.keys:1: Can not take Roots of Empty PolynomialC.
+0|<F7><C-End><PgDn>C<PgDn><A-x>|olvar: box.keys:1: You must specify a Drive Designation
+3|p|olvar: box.keys:1: Can not take Roots of Empty PolynomialC.
+EOF
 
 # Degree 1000 with --max-degree 1000: the 1000 roots of x^1000 - 1 listed,
 # F6 writes them and Roots to Polynomial gives x^1000 - 1 back; F8 reads the
@@ -251,4 +326,10 @@ mkdir -p "$work/full"
 [ "$(cat "$work/full/code")" = 1 ] || fail "full standard output: exit code $(cat "$work/full/code")"
 [ "$(cat "$work/full/err")" = "olvar: standard output: No space left on device" ] ||
   fail "full standard output: stderr '$(cat "$work/full/err")'"
+# A box with a bad line of standard input after it (2), and with a
+# standard output that cannot be written (1).
+printf 'p<Enter>\n<Bogus>\n' | run "$work/box" 2 --batch
+printf 'p<Enter>\n' | cat - "$work/long.keys" > "$work/box/full.keys"
+(cd "$work/box" && "$program" --batch -s full.keys > /dev/full 2> err; echo $? > code)
+[ "$(cat "$work/box/code")" = 1 ] || fail "a box and a full standard output: exit code $(cat "$work/box/code")"
 echo "PASS"

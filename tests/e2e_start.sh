@@ -22,11 +22,11 @@ wide=$(echo "$help" | awk 'length($0) > 80')
 [ -z "$wide" ] || e2e_fail "--help has lines over 80 columns: $wide"
 usage=$(echo "$help" | sed -n '/^Usage:/,/^[^ U]/p')
 listed=$(echo "$help" | sed -n '/^Options:/,/^[^ O]/p')
-for name in -s --keys -w --record --batch --screen -d --max-degree -h --help -V --version; do
+for name in -s --keys -w --record --batch --screen -d --max-degree -x --extended -h --help -V --version; do
   echo "$usage" | grep -qwe "$name" || e2e_fail "the usage lacks $name"
   echo "$listed" | grep -qwe "$name" || e2e_fail "the option list lacks $name"
 done
-for arguments in --bogus -x --help=yes stray; do
+for arguments in --bogus -q --help=yes stray; do
   output=$("$E2E_PROGRAM" $arguments 2>"$E2E_DIR/stderr")
   [ $? -eq 2 ] || e2e_fail "olvar $arguments: exit code"
   [ -z "$output" ] && grep -q "Usage: olvar" "$E2E_DIR/stderr" || e2e_fail "olvar $arguments: no usage on stderr"

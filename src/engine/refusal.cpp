@@ -26,6 +26,14 @@ const char* RefusalText(Refusal refusal) {
       return "Maximum Iterations < 0";
     case Refusal::RootCheckFailed:
       return "Root Check Failed";
+    case Refusal::NegativePowerAtZero:
+      return "Can not Evaluate Polynomial with negative powers at z = 0.";
+    case Refusal::ZeroDivisorB:
+      return "Can not Divide by B = 0.";
+    case Refusal::SubstituteNegativePower:
+      return "Can not Substitute into Polynomial with negative powers in it.";
+    case Refusal::SubstituteZeroScale:
+      return "Can not Substitute with a = 0.";
   }
   return "";
 }

@@ -19,7 +19,11 @@ enum class Refusal {
   RootIterationsExceeded,
   RootToleranceNotPositive,
   RootIterationsNegative,
-  RootCheckFailed,  // a set found above degree 11 failed its check (root_check.h)
+  RootCheckFailed,          // a set found above degree 11 failed its check (root_check.h)
+  NegativePowerAtZero,      // a negative order evaluated at 0
+  ZeroDivisorB,             // quotient and remainder, partial fractions: B = 0
+  SubstituteNegativePower,  // C(a x + b) of negative orders
+  SubstituteZeroScale,      // C(a x + b) with a = 0
 };
 
 // The message box text; empty for None and Stopped.

@@ -3,7 +3,8 @@
  * as UTF-8, each line ended by a plain line end. A standard output whose
  * reader has gone ends the run at once, as a filter's end: quietly, by
  * SIGPIPE; one that cannot be written (a full disk) ends it with its error
- * on standard error and code 1.
+ * on standard error and code 1. The boxes the system shows go to standard
+ * error as well, since no one sees the screen.
  */
 #include "host/batch_run.h"
 
@@ -15,12 +16,16 @@
 #include <cstring>
 #include <new>
 
+#include "host/batch_exit.h"
+#include "host/batch_output.h"
 #include "host/script_host.h"
 #include "host/script_record.h"
 #include "host/script_source.h"
 #include "host/tty_restore.h"
 #include "host/tty_screen.h"
 #include "pc/code_page_437.h"
+#include "pc/host_link.h"
+#include "pc/message_tap.h"
 #include "pc/printer.h"
 #include "shell/command_loop.h"
 #include "shell/startup.h"
@@ -28,11 +33,11 @@
 
 namespace {
 
-constexpr int kRanOutElsewhere = 3;
+constexpr char kInterrupted[] = "Operation Interrupted";
 
-constexpr int kBadScript = 2;
-
-constexpr int kOutputFailed = 1;
+BatchFacts Facts;
+// The script's <Break> inputs whose "Operation Interrupted" has been shown.
+int BreaksAnswered = 0;
 
 [[noreturn]] void EndOnFailedOutput(int error) {
   if (error == EPIPE) {
@@ -42,13 +47,52 @@ constexpr int kOutputFailed = 1;
   }
   FinishRecording();
   std::fprintf(stderr, "olvar: standard output: %s\n", std::strerror(error));
-  _exit(kOutputFailed);
+  Facts.outputFailed = true;
+  _exit(BatchExitCode(Facts));
 }
 
 void WriteOut(const std::string& text) {
-  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+  if (!BatchOutWrite(text)) {
     EndOnFailedOutput(errno);
   }
+}
+
+void FlushLines() {
+  if (!BatchOutFlushLines()) {
+    EndOnFailedOutput(errno);
+  }
+}
+
+void FlushAll() {
+  if (!BatchOutFlushAll()) {
+    EndOnFailedOutput(errno);
+  }
+}
+
+// Before a bad line of standard input ends the run: all that was printed.
+void FlushBeforeReport() {
+  BatchOutFlushAll();
+}
+
+// The scripted host, with standard output's whole lines written at each wait.
+HostLink Script{};
+
+void PollKeys(int timeoutMs) {
+  FlushLines();
+  Script.pollKeys(timeoutMs);
+}
+
+void Sleep(unsigned ms) {
+  FlushLines();
+  Script.sleepFor(ms);
+}
+
+void LinkFlushingHost() {
+  Script = CurrentHostLink();
+  HostLink link = Script;
+  link.pollKeys = PollKeys;
+  link.sleepFor = Sleep;
+  SetHostLink(link);
 }
 
 // The printer's text (UTF-8, as LPT1.PRN gets it) with plain line ends.
@@ -74,20 +118,44 @@ std::string LastPage() {
   return page == "\n" ? "" : page;
 }
 
-int RunSystem() {
+// Every box also goes to standard error, at the script line of the last
+// key read. A box that waits for a key counts against a clean run, unless
+// it answers a <Break> of the script.
+void ReportBox(MessageKind kind, const std::string& text) {
+  FlushLines();
+  const char* name = ScriptInputName().c_str();
+  std::string said = Cp437ToUtf8(text);
+  if (ScriptHandedLine() > 0) {
+    std::fprintf(stderr, "olvar: %s:%d: %s\n", name, ScriptHandedLine(), said.c_str());
+  } else {
+    std::fprintf(stderr, "olvar: %s: %s\n", name, said.c_str());
+  }
+  if (kind == MessageKind::Box && text == kInterrupted && ScriptBreaksHanded() > BreaksAnswered) {
+    BreaksAnswered = ScriptBreaksHanded();
+    return;
+  }
+  if (kind == MessageKind::Box) {
+    Facts.boxShown = true;
+  }
+}
+
+// The exit code of a leave (HostExit), or none when the run ends as usual.
+int RunSystem(bool extendedMode) {
   try {
-    RunOlvar();
-    return 0;
+    Workspace workspace;
+    workspace.ExtendedMode = extendedMode;
+    RunOlvar(workspace);
   } catch (const ScriptEnded&) {
-    return OpenMenu() == MainMenu ? 0 : kRanOutElsewhere;
+    Facts.ranOutElsewhere = OpenMenu() != MainMenu;
   } catch (const ScriptFault&) {
-    return kBadScript;
+    Facts.badScript = true;
   } catch (const ScriptExit& exit) {
     if (!exit.message.empty()) {
       WriteOut(Cp437ToUtf8(exit.message) + "\n");
     }
     return exit.code;
   }
+  return 0;
 }
 
 }  // namespace
@@ -97,34 +165,37 @@ int RunBatch(const RunOptions& options) {
   TtyGuardSignals();
   std::string header = RecordHeader(options);
   if (!OpenScript(options.keysFile.empty() ? "-" : options.keysFile, header)) {
-    return kBadScript;
+    return BatchExitCode({.badScript = true});
   }
   ScriptReset();
+  LinkFlushingHost();
+  TtySetEndingWrite(BatchOutWriteAtSignal);
   ScriptHandOverOnWait(true);
-  ScriptSetSource(NextScriptInput);
+  ScriptSetSource(NextScriptInput, ScriptInputLine);
+  ScriptSetBeforeReport(FlushBeforeReport);
   PrinterSetSink(PrintToStandardOutput);
+  SetMessageTap(ReportBox);
   if (!options.recordFile.empty() && !StartRecording(options.recordFile, header)) {
-    return kBadScript;
+    return BatchExitCode({.badScript = true});
   }
   int code = 0;
   try {
-    code = RunSystem();
+    code = RunSystem(options.extended);
   } catch (const std::bad_alloc&) {
-    std::fflush(stdout);
+    BatchOutFlushAll();
     std::fprintf(stderr, "Runtime error 203\n");
     return 203;
   }
   bool recorded = FinishRecording();
-  if (options.screen && code != kBadScript) {
+  if (options.screen && !Facts.badScript) {
     WriteOut(LastPage());
   }
-  if (code == kRanOutElsewhere) {
-    std::fflush(stdout);
+  if (Facts.ranOutElsewhere) {
+    FlushAll();
     std::string page = LastPage();
     std::fwrite(page.data(), 1, page.size(), stderr);
   }
-  if (std::fflush(stdout) != 0) {
-    EndOnFailedOutput(errno);
-  }
-  return recorded ? code : kOutputFailed;
+  FlushAll();
+  Facts.outputFailed = Facts.outputFailed || !recorded;
+  return code != 0 ? code : BatchExitCode(Facts);
 }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: olvar [-s FILE | --keys FILE] [-w FILE | --record FILE]\n"
-    "             [--batch [--screen]] [-d N | --max-degree N]\n"
+    "             [--batch [--screen]] [-d N | --max-degree N] [-x | --extended]\n"
     "       olvar [-h | --help] [-V | --version]\n";
 
 constexpr char kHelp[] =
@@ -32,13 +32,19 @@ constexpr char kHelp[] =
     "  -w, --record FILE  append every key of the session to FILE, in the same\n"
     "                     notation\n"
     "  --batch            no terminal: keys from -s or standard input, the printer\n"
-    "                     (Alt-P) on standard output; exit code 0 after Exit or at\n"
-    "                     the main menu, 3 when the keys run out elsewhere, 2 for a\n"
-    "                     bad script\n"
+    "                     (Alt-P) on standard output, boxes also on standard error;\n"
+    "                     exit code 0 after Exit or at the main menu, 4 there when\n"
+    "                     a message box was shown, 3 when the keys run out\n"
+    "                     elsewhere, 2 for a bad script\n"
     "  --screen           with --batch: write the last text page at the end\n"
     "  -d, --max-degree N find, enter, save and read roots up to degree N (12 to\n"
     "                     1000) instead of 11; results above degree 11 go beyond\n"
     "                     the original program\n"
+    "  -x, --extended     the extended mode: F2 opens the menu More Functions\n"
+    "                     (evaluate, quotient and remainder, substitution, partial\n"
+    "                     fractions, root check, undo, full precision); see\n"
+    "                     EXTENDED MODE in olvar(1). Scripts recorded with it play\n"
+    "                     only with it, and the reverse\n"
     "  -h, --help         show this help and exit\n"
     "  -V, --version      show the version and exit\n"
     "Keys in scripts: characters as typed, named keys in brackets (<Enter> <Esc>\n"
@@ -57,6 +63,10 @@ constexpr char kHelp[] =
     "  F3, F4           delete all stored polynomials, root sets\n"
     "  F5, F6           save C, RootC to a file\n"
     "  F7, F8           read C, RootC from a file\n"
+    "  F2               with -x: the menu More Functions: E evaluate C at z,\n"
+    "                   Q quotient and remainder, S substitute C(a*x + b),\n"
+    "                   P partial fractions, C check roots, U undo, D redo,\n"
+    "                   L and R look at C and RootC in full precision\n"
     "  Alt-X            exit\n"
     "While a long computation runs:\n"
     "  Ctrl-C           stop it (\"Operation Interrupted\"; the registers stay)\n"
@@ -65,6 +75,11 @@ constexpr char kHelp[] =
     "On a terminal of 24 rows, Shift-Up and Shift-Down move the view a row.\n"
     "In number fields the exponent comes after a point (1.e-12); a zero\n"
     "coefficient or root ends an entry.\n"
+    "\n"
+    "With -x, for example: <F2>q m x 1<Enter> <Enter> 3<Enter> 1<Enter> <Enter>\n"
+    "0<Enter> <Enter> <Enter> m x 1<Enter> <Enter> 1<Enter> -2<Enter> <Enter>\n"
+    "0<Enter> <Enter> <Enter> <Esc> divides x^3 + 1 by x - 2 (C := x^2 + 2x + 4,\n"
+    "R = 9, not stored); EXTENDED MODE in olvar(1) has every item.\n"
     "\n"
     "See olvar(1) for the dialogs, how numbers are typed, files and terminals.\n";
 
@@ -79,6 +94,7 @@ constexpr option kOptions[] = {
     {"record", required_argument, nullptr, 'w'},
     {"batch", no_argument, nullptr, kBatchOption},
     {"screen", no_argument, nullptr, kScreenOption},
+    {"extended", no_argument, nullptr, 'x'},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -136,7 +152,7 @@ std::string RecordHeader(const RunOptions& options) {
 std::optional<int> AnswerCommandLine(int argc, char** argv, RunOptions& options) {
   int choice;
   bool maxDegreeGiven = false;
-  while ((choice = getopt_long(argc, argv, "hVd:s:w:", kOptions, nullptr)) != -1) {
+  while ((choice = getopt_long(argc, argv, "hVd:s:w:x", kOptions, nullptr)) != -1) {
     switch (choice) {
       case 's':
         options.keysFile = optarg;
@@ -149,6 +165,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, RunOptions& options)
         break;
       case kScreenOption:
         options.screen = true;
+        break;
+      case 'x':
+        options.extended = true;
         break;
       case 'h':
         std::fputs(kUsage, stdout);
@@ -173,6 +192,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, RunOptions& options)
   }
   if (maxDegreeGiven) {  // the last value given counts, and is named once
     options.resultOptions.push_back("--max-degree " + std::to_string(MaxDegree()));
+  }
+  if (options.extended) {
+    options.resultOptions.push_back(ExtendedOption);
   }
   return CheckCombination(options);
 }

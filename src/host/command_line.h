@@ -2,6 +2,7 @@
  * The program's options: -h/--help and -V/--version answer and end the
  * program; -s/--keys, -w/--record, --batch and --screen choose how it runs;
  * -d/--max-degree N raises the run's root limit (pc/max_degree.h);
+ * -x/--extended adds the More Functions menu (F2);
  * anything else given on the command line is a usage error.
  */
 #pragma once
@@ -10,11 +11,15 @@
 #include <string>
 #include <vector>
 
+// The option of the extended mode, as the recorder's header names it.
+inline constexpr char ExtendedOption[] = "--extended";
+
 struct RunOptions {
   std::string keysFile;    // -s: played first ("-": standard input)
   std::string recordFile;  // -w: the session's input appended there
   bool batch = false;      // no terminal; the printer on standard output
   bool screen = false;     // a batch run writes its last page at the end
+  bool extended = false;   // -x: the extended mode, F2 More Functions
   // The options that change results, as given ("--name value"), for the
   // recorder's header.
   std::vector<std::string> resultOptions;

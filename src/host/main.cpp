@@ -3,8 +3,9 @@
  * terminal to the host and runs the system; with --batch, runs it on the
  * scripted host instead. A script (-s) is checked and a record (-w) opened
  * before the terminal is touched; what they meet while the terminal is in
- * use is said once it is restored. Running out of heap stops the program as
- * the run-time does, with runtime error 203.
+ * use (a bad line, a record that fails, a stop by Ctrl-C) is said once it
+ * is restored. Running out of heap stops the program as the run-time does,
+ * with runtime error 203.
  */
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include "host/script_record.h"
 #include "host/script_source.h"
 #include "host/tty_host.h"
+#include "host/tty_screen.h"
 #include "shell/startup.h"
 
 namespace {
@@ -50,6 +52,14 @@ bool PrepareScripts(const RunOptions& options) {
   return options.recordFile.empty() || StartRecording(options.recordFile, header);
 }
 
+// At exit, after the terminal is restored (registered before it is taken).
+void NoteStoppedScript() {
+  if (ScriptOverStopped()) {
+    std::fprintf(stderr, "olvar: %s: stopped by Ctrl-C; the rest of the script was not played\n",
+                 ScriptInputName().c_str());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,6 +82,7 @@ int main(int argc, char** argv) {
   if (!PrepareScripts(options)) {
     return 2;
   }
+  std::atexit(NoteStoppedScript);
   if (!TtyStart(stdin, stdout)) {
     std::fprintf(stderr, "olvar: cannot use this terminal (TERM=%s)\n",
                  getenv("TERM") ? getenv("TERM") : "");
@@ -79,11 +90,13 @@ int main(int argc, char** argv) {
   }
   KeepMessages(true);
   if (!options.keysFile.empty()) {
-    PlayScriptOver(CurrentHostLink(), NextScriptInput);
+    PlayScriptOver(CurrentHostLink(), NextScriptInput, TtyTooSmall);
   }
   int code = 0;
   try {
-    code = RunOlvar();
+    Workspace workspace;
+    workspace.ExtendedMode = options.extended;
+    code = RunOlvar(workspace);
   } catch (const ScriptFault&) {
     code = 2;
   } catch (const std::bad_alloc&) {

@@ -21,6 +21,12 @@ constexpr int kIdlePollLimit = 100000;
 
 std::deque<InputEvent> Script;
 bool (*Source)(InputEvent& event) = nullptr;
+int (*SourceLine)() = nullptr;
+// The front of Script came from Source, at line AheadLine.
+bool FrontFromSource = false;
+int AheadLine = 0;
+int HandedLine = 0;
+int BreaksHanded = 0;
 bool OnWaitOnly = false;
 uint64_t Clock = 0;
 uint64_t Slept = 0;
@@ -50,6 +56,9 @@ void ScriptReset() {
   Sounding = false;
   KeyCheck = nullptr;
   Source = nullptr;
+  SourceLine = nullptr;
+  FrontFromSource = false;
+  AheadLine = HandedLine = BreaksHanded = 0;
   OnWaitOnly = false;
   GraphicsUnavailable = false;
   GraphicsUnavailableReason.clear();
@@ -78,8 +87,17 @@ void ScriptPushInput(const InputEvent& event) {
   Script.push_back(event);
 }
 
-void ScriptSetSource(bool (*next)(InputEvent& event)) {
+void ScriptSetSource(bool (*next)(InputEvent& event), int (*line)()) {
   Source = next;
+  SourceLine = line;
+}
+
+int ScriptHandedLine() {
+  return HandedLine;
+}
+
+int ScriptBreaksHanded() {
+  return BreaksHanded;
 }
 
 void ScriptHandOverOnWait(bool onWait) {
@@ -140,6 +158,8 @@ bool InputLeft() {
   InputEvent event;
   if (Script.empty() && Source != nullptr && Source(event)) {
     Script.push_back(event);
+    FrontFromSource = true;
+    AheadLine = SourceLine != nullptr ? SourceLine() : 0;
   }
   return !Script.empty();
 }
@@ -147,6 +167,11 @@ bool InputLeft() {
 void HandOverNext() {
   const InputEvent event = Script.front();
   Script.pop_front();
+  HandedLine = FrontFromSource ? AheadLine : 0;
+  FrontFromSource = false;
+  if (event.kind == InputEvent::Kind::Break) {
+    ++BreaksHanded;
+  }
   PlayInput(event);
 }
 

@@ -47,8 +47,16 @@ void ScriptPushMouse(MouseEvent event);
 void ScriptPushInput(const InputEvent& event);
 
 // Where more input comes from when the pushed input is used up: next
-// answers the next event, or false when there is none.
-void ScriptSetSource(bool (*next)(InputEvent& event));
+// answers the next event, or false when there is none; line, when given,
+// answers the source line of the event next gave last.
+void ScriptSetSource(bool (*next)(InputEvent& event), int (*line)() = nullptr);
+
+// The source line of the last input handed over; 0 before any, or when it
+// was pushed.
+int ScriptHandedLine();
+
+// The <Break> inputs handed over since ScriptReset.
+int ScriptBreaksHanded();
 
 // Hand input over only when the system waits for a key (as a user who waits
 // for the program types): a test whether a key is waiting then finds none,

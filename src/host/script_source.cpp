@@ -16,8 +16,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <vector>
 
+#include "host/command_line.h"
 #include "host/script_messages.h"
 #include "host/script_notation.h"
 
@@ -28,7 +30,7 @@ constexpr size_t kBlockSize = 64 * 1024;
 constexpr size_t kLongestHeader = 4096;
 constexpr size_t kHeldInputs = 65536;
 
-enum class Got { Input, LineEnd, End, Bad, Unreadable };
+enum class Got { Input, LineEnd, End, Bad, Unreadable, OtherMode };
 
 int Fd = -1;
 struct stat Identity {};
@@ -40,10 +42,12 @@ size_t BlockEnd = 0;
 ScriptParser Parser;
 std::string FirstLine;
 bool FirstLineRead = false;
+std::string OtherModeText;  // set when the header names the other mode
 int ReadError = 0;
 std::vector<InputEvent> Held;
 size_t NextHeld = 0;
 int HeldLine = 0;  // the line Held's inputs come from
+void (*BeforeReport)() = [] {};
 
 std::string Described(const ScriptError& error) {
   return "olvar: " + Name + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) +
@@ -54,8 +58,29 @@ std::string Unreadable() {
   return "olvar: " + Name + ": cannot read: " + std::strerror(ReadError);
 }
 
+bool NamesExtendedMode(const std::string& line) {
+  std::istringstream options(HeaderOptions(line));
+  std::string option;
+  while (options >> option) {
+    if (option == ExtendedOption) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A script recorded with other options is warned about; one recorded in the
+// other mode (with or without -x) is refused, since its keys would run other
+// commands.
 void WarnOnOtherOptions(const std::string& firstLine) {
   if (firstLine.rfind(kHeaderStart, 0) != 0 || HeaderOptions(firstLine) == HeaderOptions(Header)) {
+    return;
+  }
+  bool recordedExtended = NamesExtendedMode(firstLine);
+  if (recordedExtended != NamesExtendedMode(Header)) {
+    OtherModeText = "olvar: " + Name + " was recorded " +
+                    (recordedExtended ? "with " : "without ") + ExtendedOption +
+                    ": its keys would run other commands";
     return;
   }
   std::string then = HeaderOptions(firstLine);
@@ -106,10 +131,16 @@ Got NextInput(InputEvent& event, ScriptError& error) {
         return Got::Unreadable;
       }
       NoteFirstLine(0, true);
+      if (!OtherModeText.empty()) {
+        return Got::OtherMode;
+      }
       return Parser.Finish(error) ? Got::End : Got::Bad;
     }
     char byte = Block[BlockAt++];
     NoteFirstLine(byte, false);
+    if (!OtherModeText.empty()) {
+      return Got::OtherMode;
+    }
     switch (Parser.Take(byte, event, error)) {
       case ScriptParser::Step::Input:
         return Got::Input;
@@ -137,7 +168,9 @@ bool CheckWholeFile() {
     got = Got::Unreadable;
   }
   if (got != Got::End) {
-    SayMessage(got == Got::Bad ? Described(error) : Unreadable());
+    SayMessage(got == Got::Bad         ? Described(error)
+               : got == Got::OtherMode ? OtherModeText
+                                       : Unreadable());
     return false;
   }
   Parser = ScriptParser();
@@ -179,11 +212,17 @@ Got HoldLine() {
         Close();
         return Held.empty() ? Got::End : Got::Input;
       case Got::Bad:
+        BeforeReport();
         SayMessage(Described(error));
         return Got::Bad;
       case Got::Unreadable:
+        BeforeReport();
         SayMessage(Unreadable());
         return Got::Unreadable;
+      case Got::OtherMode:
+        BeforeReport();
+        SayMessage(OtherModeText);
+        return Got::Bad;
     }
   }
 }
@@ -219,6 +258,7 @@ bool OpenScript(const std::string& path, const std::string& header) {
   Parser = ScriptParser();
   FirstLine.clear();
   FirstLineRead = false;
+  OtherModeText.clear();
   Held.clear();
   NextHeld = 0;
   HeldLine = 0;
@@ -251,6 +291,10 @@ bool IsScriptFile(int fd) {
   struct stat other {};
   return Fd >= 0 && fstat(fd, &other) == 0 && other.st_dev == Identity.st_dev &&
          other.st_ino == Identity.st_ino && !S_ISCHR(other.st_mode);
+}
+
+void ScriptSetBeforeReport(void (*beforeReport)()) {
+  BeforeReport = beforeReport;
 }
 
 const std::string& ScriptInputName() {

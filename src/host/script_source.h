@@ -16,7 +16,10 @@
 // fault is reported on standard error as "olvar: FILE:LINE:COLUMN: ...",
 // a file that cannot be read as "olvar: FILE: cannot read: ...", and
 // answers false. header is the first line this run's recorder would write:
-// a script recorded with other options gets a warning.
+// a script recorded with other options gets a warning, one recorded with
+// --extended in a run without it (or the reverse) is refused, since its
+// keys would run other commands (a regular file here, other input when its
+// first line has been read: NextScriptInput's ScriptFault).
 bool OpenScript(const std::string& path, const std::string& header);
 
 // Thrown by NextScriptInput once it has said (SayMessage) that the script
@@ -26,6 +29,10 @@ struct ScriptFault {};
 
 // The script's next input; false when it is used up.
 bool NextScriptInput(InputEvent& event);
+
+// Called before a fault met while the script plays is said (a batch run
+// writes out what it holds first).
+void ScriptSetBeforeReport(void (*beforeReport)());
 
 // The script's name in messages (its path, or "(standard input)") and the
 // line of the input NextScriptInput answered last.

@@ -6,6 +6,8 @@
  * 0x03) reaches it as the break key. A system that keeps asking
  * whether a key is waiting (a busy loop) is given short sleeps after
  * kBusyPolls empty answers in a row, so that it does not spin the CPU.
+ * Keys typed while the terminal is too small (it shows the request to
+ * enlarge it) would act unseen: they are dropped with the bell.
  */
 #include "host/tty_host.h"
 
@@ -56,9 +58,14 @@ void EndOnHangUp() {
 // whether a key came.
 bool GatherKeys(int timeoutMs) {
   std::vector<PcKey> keys;
+  bool unseen = TtyTooSmall();
   TtyInput input = TtyReadKeys(timeoutMs, keys);
   if (input == TtyInput::HangUp) {
     EndOnHangUp();
+  }
+  if (unseen && !keys.empty()) {
+    beep();
+    keys.clear();
   }
   for (PcKey key : keys) {
     KeyboardPush(key);

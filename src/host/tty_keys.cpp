@@ -21,6 +21,7 @@
 
 #include "host/tty_modes.h"
 #include "host/tty_reports.h"
+#include "host/tty_screen.h"
 #include "host/tty_view.h"
 #include "pc/code_page_437.h"
 #include "pc/mouse.h"
@@ -368,10 +369,11 @@ bool RawMetaByte(int code, PcKey& key) {
 }
 
 // A press of the left or right button or a wheel turn, at its cell; the
-// terminal's selection (Shift held) is not the program's.
+// terminal's selection (Shift held) is not the program's, nor is a click on
+// the request to enlarge the terminal.
 void TakeMouseEvent() {
   MEVENT event;
-  if (getmouse(&event) != OK || (event.bstate & BUTTON_SHIFT)) {
+  if (getmouse(&event) != OK || (event.bstate & BUTTON_SHIFT) || TtyTooSmall()) {
     return;
   }
   MouseEvent pc;

@@ -36,6 +36,7 @@ size_t ResetLength = 0;
 char LateBytes[64];
 volatile sig_atomic_t LateLength = 0;
 volatile sig_atomic_t Restored = 0;
+void (*EndingWrite)() = nullptr;
 
 constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
@@ -59,6 +60,9 @@ void AppendCapability(const char* capability) {
 }
 
 void OnEndingSignal(int signal) {
+  if (EndingWrite != nullptr) {
+    EndingWrite();
+  }
   DosRemovePendingTemporary();
   TtyEmergencyRestore();
   _exit(128 + signal);
@@ -132,6 +136,10 @@ void TtyGuardSignals() {
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
     InstallUnlessIgnored(signal);
   }
+}
+
+void TtySetEndingWrite(void (*write)()) {
+  EndingWrite = write;
 }
 
 void TtyPrepareReset(const char* extraReset) {

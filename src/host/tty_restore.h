@@ -13,6 +13,10 @@ void TtyGuardTerminal(int fd);
 // ending signal removes a save's temporary and ends with 128 + its number.
 void TtyGuardSignals();
 
+// A last write of the run's own output before an ending signal ends the
+// run (TERM, HUP, INT); it may call only what a signal handler may.
+void TtySetEndingWrite(void (*write)());
+
 // Fixes the reset bytes once ncurses knows the terminal (after newterm).
 void TtyPrepareReset(const char* extraReset);
 

@@ -247,6 +247,10 @@ void TtyScreenInit() {
   TtyRepaintAll();
 }
 
+bool TtyTooSmall() {
+  return LINES < kLeastRows || COLS < kColumns;
+}
+
 const char* TtyCursorStyleReset() {
   return CursorShapeChanged ? kCursorShapeDefault : "";
 }
@@ -261,7 +265,7 @@ void TtyRepaintAll() {
 
 void TtyPresent() {
   TtyFrame frame;  // what follows leaves in one write
-  if (LINES < kLeastRows || COLS < kColumns) {
+  if (TtyTooSmall()) {
     ShowTooSmall();
     return;
   }

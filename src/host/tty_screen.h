@@ -17,6 +17,10 @@ void TtyPresent();
 // The terminal changed size or was disturbed: the next present repaints all.
 void TtyRepaintAll();
 
+// Whether the terminal is too small for the PC's screen: a present shows
+// the request to enlarge it instead.
+bool TtyTooSmall();
+
 // What puts the terminal's cursor shape back: the terminal's default
 // shape (DECSCUSR 0) once the run changed it, else nothing.
 const char* TtyCursorStyleReset();

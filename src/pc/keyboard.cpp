@@ -76,6 +76,10 @@ bool KeyboardBreakCheck() {
   return true;
 }
 
+bool KeyboardBreakPending() {
+  return BreakFlag;
+}
+
 bool BiosKeyReady() {
   if (Queue.empty()) {
     HostPollKeys(0);

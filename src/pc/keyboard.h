@@ -51,6 +51,10 @@ bool IsBreakKey(PcKey key);
 // since the last check or key read, taking the break keys out of the queue.
 bool KeyboardBreakCheck();
 
+// Whether a break key came since the last break check or key read (the
+// flag KeyboardBreakCheck answers), without taking it.
+bool KeyboardBreakPending();
+
 // BIOS service 0x01: is a key waiting? Lets the host deliver pending input first.
 bool BiosKeyReady();
 

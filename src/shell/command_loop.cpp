@@ -4,13 +4,17 @@
  * hot key's, as the command table pairs them. With a colour adapter, page 1
  * is cleared once before the first pass so that the start-up screen on
  * page 0 stays visible. A command whose computation the break key stopped
- * ends with "Operation Interrupted".
+ * ends with "Operation Interrupted". In the extended mode each pass is
+ * recorded for Undo (history_commands.h).
  */
 #include "shell/command_loop.h"
 
 #include "engine/stop_check.h"
+#include "pc/keyboard.h"
 #include "shell/colours.h"
 #include "shell/command_table.h"
+#include "shell/extended_menu.h"
+#include "shell/history_commands.h"
 #include "tui/menu.h"
 #include "tui/message.h"
 #include "tui/screen.h"
@@ -83,6 +87,10 @@ void RunMenuItem(Workspace& workspace, int choice) {
 }
 
 void RunHotKey(Workspace& workspace, uint8_t scanCode) {
+  if (workspace.ExtendedMode && scanCode == scan::F2) {
+    MoreFunctionsCommand(workspace);
+    return;
+  }
   for (const HotKeyCommand& key : HotKeyCommands()) {
     if (key.scan == scanCode) {
       key.run(workspace);
@@ -94,7 +102,13 @@ void RunHotKey(Workspace& workspace, uint8_t scanCode) {
 void CommandLoop(Workspace& workspace) {
   PrepareLoop();
   do {
-    RunOnePass(workspace);
+    if (workspace.ExtendedMode) {
+      HistoryLevel before = TakeHistoryLevel(workspace);
+      RunOnePass(workspace);
+      RecordCommand(workspace, std::move(before));
+    } else {
+      RunOnePass(workspace);
+    }
   } while (!workspace.ExitRequested);
   ShowCursor();
 }

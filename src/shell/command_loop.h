@@ -23,5 +23,6 @@ void ExitCommand(Workspace& workspace);
 // Runs the command of main-menu item 1..19; other numbers do nothing.
 void RunMenuItem(Workspace& workspace, int choice);
 
-// Runs the command of a hot key's scan code; other codes do nothing.
+// Runs the command of a hot key's scan code (F2: More Functions, in the
+// extended mode); other codes do nothing.
 void RunHotKey(Workspace& workspace, uint8_t scan);

@@ -17,6 +17,8 @@ namespace {
 
 constexpr uint8_t kKeyListRow = 4;
 
+constexpr char kExtendedKeyLine[] = "   F2 More Functions";
+
 constexpr MenuCommand kMenuCommands[] = {
     {"Add [A + B]", "A      +", "A+", AddCommand},
     {"Subtract [A - B]", "S           -", "S-", SubtractCommand},
@@ -64,10 +66,16 @@ std::span<const HotKeyCommand> HotKeyCommands() {
   return kHotKeyCommands;
 }
 
-void WriteKeyList(uint8_t x, const std::string& closingLine) {
+void WriteKeyList(uint8_t x, const std::string& closingLine, bool extendedMode) {
   uint8_t row = kKeyListRow;
+  bool firstGap = true;
   for (const HotKeyCommand& key : kHotKeyCommands) {
     if (key.gapBefore) {
+      if (extendedMode && firstGap) {
+        MoveCursor(x, row);
+        WriteLine(kExtendedKeyLine);
+      }
+      firstGap = false;
       ++row;
     }
     MoveCursor(x, row++);

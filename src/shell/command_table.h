@@ -38,5 +38,6 @@ std::span<const MenuCommand> MainMenuCommands();
 
 std::span<const HotKeyCommand> HotKeyCommands();
 
-// Writes the hot keys' lines from row 4 at column x, then an empty row and the closing line.
-void WriteKeyList(uint8_t x, const std::string& closingLine);
+// Writes the hot keys' lines from row 4 at column x, then an empty row and the closing line. In
+// the extended mode the list's empty seventh line names F2.
+void WriteKeyList(uint8_t x, const std::string& closingLine, bool extendedMode);

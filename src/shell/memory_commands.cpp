@@ -34,6 +34,23 @@ std::string MemoryNumberText(int n) {
 
 }  // namespace
 
+void StorePolynomialInMemory(Workspace& workspace,
+                             int n,
+                             const Polynomial& p,
+                             const std::string& name) {
+  WriteLine("");
+  if (PolyIsEmpty(workspace.P[n])) {
+    PolyCopy(workspace.P[n], p);
+    WriteLine("P[" + MemoryNumberText(n) + "] now equals " + name + ".");
+    return;
+  }
+  if (ConfirmOverwrite("That storage location contains a polynomial. Overwrite [Y/N]?")) {
+    PolyFree(workspace.P[n]);
+    PolyCopy(workspace.P[n], p);
+    WriteLine("Old P [" + MemoryNumberText(n) + "] Deleted.  " + name + " is in its place.");
+  }
+}
+
 void StorePolynomialCommand(Workspace& workspace) {
   WriteLine("");
   if (PolyIsEmpty(workspace.C)) {
@@ -41,17 +58,7 @@ void StorePolynomialCommand(Workspace& workspace) {
     return;
   }
   int n = AskMemoryNumber(workspace, "P [  ] = C", 5, PromptWrite::Line);
-  WriteLine("");
-  if (PolyIsEmpty(workspace.P[n])) {
-    PolyCopy(workspace.P[n], workspace.C);
-    WriteLine("P[" + MemoryNumberText(n) + "] now equals C.");
-    return;
-  }
-  if (ConfirmOverwrite("That storage location contains a polynomial. Overwrite [Y/N]?")) {
-    PolyFree(workspace.P[n]);
-    PolyCopy(workspace.P[n], workspace.C);
-    WriteLine("Old P [" + MemoryNumberText(n) + "] Deleted.  C is in its place.");
-  }
+  StorePolynomialInMemory(workspace, n, workspace.C, "C");
 }
 
 void StoreRootsCommand(Workspace& workspace) {

@@ -50,10 +50,10 @@ void InitSubsystems() {
   SetStopCheck(KeyboardBreakCheck);
 }
 
-void WriteStartScreen() {
+void WriteStartScreen(bool extendedMode) {
   WriteCentred(kBanner, 1, 1, 80, KeyColour, KeyColour);
   WriteCentred(kCredit, 1, 2, 80, KeyColour, KeyColour);
-  WriteKeyList(1, kMouseNote);
+  WriteKeyList(1, kMouseNote, extendedMode);
 }
 
 int RunOlvar() {
@@ -71,7 +71,7 @@ int RunOlvar(Workspace& workspace) {
   ClearPage(0, CurrentAttr);
   MoveCursor(1, 1);
   SetDefaultDataPath(workspace);
-  WriteStartScreen();
+  WriteStartScreen(workspace.ExtendedMode);
   CommandLoop(workspace);
   SetCursorNormal();
   ShowCursor();

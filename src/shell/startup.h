@@ -16,5 +16,6 @@ int RunOlvar(Workspace& workspace);
 // The start-ups of the other subsystems, in their fixed order.
 void InitSubsystems();
 
-// Banner on rows 1 and 2, then the hot-key list from row 4.
-void WriteStartScreen();
+// Banner on rows 1 and 2, then the hot-key list from row 4 (with F2 in the
+// extended mode).
+void WriteStartScreen(bool extendedMode);

@@ -18,7 +18,9 @@
  * again appends), DataFile the one file handle of the file commands, open
  * only inside one command. ExitRequested ends the command loop. The output
  * settings (PrintingOn, BeepOn) are the workspace's own, handed to the lower
- * layers that read them.
+ * layers that read them. ExtendedMode is the run's -x: F2 opens the menu
+ * More Functions; it is set before the run starts and never changes.
+ * History holds the extended mode's Undo and Redo levels.
  */
 #pragma once
 
@@ -29,6 +31,7 @@
 #include "engine/polynomial.h"
 #include "engine/root_set.h"
 #include "pc/dos_file.h"
+#include "shell/register_history.h"
 #include "tui/output_settings.h"
 
 inline constexpr int MemoryCount = 9;
@@ -53,6 +56,8 @@ struct Workspace : OutputSettings {
   Complex ScalarC = {0, 0};
   std::string DataPath = "C:\\Olvar.Dat";
   std::string LastSavePath;
+  RegisterHistory History;  // Undo and Redo, in the extended mode
   DosFile DataFile;
   bool ExitRequested = false;
+  bool ExtendedMode = false;
 };

@@ -2,11 +2,13 @@
  * The standard message box: a double-lined box of three rows at the bottom
  * of the screen, centred on the message, in a random foreground colour on
  * black. The cells under it are saved in a save area of its own and put
- * back once a key has been read (or a mouse button clicked).
+ * back once a key has been read (or a mouse button clicked). The message
+ * tap hears of it once it stands.
  */
 #include "tui/message.h"
 
 #include "pc/console.h"
+#include "pc/message_tap.h"
 #include "pc/timer.h"
 #include "pc/window_record.h"
 #include "tui/screen.h"
@@ -36,6 +38,7 @@ void ShowMessage(const std::string& message) {
   PlaceCursor(x - 2, kBoxRow + 1);
   WriteCentred(text, x - 1, kBoxRow + 1, n + 2, CurrentAttr, CurrentAttr);
   WindowRecordOpen(kBoxRow, 3);
+  TapMessage(MessageKind::Box, text);
 
   WaitForKeyOrClick();
 

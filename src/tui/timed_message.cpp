@@ -1,11 +1,13 @@
 /*
  * The timed message box and the error tone. The box stands on rows 23 to 25
  * of a screen that setting the text mode again has blanked; the cells under
- * it are restored afterwards, so the screen stays blank.
+ * it are restored afterwards, so the screen stays blank. The message tap
+ * hears of it as a box when it waits for a key, else as a timed box.
  */
 #include "tui/timed_message.h"
 
 #include "pc/console.h"
+#include "pc/message_tap.h"
 #include "pc/timer.h"
 #include "pc/window_record.h"
 #include "tui/screen.h"
@@ -28,6 +30,7 @@ void ShowTimedMessage(const std::string& message, uint8_t fg, uint8_t bg, uint16
   PlaceCursor(x - 2, 24);
   WriteCentred(message, x - 1, 24, static_cast<uint8_t>(n + 2), CurrentAttr, CurrentAttr);
   WindowRecordOpen(23, 3);
+  TapMessage(delay == 0 ? MessageKind::Box : MessageKind::Timed, message);
 
   if (delay == 0) {
     WaitForKeyOrClick();

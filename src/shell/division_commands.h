@@ -1,0 +1,12 @@
+/*
+ * The extended mode's division commands on A and B, chosen with the source
+ * menus as Divide does: quotient and remainder (C := Q, R offered to a
+ * memory) and the partial fractions of A / B (a listing; no register
+ * changes but A and B).
+ */
+#pragma once
+
+#include "shell/workspace.h"
+
+void QuotientRemainderCommand(Workspace& workspace);
+void PartialFractionsCommand(Workspace& workspace);

@@ -1,0 +1,48 @@
+/*
+ * The menu More Functions. It is filled when F2 opens it and freed when it
+ * closes, as the source menus are, so the slot holds nothing between uses.
+ */
+#include "shell/extended_menu.h"
+
+#include "shell/colours.h"
+#include "shell/division_commands.h"
+#include "shell/evaluation_commands.h"
+#include "shell/history_commands.h"
+#include "shell/precise_view_commands.h"
+#include "tui/menu.h"
+
+namespace {
+
+// New items go at the end.
+constexpr MenuCommand kItems[] = {
+    {"Evaluate C at z", "E", "E", EvaluateAtPointCommand},
+    {"Quotient and Remainder [A / B]", "Q", "Q", QuotientRemainderCommand},
+    {"Substitute [C(a*x + b)]", "S", "S", SubstituteCommand},
+    {"Partial Fractions [A / B]", "P", "P", PartialFractionsCommand},
+    {"Check Roots", "C", "C", CheckRootsCommand},
+    {"Undo", "U", "U", UndoCommand},
+    {"Redo", "  d", "D", RedoCommand},
+    {"Look at C (Full Precision)", "L", "L", LookAtFullPrecisionCommand},
+    {"Look at Roots (Full Precision)", "        R", "R", LookAtRootsFullPrecisionCommand},
+};
+
+}  // namespace
+
+std::span<const MenuCommand> MoreFunctionsCommands() {
+  return kItems;
+}
+
+void MoreFunctionsCommand(Workspace& workspace) {
+  Menus[MoreFunctionsMenu].Title = "More Functions";
+  for (const MenuCommand& item : kItems) {
+    AddMenuItem(MoreFunctionsMenu, item.text, item.marks, ItemColour, KeyColour, item.keys);
+  }
+  char Key = 0;
+  uint8_t Scan = 0;
+  uint8_t Choice = 0;
+  PopUpMenu(MoreFunctionsMenu, 0, 0, Key, Scan, Choice);
+  FreeMenu(MoreFunctionsMenu);
+  if (Choice >= 1 && Choice <= std::size(kItems)) {
+    kItems[Choice - 1].run(workspace);
+  }
+}
