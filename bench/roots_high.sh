@@ -4,7 +4,10 @@
 # and, on the same polynomials in the same run, numpy.roots; each prints its
 # table per degree band on standard error, and roots_report.py the table per
 # polynomial and per kind and degree on standard output. The references take
-# a while (about 15 minutes on 6 cores); they are kept in WORK_DIR.
+# long and are kept in WORK_DIR: all but one in about 20 minutes on 6 cores
+# (JOBS), and the clusters at degree 1000 (t1000, started from its chosen
+# roots, which the rounding of its coefficients moves far) more than half an
+# hour.
 # Usage: bench/roots_high.sh BUILD_DIR [WORK_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

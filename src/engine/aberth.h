@@ -13,7 +13,8 @@
  *   as already moved; P and P' by scaled_horner.h (the reversed polynomial
  *   where |z| > 1).
  * - Freezing: once |P(z[i])| is within Horner's running rounding bound,
- *   z[i] takes that one more correction and then stays.
+ *   z[i] takes that one more correction and then stays; once all are
+ *   frozen, those whose inclusion discs overlap take a few more sweeps.
  * - The sweep limit grows with the degree (AberthSweepLimit).
  */
 #pragma once
