@@ -103,9 +103,19 @@ else
 fi
 
 # --- batch runs of the example scripts ---
+# A script recorded in the extended mode plays with -x, and only where both
+# programs have it (their first line names --extended).
+extended_script() { head -n 1 "$1" | grep -q -- '^# olvar .*--extended'; }
+base_has_extended=0
+"$base/build-replay/olvar" --help 2>/dev/null | grep -q -- --extended && base_has_extended=1
 scripts=("$here"/docs/examples/walk.keys)
 for script in "$here"/docs/examples/*.keys "$here"/tests/data/*.keys; do
-  [ -f "$script" ] && [ "$script" != "${scripts[0]}" ] && scripts+=("$script")
+  [ -f "$script" ] && [ "$script" != "${scripts[0]}" ] || continue
+  if extended_script "$script" && [ "$base_has_extended" = 0 ]; then
+    echo "batch: $(basename "$script") skipped, the base has no extended mode"
+    continue
+  fi
+  scripts+=("$script")
 done
 
 # play PROGRAM RUN SCRIPT OPTION...: one batch run in directory RUN as C:, its
@@ -115,6 +125,7 @@ play() {
   shift 3
   mkdir -p "$run"
   local code=0
+  extended_script "$script" && set -- -x "$@"
   (cd "$run" && "$program" --batch "$@" -s "$script" >"$run.out" 2>"$run.err" </dev/null) ||
     code=$?
   echo "$code" >"$run.code"
