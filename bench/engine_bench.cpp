@@ -1,10 +1,17 @@
 /*
  * Engine timings: the root finder on random complex polynomials, products
  * of long term lists, series division and evaluation with negative orders.
+ * The long cases give their term operations per second (term_ops: products
+ * formed, or division steps times divisor terms) beside the rate of a plain
+ * loop of x87 complex multiply-adds with PolyAddTerm's cleaning.
+ *
+ * Built against a tree without the thread count, the same cases run on its
+ * single-threaded operations (the "all cores" cases then measure one).
  */
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <vector>
 
 #include "engine/arithmetic.h"
 #include "engine/division.h"
@@ -12,6 +19,15 @@
 #include "engine/polynomial_to_roots.h"
 #include "engine/root_finder.h"
 #include "engine/root_set.h"
+#if __has_include("engine/work_threads.h")
+#include "engine/work_threads.h"
+#define OLVAR_THREADS(n) , (n)
+#else
+#define OLVAR_THREADS(n)
+int MachineThreads() {
+  return 1;
+}
+#endif
 
 namespace {
 
@@ -54,19 +70,59 @@ void BM_PolynomialToRoots(benchmark::State& state) {
 }
 BENCHMARK(BM_PolynomialToRoots)->Arg(5)->Arg(11)->Unit(benchmark::kMicrosecond);
 
+// Arguments: terms of each operand, threads (0: all the machine's).
 void BM_PolyMul(benchmark::State& state) {
   int terms = static_cast<int>(state.range(0));
-  Polynomial a = RandomPolynomial(terms, 0, 1, 1);
-  Polynomial b = RandomPolynomial(terms, 0, 1, 2);
+  int threads = state.range(1) == 0 ? MachineThreads() : static_cast<int>(state.range(1));
+  // Orders centred on 0, so that 32,766 terms give orders inside the range.
+  Polynomial a = RandomPolynomial(terms, -terms / 2, 1, 1);
+  Polynomial b = RandomPolynomial(terms, -terms / 2, 1, 2);
   Polynomial product;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(PolyMul(product, a, b));
+    benchmark::DoNotOptimize(PolyMul(product, a, b OLVAR_THREADS(threads)));
   }
+  static_cast<void>(threads);
+  state.counters["term_ops"] = benchmark::Counter(static_cast<double>(terms) * terms,
+                                                  benchmark::Counter::kIsIterationInvariantRate);
   PolyFree(product);
   PolyFree(a);
   PolyFree(b);
 }
-BENCHMARK(BM_PolyMul)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PolyMul)
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Args({1000, 0})
+    ->Args({8000, 1})
+    ->Args({8000, 0})
+    ->Args({32766, 1})
+    ->Args({32766, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The yardstick: sum := CleanComplex(sum + x[i] * y[n - i]) over two arrays,
+// as one coefficient of a product is summed.
+void BM_X87MultiplyAdd(benchmark::State& state) {
+  constexpr int kTerms = 32766;
+  std::mt19937 random(7);
+  std::vector<Complex> x(kTerms);
+  std::vector<Complex> y(kTerms);
+  for (int i = 0; i < kTerms; ++i) {
+    x[i] = RandomComplex(random);
+    y[i] = RandomComplex(random);
+  }
+  for (auto _ : state) {
+    Complex sum = {0, 0};
+    for (int i = 0; i < kTerms; ++i) {
+      sum = ComplexAdd(sum, ComplexMul(x[i], y[kTerms - 1 - i]));
+      CleanComplex(sum);
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.counters["term_ops"] =
+      benchmark::Counter(kTerms, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_X87MultiplyAdd)->Unit(benchmark::kMicrosecond);
 
 // PolyDiv(a / b) to the order given by the argument.
 void TimeDivision(benchmark::State& state, const Polynomial& a, const Polynomial& b) {
@@ -76,6 +132,45 @@ void TimeDivision(benchmark::State& state, const Polynomial& a, const Polynomial
     benchmark::DoNotOptimize(PolyDiv(quotient, a, b, n));
   }
 }
+
+// Divisions by a random divisor of `terms` terms (orders 0 ..) of a random
+// dividend of as many, to order n; term_ops: quotient terms times divisor
+// terms.
+void TimeLongDivision(benchmark::State& state, int dividendTerms, int terms, int n) {
+  Polynomial a = RandomPolynomial(dividendTerms, 0, 1, 11);
+  Polynomial b = RandomPolynomial(terms, 0, 1, 12);
+  Polynomial quotient;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(PolyDiv(quotient, a, b, n));
+  }
+  state.counters["quotient_terms"] = static_cast<double>(TermCount(quotient));
+  state.counters["term_ops"] = benchmark::Counter(static_cast<double>(TermCount(quotient)) * terms,
+                                                  benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// Arguments: divisor terms, the sign of the order (the order is 2 * terms).
+void BM_PolyDivDivisor(benchmark::State& state) {
+  int terms = static_cast<int>(state.range(0));
+  TimeLongDivision(state, terms, terms, static_cast<int>(state.range(1)) * 2 * terms);
+}
+BENCHMARK(BM_PolyDivDivisor)
+    ->Args({100, 1})
+    ->Args({100, -1})
+    ->Args({1000, 1})
+    ->Args({1000, -1})
+    ->Args({4096, 1})
+    ->Args({4096, -1})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+void BM_PolyDivHalfLength(benchmark::State& state) {
+  TimeLongDivision(state, 32766, 16384, -32000);
+}
+BENCHMARK(BM_PolyDivHalfLength)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void BM_PolyDiv(benchmark::State& state) {
   Polynomial a = RandomPolynomial(10, 0, 1, 3);

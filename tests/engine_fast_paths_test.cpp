@@ -117,6 +117,69 @@ TEST(FastPathsTest, ProductsMatchThePlainSteps) {
   }
 }
 
+// A long list: `count` random arrivals at orders low..high (and one at every
+// order when `everyOrder`), summed as PolyAddTerm sums them.
+Polynomial LongList(std::mt19937& random, int count, int low, int high, bool everyOrder) {
+  TermTable table;
+  TermTableInit(table);
+  if (everyOrder) {
+    for (int k = low; k <= high; ++k) {
+      TermTableAdd(table, {RandomPart(random), RandomPart(random)}, static_cast<int16_t>(k));
+    }
+  }
+  for (const Arrival& a : RandomArrivals(random, count, low, high)) {
+    TermTableAdd(table, a.c, a.k);
+  }
+  Polynomial p;
+  TermTableToPolynomial(table, p);
+  return p;
+}
+
+// The term walk's product, each pair added as PolyAddTerm adds it, then pruned.
+Polynomial TabledProduct(const Polynomial& a, const Polynomial& b) {
+  TermTable table;
+  TermTableInit(table);
+  for (const Term* p = a.first; p != nullptr; p = p->next) {
+    for (const Term* q = b.first; q != nullptr; q = q->next) {
+      TermTableAdd(table, ComplexMul(p->coef, q->coef), static_cast<int16_t>(p->order + q->order));
+    }
+  }
+  Polynomial product;
+  TermTableToPolynomial(table, product);
+  PolyPrune(product);
+  return product;
+}
+
+// Dense, gapped and sparse operands, negative orders, runs of equal
+// coefficients that cancel to pruned zeros; 1, 2 and 7 threads.
+TEST(FastPathsTest, LongProductsMatchAtEveryThreadCount) {
+  struct Case {
+    int countA, lowA, highA;
+    bool everyA;
+    int countB, lowB, highB;
+    bool everyB;
+  };
+  const Case kCases[] = {
+      {20000, -15000, 15000, false, 300, -200, 99, true},
+      {10000, -9000, 1000, false, 2000, -1500, 1500, false},
+      {0, -16000, 16000, true, 0, 0, 1, true},
+      {0, 10, 10009, true, 800, -1000, -1, false},
+      {1000, 0, 30000, false, 1000, -30000, 0, false},
+  };
+  std::mt19937 random(2024);
+  for (const Case& c : kCases) {
+    Polynomial a = LongList(random, c.countA, c.lowA, c.highA, c.everyA);
+    Polynomial b = LongList(random, c.countB, c.lowB, c.highB, c.everyB);
+    Polynomial expected = TabledProduct(a, b);
+    for (int threads : {1, 2, 7}) {
+      Polynomial fast;
+      ASSERT_EQ(PolyMul(fast, a, b, threads), Refusal::None);
+      ASSERT_TRUE(SameList(fast, expected))
+          << "case from order " << c.lowA << ", " << threads << " threads";
+    }
+  }
+}
+
 TEST(FastPathsTest, DivisionMatchesThePlainSteps) {
   std::mt19937 random(4321);
   std::uniform_int_distribution<int> order(1, 30);

@@ -1,0 +1,103 @@
+/*
+ * Blocks over std::thread: a shared block counter, the caller's stop check
+ * and an atomic stop flag for the others.
+ */
+#include "engine/work_threads.h"
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "engine/stop_check.h"
+
+namespace {
+
+#if defined(__i386__) || defined(__x86_64__)
+unsigned short ReadX87ControlWord() {
+  unsigned short word = 0;
+  asm volatile("fnstcw %0" : "=m"(word));
+  return word;
+}
+
+void LoadX87ControlWord(unsigned short word) {
+  asm volatile("fldcw %0" : : "m"(word));
+}
+#else
+unsigned short ReadX87ControlWord() {
+  return kX87ControlWord;
+}
+
+void LoadX87ControlWord(unsigned short) {}
+#endif
+
+// The control word for the lifetime of one thread's share, then the old one.
+class X87Precision {
+ public:
+  X87Precision() : saved_(ReadX87ControlWord()) { LoadX87ControlWord(kX87ControlWord); }
+  ~X87Precision() { LoadX87ControlWord(saved_); }
+  X87Precision(const X87Precision&) = delete;
+  X87Precision& operator=(const X87Precision&) = delete;
+
+ private:
+  unsigned short saved_;
+};
+
+struct Shared {
+  const std::function<long(int)>& block;
+  int blocks;
+  std::atomic<int> next{0};
+  std::atomic<bool> stopped{false};
+};
+
+void RunWorker(Shared& shared) {
+  X87Precision precision;
+  while (!shared.stopped.load(std::memory_order_relaxed)) {
+    int i = shared.next.fetch_add(1);
+    if (i >= shared.blocks) {
+      return;
+    }
+    shared.block(i);
+  }
+}
+
+// The caller's share: blocks as the others, and the stop check after each.
+void RunCaller(Shared& shared) {
+  X87Precision precision;
+  for (;;) {
+    int i = shared.next.fetch_add(1);
+    if (i >= shared.blocks) {
+      return;
+    }
+    long units = shared.block(i);
+    if (StopRequested(static_cast<int>(std::min<long>(units, kStopCheckWork)))) {
+      shared.stopped.store(true);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+int MachineThreads() {
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+bool RunBlocks(int blocks, int threads, const std::function<long(int)>& block) {
+  Shared shared{block, blocks};
+  std::vector<std::thread> others;
+  int count = std::min(threads, blocks);
+  for (int t = 1; t < count; ++t) {
+    try {
+      others.emplace_back(RunWorker, std::ref(shared));
+    } catch (const std::system_error&) {
+      break;  // fewer threads: the blocks are the same
+    }
+  }
+  RunCaller(shared);
+  for (std::thread& thread : others) {
+    thread.join();
+  }
+  return !shared.stopped.load();
+}

@@ -1,0 +1,31 @@
+/*
+ * Splitting one long computation into blocks run on several threads.
+ *
+ * The blocks are independent: each writes only its own part of the result,
+ * and each runs whole in one thread, so what a block computes does not
+ * depend on how many threads there are. Threads take the next block from a
+ * shared counter until none is left.
+ *
+ * The stop check (stop_check.h) is asked by the calling thread alone, after
+ * each block it runs, with that block's work units; the other threads read
+ * its answer from an atomic flag before each block, so a stop ends every
+ * thread within one block.
+ *
+ * Every thread, the caller too while the blocks run, computes with the x87
+ * control word kX87ControlWord: all exceptions masked, round to nearest,
+ * 64-bit mantissa (the word Linux starts a process with).
+ */
+#pragma once
+
+#include <functional>
+
+inline constexpr unsigned short kX87ControlWord = 0x037F;
+
+// The threads the machine runs at once, at least 1.
+int MachineThreads();
+
+// Runs block(i) for i = 0 .. blocks - 1 on up to `threads` threads (the
+// caller among them; 1 or less: the caller alone). block answers its work
+// units, for the stop check. False when a stop ended the run; the blocks
+// that ran are then some of them.
+bool RunBlocks(int blocks, int threads, const std::function<long(int)>& block);
