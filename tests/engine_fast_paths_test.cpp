@@ -12,6 +12,7 @@
 #include "engine/arithmetic.h"
 #include "engine/division.h"
 #include "engine/term_table.h"
+#include "engine_support/list_division.h"
 #include "engine_support/plain_steps.h"
 #include "engine_support/term_list.h"
 
@@ -192,10 +193,66 @@ TEST(FastPathsTest, DivisionMatchesThePlainSteps) {
     Polynomial plain;
     PolyInit(fast);
     PolyInit(plain);
-    ASSERT_EQ(PolyDiv(fast, a, b, n), PlainDiv(plain, a, b, n));
+    ASSERT_EQ(PolyDiv(fast, a, b, n), PlainDiv(plain, a, b, n))
+        << "a " << Describe(a) << "\nb " << Describe(b) << "\nn " << n;
     ASSERT_TRUE(SameList(fast, plain))
         << "a " << Describe(a) << "\nb " << Describe(b) << "\nn " << n;
   }
+}
+
+// Long dividends and divisors against the term list division, both ways,
+// with negative orders, tiny and huge coefficients and cancellations.
+TEST(FastPathsTest, LongDivisionsMatchTheTermLists) {
+  struct Case {
+    int countA, lowA, highA;
+    bool everyA;
+    int countB, lowB, highB;
+    int n;
+  };
+  // A pivot far above the divisor's other terms keeps the quotient finite;
+  // without it the quotient overflows and the steps stall.
+  const Case kCases[] = {
+      {10000, -8000, 8000, false, 100, -50, 50, 3000},
+      {10000, -8000, 8000, false, 100, -50, 50, -3000},
+      {0, -15000, 15000, true, 100, -50, 50, -20000},
+      {0, -12000, 12000, true, 200, 0, 199, 8000},
+      {10000, -8000, 8000, false, 30, -20, 20, 2000},
+  };
+  std::mt19937 random(77);
+  for (const Case& c : kCases) {
+    Polynomial a = LongList(random, c.countA, c.lowA, c.highA, c.everyA);
+    Polynomial b = LongList(random, c.countB, c.lowB, c.highB, false);
+    if (&c != &kCases[std::size(kCases) - 1]) {
+      Term* pivot = c.n > 0 ? b.first : b.last;
+      pivot->coef = {1e25L, 3};
+    }
+    Polynomial fast;
+    Polynomial listed;
+    ASSERT_EQ(PolyDiv(fast, a, b, c.n), ListDiv(listed, a, b, c.n, 1 << 20));
+    ASSERT_TRUE(SameList(fast, listed)) << "n " << c.n;
+  }
+}
+
+// 1e10 / ((1 + i)(1 - x)): each quotient order takes two steps, the second
+// for what the inexact quotient by 1 + i left. The division runs past 65,536 steps to the order
+// asked, where a fixed count of steps ended it short.
+TEST(FastPathsTest, DivisionRunsPastAFixedStepCount) {
+  Polynomial a;
+  PolyInit(a);
+  PolyAddTerm(a, {1e10L, 0}, -32768);
+  Polynomial b;
+  PolyInit(b);
+  PolyAddTerm(b, {1, 1}, 0);
+  PolyAddTerm(b, {-1, -1}, 1);
+  Polynomial fast;
+  Polynomial listed;
+  Polynomial capped;
+  ASSERT_EQ(PolyDiv(fast, a, b, 32767), Refusal::None);
+  ASSERT_EQ(ListDiv(listed, a, b, 32767, 1 << 20), Refusal::None);
+  ASSERT_EQ(ListDiv(capped, a, b, 32767, 65536), Refusal::None);
+  EXPECT_TRUE(SameList(fast, listed));
+  EXPECT_EQ(fast.last->order, 32767);
+  EXPECT_LT(capped.last->order, 32767);
 }
 
 }  // namespace

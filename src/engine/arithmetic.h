@@ -22,7 +22,8 @@ void PolyAdd(Polynomial& result, const Polynomial& a, const Polynomial& b);
 void PolySub(Polynomial& result, const Polynomial& a, const Polynomial& b);
 // Pruned; an empty operand gives the zero polynomial. A stop (stop_check.h)
 // leaves result unchanged. A long product runs on up to `threads` threads
-// (dense_product.h); the result is the same for every count.
+// (0: all the machine's; dense_product.h); the result is the same for every
+// count.
 [[nodiscard]] Refusal PolyMul(Polynomial& result,
                               const Polynomial& a,
                               const Polynomial& b,

@@ -4,38 +4,32 @@
  * Each step divides the remainder's working term (its lowest term when
  * dividing upward, n > 0, its highest when dividing downward, n < 0) by the
  * divisor's pivot term at the same end, adds that quotient term t * x^k and
- * subtracts t * x^k * b from the remainder, which cancels the working term.
+ * subtracts PolyShift(PolyScale(b, t), k) from the remainder with PolySub,
+ * which cancels the working term.
  *
  * Stop rule: steps repeat while the remainder is not the zero polynomial and
  * the next quotient order k lies strictly inside the order asked for (k < n
- * upward, k > n downward), at most kMaxSteps times. One final quotient term
- * is then taken from the remainder's working term the same way, provided its
- * order does not pass n. So the quotient runs up to order n (down to n) and
- * nothing on the remainder's far end can end the division early.
+ * upward, k > n downward). One final quotient term is then taken from the
+ * remainder's working term the same way, provided its order does not pass
+ * n. So the quotient runs up to order n (down to n) and nothing on the
+ * remainder's far end can end the division early. A step that cannot cancel
+ * its working term (a non-finite coefficient) would repeat without end: after
+ * kStallSteps steps in a row that bring k no nearer to n the repetitions end
+ * as at n, and the division says so.
  *
- * The subtraction is PolySub's: terms paired by position, then pruned. After
- * the first step it works in place, on what the multiple of the divisor
- * touches: the remainder's first |multiple| terms (its partners by position)
- * are taken out and summed with the multiple as PolySub would, and that sum
- * goes back into the remainder, merging where an order meets one of the
- * remainder's other terms. Those other terms arrive alone in PolySub, which
- * only cleans them; they are all clean already but for the few a merge into
- * a first term left uncleaned, which the division keeps a list of.
+ * The remainder lives in an array by order (series_remainder.h); the
+ * multiple t * x^k * b is built as PolyScale and PolyShift build it, in a
+ * small array of its own, so a step costs the divisor's length.
  */
 #include "engine/division.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
-#include "engine/arithmetic.h"
-#include "engine/paired_terms.h"
+#include "engine/series_remainder.h"
 #include "engine/stop_check.h"
 
 namespace {
-
-constexpr int kMaxSteps = 65536;
 
 struct Division {
   const Polynomial& divisor;
@@ -43,11 +37,11 @@ struct Division {
   int divisorTerms;  // the work of one step, for the stop check
   bool upward;
   int n;
-  Polynomial remainder;
+  SeriesRemainder remainder;
   Polynomial quotient;
   Term* quotientCursor = nullptr;  // the last quotient term added
-  bool inPlace = false;            // the first step is PolySub itself
-  std::vector<Term*> unclean{};    // remainder terms a merge left uncleaned
+  std::vector<MultipleTerm> scaled{};
+  std::vector<MultipleTerm> multiple{};
 };
 
 // The divisor's end term for the direction, skipping zero coefficients.
@@ -60,12 +54,12 @@ const Term* FindPivot(const Polynomial& b, bool upward) {
   return nullptr;
 }
 
-const Term* WorkingTerm(const Division& d) {
+int WorkingOrder(const Division& d) {
   return d.upward ? d.remainder.first : d.remainder.last;
 }
 
 int NextOrder(const Division& d) {
-  return WorkingTerm(d)->order - d.pivot->order;
+  return WorkingOrder(d) - d.pivot->order;
 }
 
 bool InsideLimit(const Division& d, int k) {
@@ -74,153 +68,89 @@ bool InsideLimit(const Division& d, int k) {
 
 // Adds the next quotient term; false when its order is out of range.
 bool TakeQuotientTerm(Division& d, Complex& t, int& k) {
-  t = ComplexDiv(WorkingTerm(d)->coef, d.pivot->coef);
+  t = ComplexDiv(RemainderCoef(d.remainder, WorkingOrder(d)), d.pivot->coef);
   k = NextOrder(d);
   if (!OrderInRange(k)) {
     return false;
   }
   // Orders follow one another, so each term goes in beside the last one.
-  PolyAddTermNear(d.quotient, t, k, d.quotientCursor);
+  PolyAddTermNear(d.quotient, t, static_cast<int16_t>(k), d.quotientCursor);
   return true;
 }
 
-bool SameBits(long double a, long double b) {
-  return (a == b && std::signbit(a) == std::signbit(b)) || (std::isnan(a) && std::isnan(b));
+// PolyAddTerm on a short sorted list whose terms mostly arrive in ascending
+// order: the place is sought from the end.
+void AddTerm(std::vector<MultipleTerm>& list, Complex c, int k) {
+  if (k == list.front().order) {
+    list.front().coef = ComplexAdd(list.front().coef, c);  // the first term's merge is not cleaned
+    return;
+  }
+  auto place = list.end();
+  while (place != list.begin() && (place - 1)->order > k) {
+    --place;
+  }
+  if (place != list.begin() && (place - 1)->order == k) {
+    Complex& merged = (place - 1)->coef;
+    merged = ComplexAdd(merged, c);
+    CleanComplex(merged);
+    return;
+  }
+  CleanComplex(c);
+  list.insert(place, {k, c});
 }
 
-bool IsClean(Complex c) {
-  Complex cleaned = c;
-  CleanComplex(cleaned);
-  return SameBits(cleaned.re, c.re) && SameBits(cleaned.im, c.im);
-}
-
-bool IsZero(Complex c) {
-  return c.re == 0 && c.im == 0;
-}
-
-void FindUnclean(Division& d) {
-  d.unclean.clear();
-  for (Term* t = d.remainder.first; t != nullptr; t = t->next) {
-    if (!IsClean(t->coef)) {
-      d.unclean.push_back(t);
-    }
+// d.multiple := PolyShift(PolyScale(b, t), k), false when PolyShift refuses.
+bool BuildMultiple(Division& d, Complex t, int k) {
+  std::vector<MultipleTerm>& s = d.scaled;
+  s.assign(1, {0, {0.0L, 0.0L}});
+  for (const Term* term = d.divisor.first; term != nullptr; term = term->next) {
+    AddTerm(s, ComplexMul(t, term->coef), term->order);
   }
-}
-
-bool Holds(const Polynomial& p, const Term* term) {
-  for (const Term* t = p.first; t != nullptr; t = t->next) {
-    if (t == term) {
-      return true;
-    }
+  if (!OrderInRange(s.front().order + k) || !OrderInRange(s.back().order + k)) {
+    return false;
   }
-  return false;
-}
-
-int TermCount(const Polynomial& p) {
-  int count = 0;
-  for (const Term* t = p.first; t != nullptr; t = t->next) {
-    ++count;
+  std::vector<MultipleTerm>& m = d.multiple;
+  m.assign(1, {0, {0.0L, 0.0L}});
+  AddTerm(m, s.front().coef, s.front().order + k);
+  // Drop the placeholder unless the shifted term merged into it at order 0.
+  if (m.size() == 2) {
+    m.erase(ComplexAbs(m.front().coef) == 0 ? m.begin() : m.begin() + 1);
   }
-  return count;
-}
-
-// The sum's terms into the rest of the remainder, in ascending order: a
-// meeting order merges as the rest's own arrival would (cleaned), a new one
-// goes in as it stands unless it is negligible. The merged terms are listed
-// in touched, for the pruning.
-void MergeSum(Division& d, Polynomial& sum, std::vector<Term*>& touched) {
-  Polynomial& r = d.remainder;
-  Term* cursor = nullptr;
-  while (!PolyIsEmpty(sum)) {
-    Term* s = sum.first;
-    if (IsZero(s->coef)) {
-      PolyDropFirstTerm(sum);  // a zero changes no clean term it meets, and alone it is pruned
-      continue;
-    }
-    Term* place = PolyIsEmpty(r) ? nullptr : PolySeek(r, s->order, cursor);
-    if (place != nullptr && place->order == s->order) {
-      place->coef = ComplexAdd(s->coef, place->coef);
-      CleanComplex(place->coef);
-      touched.push_back(place);
-      cursor = place;
-      PolyDropFirstTerm(sum);
-    } else if (ComplexAbs(s->coef) < ZeroTolerance) {
-      PolyDropFirstTerm(sum);  // alone, so pruned
-    } else {
-      PolyMoveFirstTerm(sum, r, place);
-      if (!IsClean(s->coef)) {
-        d.unclean.push_back(s);
-      }
-      cursor = s;
-    }
+  for (size_t i = 1; i < s.size(); ++i) {
+    AddTerm(m, s[i].coef, s[i].order + k);
   }
-}
-
-// remainder := PolySub(remainder, multiple), touching only what the multiple
-// reaches.
-void SubtractInPlace(Division& d, const Polynomial& multiple) {
-  Polynomial& r = d.remainder;
-  Polynomial head = PolyTakeFirstTerms(r, TermCount(multiple));
-  Polynomial sum;
-  PolyInit(sum);
-  AddPairedTerms(sum, head.first, multiple.first, true);
-  std::vector<Term*> rest;  // the unclean terms that now arrive alone
-  for (Term* t : d.unclean) {
-    if (!Holds(head, t)) {
-      rest.push_back(t);
-    }
-  }
-  PolyFree(head);
-  d.unclean.clear();
-  std::vector<Term*> touched;
-  MergeSum(d, sum, touched);
-  for (Term* t : rest) {
-    CleanComplex(t->coef);
-    touched.push_back(t);
-  }
-  std::sort(touched.begin(), touched.end());
-  touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-  for (Term* t : touched) {
-    if (ComplexAbs(t->coef) < ZeroTolerance) {
-      PolyUnlinkTerm(r, t);
-    }
-  }
-  if (PolyIsEmpty(r)) {
-    PolyInit(r);
-  }
+  return true;
 }
 
 bool Step(Division& d) {
   Complex t;
   int k;
-  if (!TakeQuotientTerm(d, t, k)) {
+  if (!TakeQuotientTerm(d, t, k) || !BuildMultiple(d, t, k)) {
     return false;
   }
-  Polynomial scaled;
-  PolyScale(scaled, d.divisor, t);
-  Polynomial shifted;
-  bool fits = PolyShift(shifted, scaled, k) == Refusal::None;
-  if (fits) {
-    if (d.inPlace) {
-      SubtractInPlace(d, shifted);
-    } else {
-      Polynomial next;
-      PolySub(next, d.remainder, shifted);
-      d.remainder = std::move(next);
-      FindUnclean(d);
-      d.inPlace = true;
-    }
-    PolyFree(shifted);
-  }
-  PolyFree(scaled);
-  return fits;
+  RemainderSubtract(d.remainder, d.multiple);
+  return true;
+}
+
+bool Nearer(const Division& d, int k, int furthest) {
+  return d.upward ? k > furthest : k < furthest;
 }
 
 // The steps to the limit: None, OrderOutOfRange when a quotient order or a
-// multiple would leave the range, Stopped by the stop check.
-Refusal Divide(Division& d) {
-  for (int steps = 0; steps < kMaxSteps; ++steps) {
-    if (PolyIsZero(d.remainder) || !InsideLimit(d, NextOrder(d))) {
+// multiple would leave the range, Stopped by the stop check,
+// DivisionStalled after kStallSteps steps that come no nearer to n.
+Refusal Divide(Division& d, int& stalledAt) {
+  int furthest = NextOrder(d);
+  int stalled = 0;
+  Refusal ending = Refusal::None;
+  while (!RemainderIsZero(d.remainder) && InsideLimit(d, NextOrder(d))) {
+    int k = NextOrder(d);
+    if (Nearer(d, k, furthest)) {
+      furthest = k;
+      stalled = 0;
+    } else if (++stalled > kStallSteps) {
+      stalledAt = k;
+      ending = Refusal::DivisionStalled;
       break;
     }
     if (StopRequested(d.divisorTerms)) {
@@ -234,32 +164,50 @@ Refusal Divide(Division& d) {
   bool passesLimit = d.upward ? k > d.n : k < d.n;
   Complex t;
   if (passesLimit || TakeQuotientTerm(d, t, k)) {
-    return Refusal::None;
+    return ending;
   }
   return Refusal::OrderOutOfRange;
 }
 
+int TermCount(const Polynomial& p) {
+  int count = 0;
+  for (const Term* t = p.first; t != nullptr; t = t->next) {
+    ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
-Refusal PolyDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, int n) {
+Refusal PolyDiv(Polynomial& result,
+                const Polynomial& a,
+                const Polynomial& b,
+                int n,
+                int* stalledAt) {
   if (PolyIsEmpty(a) || PolyIsEmpty(b)) {
     return Refusal::None;
   }
-  Division d{b, FindPivot(b, n > 0), TermCount(b), n > 0, n, {}, {}, nullptr, false, {}};
+  Division d{b, FindPivot(b, n > 0), TermCount(b), n > 0, n, {}, {}};
   if (d.pivot == nullptr) {
     return Refusal::DivisionByZero;
   }
   PolyInit(d.quotient);
-  PolyCopy(d.remainder, a);
-  Refusal refusal = Divide(d);
-  PolyFree(d.remainder);
-  if (refusal != Refusal::None) {
+  Polynomial copy;
+  PolyCopy(copy, a);
+  RemainderFromList(d.remainder, copy);
+  PolyFree(copy);
+  int stalledOrder = 0;
+  Refusal refusal = Divide(d, stalledOrder);
+  if (refusal != Refusal::None && refusal != Refusal::DivisionStalled) {
     PolyFree(d.quotient);
     return refusal;
   }
   if (n < 0) {
     PolyPrune(d.quotient);
   }
+  if (stalledAt != nullptr && refusal == Refusal::DivisionStalled) {
+    *stalledAt = stalledOrder;
+  }
   result = std::move(d.quotient);
-  return Refusal::None;
+  return refusal;
 }

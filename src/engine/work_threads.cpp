@@ -87,7 +87,7 @@ int MachineThreads() {
 bool RunBlocks(int blocks, int threads, const std::function<long(int)>& block) {
   Shared shared{block, blocks};
   std::vector<std::thread> others;
-  int count = std::min(threads, blocks);
+  int count = std::min(threads <= 0 ? MachineThreads() : threads, blocks);
   for (int t = 1; t < count; ++t) {
     try {
       others.emplace_back(RunWorker, std::ref(shared));

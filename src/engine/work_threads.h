@@ -25,7 +25,7 @@ inline constexpr unsigned short kX87ControlWord = 0x037F;
 int MachineThreads();
 
 // Runs block(i) for i = 0 .. blocks - 1 on up to `threads` threads (the
-// caller among them; 1 or less: the caller alone). block answers its work
+// caller among them; 0 or less: MachineThreads()). block answers its work
 // units, for the stop check. False when a stop ended the run; the blocks
 // that ran are then some of them.
 bool RunBlocks(int blocks, int threads, const std::function<long(int)>& block);

@@ -72,9 +72,9 @@ std::string LastPage() {
   return page == "\n" ? "" : page;
 }
 
-int RunSystem() {
+int RunSystem(int threads) {
   try {
-    RunOlvar();
+    RunOlvar(threads);
     return 0;
   } catch (const ScriptEnded&) {
     return OpenMenu() == MainMenu ? 0 : kRanOutElsewhere;
@@ -104,7 +104,7 @@ int RunBatch(const RunOptions& options) {
   }
   int code = 0;
   try {
-    code = RunSystem();
+    code = RunSystem(options.threads);
   } catch (const std::bad_alloc&) {
     std::fflush(stdout);
     std::fprintf(stderr, "Runtime error 203\n");

@@ -6,17 +6,19 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/work_threads.h"
 #include "pc/max_degree.h"
 
 namespace {
 
 constexpr char kUsage[] =
     "Usage: olvar [-s FILE | --keys FILE] [-w FILE | --record FILE]\n"
-    "             [--batch [--screen]] [-d N | --max-degree N]\n"
+    "             [--batch [--screen]] [-d N | --max-degree N] [--threads N]\n"
     "       olvar [-h | --help] [-V | --version]\n";
 
 constexpr char kHelp[] =
@@ -38,6 +40,8 @@ constexpr char kHelp[] =
     "  -d, --max-degree N find, enter, save and read roots up to degree N (12 to\n"
     "                     1000) instead of 11; results above degree 11 go beyond\n"
     "                     the original program\n"
+    "  --threads N        long products on at most N threads (1 to 1024) instead\n"
+    "                     of all the machine's; results are the same\n"
     "  -h, --help         show this help and exit\n"
     "  -V, --version      show the version and exit\n"
     "Keys in scripts: characters as typed, named keys in brackets (<Enter> <Esc>\n"
@@ -69,6 +73,8 @@ constexpr char kHelp[] =
 
 constexpr int kBatchOption = 256;
 constexpr int kScreenOption = 257;
+constexpr int kThreadsOption = 258;
+constexpr int kMostThreads = 1024;
 
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -78,6 +84,7 @@ constexpr option kOptions[] = {
     {"record", required_argument, nullptr, 'w'},
     {"batch", no_argument, nullptr, kBatchOption},
     {"screen", no_argument, nullptr, kScreenOption},
+    {"threads", required_argument, nullptr, kThreadsOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -99,6 +106,21 @@ bool TakeMaxDegree(const char* text) {
     return false;
   }
   SetMaxDegree(static_cast<int>(n));
+  return true;
+}
+
+// --threads' value: a whole number from 1 to kMostThreads, kept as at most
+// the machine's threads; false (said on stderr in one line) otherwise.
+bool TakeThreads(const char* text, RunOptions& options) {
+  char* end = nullptr;
+  errno = 0;
+  long n = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || errno != 0 || n < 1 || n > kMostThreads) {
+    std::fprintf(stderr, "olvar: --threads takes a whole number from 1 to %d, not '%s'\n",
+                 kMostThreads, text);
+    return false;
+  }
+  options.threads = std::min(static_cast<int>(n), MachineThreads());
   return true;
 }
 
@@ -143,6 +165,11 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, RunOptions& options)
         break;
       case kScreenOption:
         options.screen = true;
+        break;
+      case kThreadsOption:
+        if (!TakeThreads(optarg, options)) {
+          return 2;
+        }
         break;
       case 'h':
         std::fputs(kUsage, stdout);

@@ -2,6 +2,7 @@
  * The program's options: -h/--help and -V/--version answer and end the
  * program; -s/--keys, -w/--record, --batch and --screen choose how it runs;
  * -d/--max-degree N raises the run's root limit (pc/max_degree.h);
+ * --threads N caps the threads of long products;
  * anything else given on the command line is a usage error.
  */
 #pragma once
@@ -15,6 +16,7 @@ struct RunOptions {
   std::string recordFile;  // -w: the session's input appended there
   bool batch = false;      // no terminal; the printer on standard output
   bool screen = false;     // a batch run writes its last page at the end
+  int threads = 0;         // --threads: at most this many (0: all the machine's)
   // The options that change results, as given ("--name value"), for the
   // recorder's header.
   std::vector<std::string> resultOptions;

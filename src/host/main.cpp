@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   }
   int code = 0;
   try {
-    code = RunOlvar();
+    code = RunOlvar(options.threads);
   } catch (const std::bad_alloc&) {
     TtyRestore();
     std::fprintf(stderr, "Runtime error 203\n");

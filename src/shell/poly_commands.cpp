@@ -117,7 +117,7 @@ void SubtractCommand(Workspace& workspace) {
 void MultiplyCommand(Workspace& workspace) {
   HeldOperands held = HoldOperands(workspace);
   SelectOperands(workspace);
-  Refusal refusal = PolyMul(workspace.C, workspace.A, workspace.B);
+  Refusal refusal = PolyMul(workspace.C, workspace.A, workspace.B, workspace.Threads);
   ShowRefusal(refusal);
   ReleaseOperands(workspace, held, refusal);
   if (refusal != Refusal::Stopped) {
@@ -126,7 +126,8 @@ void MultiplyCommand(Workspace& workspace) {
 }
 
 // A refused order (invalid or 0) shows C as it was; a stopped division
-// leaves every register as it was and shows nothing.
+// leaves every register as it was and shows nothing; a stalled one shows
+// the order it reached and the quotient so far.
 void DivideCommand(Workspace& workspace) {
   HeldOperands held = HoldOperands(workspace);
   if (!SelectBothOperands(workspace)) {
@@ -136,8 +137,13 @@ void DivideCommand(Workspace& workspace) {
   int16_t n = 0;
   Refusal refusal = Refusal::None;
   if (AskOrder(workspace, "Order of Division Result [+/-] = ", 3, 3, n) && n != 0) {
-    refusal = PolyDiv(workspace.C, workspace.A, workspace.B, n);
-    ShowRefusal(refusal);
+    int stalledAt = 0;
+    refusal = PolyDiv(workspace.C, workspace.A, workspace.B, n, &stalledAt);
+    if (refusal == Refusal::DivisionStalled) {
+      ShowMessage(DivisionStalledText(stalledAt));
+    } else {
+      ShowRefusal(refusal);
+    }
   }
   ReleaseOperands(workspace, held, refusal);
   if (refusal != Refusal::Stopped) {

@@ -56,8 +56,9 @@ void WriteStartScreen() {
   WriteKeyList(1, kMouseNote);
 }
 
-int RunOlvar() {
+int RunOlvar(int threads) {
   Workspace workspace;
+  workspace.Threads = threads;
   return RunOlvar(workspace);
 }
 
