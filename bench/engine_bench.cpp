@@ -19,6 +19,7 @@
 #include "engine/polynomial_to_roots.h"
 #include "engine/root_finder.h"
 #include "engine/root_set.h"
+#include "engine/stop_check.h"
 #if __has_include("engine/work_threads.h")
 #include "engine/work_threads.h"
 #define OLVAR_THREADS(n) , (n)
@@ -133,25 +134,39 @@ void TimeDivision(benchmark::State& state, const Polynomial& a, const Polynomial
   }
 }
 
-// Divisions by a random divisor of `terms` terms (orders 0 ..) of a random
-// dividend of as many, to order n; term_ops: quotient terms times divisor
-// terms.
-void TimeLongDivision(benchmark::State& state, int dividendTerms, int terms, int n) {
-  Polynomial a = RandomPolynomial(dividendTerms, 0, 1, 11);
+// The work units the operations report to the stop check, kStopCheckWork at
+// a time (a division step counts its divisor's terms).
+long CheckedUnits = 0;
+
+bool CountUnits() {
+  CheckedUnits += kStopCheckWork;
+  return false;
+}
+
+// 1 / b for a random b of `terms` terms at orders 0 .., to order n;
+// term_ops: division steps times divisor terms, as the stop check counts
+// them.
+void TimeLongDivision(benchmark::State& state, const Polynomial& a, int terms, int n) {
   Polynomial b = RandomPolynomial(terms, 0, 1, 12);
   Polynomial quotient;
+  SetStopCheck(CountUnits);
+  CheckedUnits = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(PolyDiv(quotient, a, b, n));
   }
+  SetStopCheck(nullptr);
   state.counters["quotient_terms"] = static_cast<double>(TermCount(quotient));
-  state.counters["term_ops"] = benchmark::Counter(static_cast<double>(TermCount(quotient)) * terms,
-                                                  benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["term_ops"] =
+      benchmark::Counter(static_cast<double>(CheckedUnits), benchmark::Counter::kIsRate);
 }
 
 // Arguments: divisor terms, the sign of the order (the order is 2 * terms).
 void BM_PolyDivDivisor(benchmark::State& state) {
   int terms = static_cast<int>(state.range(0));
-  TimeLongDivision(state, terms, terms, static_cast<int>(state.range(1)) * 2 * terms);
+  Polynomial one;
+  PolyInit(one);
+  PolyAddTerm(one, {1, 0}, 0);
+  TimeLongDivision(state, one, terms, static_cast<int>(state.range(1)) * 2 * terms);
 }
 BENCHMARK(BM_PolyDivDivisor)
     ->Args({100, 1})
@@ -164,40 +179,16 @@ BENCHMARK(BM_PolyDivDivisor)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
+// A random 32,766-term dividend by a random 16,384-term divisor down to
+// order -32,000.
 void BM_PolyDivHalfLength(benchmark::State& state) {
-  TimeLongDivision(state, 32766, 16384, -32000);
+  Polynomial a = RandomPolynomial(32766, 0, 1, 11);
+  TimeLongDivision(state, a, 16384, -32000);
 }
 BENCHMARK(BM_PolyDivHalfLength)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
-
-void BM_PolyDiv(benchmark::State& state) {
-  Polynomial a = RandomPolynomial(10, 0, 1, 3);
-  RootSetHandle divisorRoots;
-  divisorRoots = std::make_unique<RootSet>();
-  RootSetAdd(divisorRoots.get(), {2, 0});
-  RootSetAdd(divisorRoots.get(), {-3, 0});
-  RootSetAdd(divisorRoots.get(), {0, 2.5});
-  Polynomial b;
-  static_cast<void>(RootsToPolynomial(divisorRoots.get(), b));
-  divisorRoots.reset();
-  TimeDivision(state, a, b);
-}
-BENCHMARK(BM_PolyDiv)->Arg(200)->Arg(-200)->Unit(benchmark::kMicrosecond);
-
-// 1 / (1 - x) up to order n: a rising quotient of n + 1 terms, all of them 1.
-void BM_PolyDivLongQuotient(benchmark::State& state) {
-  Polynomial a;
-  PolyInit(a);
-  PolyAddTerm(a, {1, 0}, 0);
-  Polynomial b;
-  PolyInit(b);
-  PolyAddTerm(b, {1, 0}, 0);
-  PolyAddTerm(b, {-1, 0}, 1);
-  TimeDivision(state, a, b);
-}
-BENCHMARK(BM_PolyDivLongQuotient)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 Polynomial Binomial(int16_t low, int16_t high) {
   Polynomial p;

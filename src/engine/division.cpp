@@ -99,17 +99,41 @@ void AddTerm(std::vector<MultipleTerm>& list, Complex c, int k) {
   list.insert(place, {k, c});
 }
 
-// d.multiple := PolyShift(PolyScale(b, t), k), false when PolyShift refuses.
-bool BuildMultiple(Division& d, Complex t, int k) {
-  std::vector<MultipleTerm>& s = d.scaled;
-  s.assign(1, {0, {0.0L, 0.0L}});
-  for (const Term* term = d.divisor.first; term != nullptr; term = term->next) {
-    AddTerm(s, ComplexMul(t, term->coef), term->order);
+// PolyScale(b, t) into s, order by order: t * b's terms cleaned, the
+// placeholder at order 0 where b has none; at order 0 a merge with the
+// placeholder, uncleaned when it is b's first term. Answers whether s's
+// first term is clean.
+bool Scale(const Polynomial& b, Complex t, std::vector<MultipleTerm>& s) {
+  s.clear();
+  bool placed = false;  // the placeholder's order is in s
+  bool firstClean = true;
+  for (const Term* term = b.first; term != nullptr; term = term->next) {
+    Complex c = ComplexMul(t, term->coef);
+    if (!placed && term->order >= 0) {
+      placed = true;
+      if (term->order == 0) {
+        c = ComplexAdd({0.0L, 0.0L}, c);
+        if (term == b.first) {
+          firstClean = false;
+        } else {
+          CleanComplex(c);
+        }
+        s.push_back({0, c});
+        continue;
+      }
+      s.push_back({0, {0.0L, 0.0L}});
+    }
+    CleanComplex(c);
+    s.push_back({term->order, c});
   }
-  if (!OrderInRange(s.front().order + k) || !OrderInRange(s.back().order + k)) {
-    return false;
+  if (!placed) {
+    s.push_back({0, {0.0L, 0.0L}});
   }
-  std::vector<MultipleTerm>& m = d.multiple;
+  return firstClean;
+}
+
+// PolyShift of s by k, step by step as it adds its terms.
+void ShiftByTerms(const std::vector<MultipleTerm>& s, int k, std::vector<MultipleTerm>& m) {
   m.assign(1, {0, {0.0L, 0.0L}});
   AddTerm(m, s.front().coef, s.front().order + k);
   // Drop the placeholder unless the shifted term merged into it at order 0.
@@ -118,6 +142,34 @@ bool BuildMultiple(Division& d, Complex t, int k) {
   }
   for (size_t i = 1; i < s.size(); ++i) {
     AddTerm(m, s[i].coef, s[i].order + k);
+  }
+}
+
+// d.multiple := PolyShift(PolyScale(b, t), k), false when PolyShift refuses.
+// The shift's first term lands on the placeholder's order 0 (and merges),
+// or on another order and the placeholder goes; every later term then comes
+// after it, a new term, already clean. Only a first term below order 0 that
+// cleans to zero takes the placeholder's place, and the shift is then done
+// term by term.
+bool BuildMultiple(Division& d, Complex t, int k) {
+  std::vector<MultipleTerm>& m = d.multiple;
+  bool firstClean = Scale(d.divisor, t, m);
+  if (!OrderInRange(m.front().order + k) || !OrderInRange(m.back().order + k)) {
+    return false;
+  }
+  MultipleTerm& first = m.front();
+  if (first.order + k == 0) {
+    first.coef = ComplexAdd({0.0L, 0.0L}, first.coef);
+  } else if (!firstClean) {
+    CleanComplex(first.coef);
+  }
+  if (first.order + k < 0 && ComplexAbs(first.coef) == 0) {
+    d.scaled = m;
+    ShiftByTerms(d.scaled, k, m);
+    return true;
+  }
+  for (MultipleTerm& term : m) {
+    term.order += k;
   }
   return true;
 }

@@ -138,24 +138,17 @@ class Ranks {
   int limit_;
 };
 
-// The multiple's term j at its order, with the remainder's term there.
-Slot Combine(const SeriesRemainder& r,
-             const MultipleTerm& m,
-             int j,
-             Ranks& ranks,
-             const FirstTerms& firsts) {
+// The multiple's term j at its order, meeting the remainder's term `own`
+// at position i there (i < 0: none).
+Slot Meet(const MultipleTerm& m, int j, Complex own, int i, const FirstTerms& firsts) {
   auto firstForMultiple = [&](int position) {
     return position == 0 ? firsts.afterFirst : firsts.settled;
   };
   auto firstForRemainder = [&](int position) { return position == 0 ? 0 : firsts.settled; };
   Slot s = Fresh(m.order);
-  if (!Has(r, m.order)) {
+  if (i < 0) {
     Arrive(s, Negated(m.coef), m.order, firstForMultiple(j));
-    return s;
-  }
-  Complex own = r.coef[Bit(m.order)];
-  int i = ranks.At(m.order);
-  if (i == j) {
+  } else if (i == j) {
     Arrive(s, ComplexSub(own, m.coef), m.order, j == 0 ? 0 : firsts.settled);
   } else if (i < j) {
     Arrive(s, own, m.order, firstForRemainder(i));
@@ -165,6 +158,17 @@ Slot Combine(const SeriesRemainder& r,
     Arrive(s, own, m.order, firstForRemainder(i));
   }
   return s;
+}
+
+Slot Combine(const SeriesRemainder& r,
+             const MultipleTerm& m,
+             int j,
+             Ranks& ranks,
+             const FirstTerms& firsts) {
+  if (!Has(r, m.order)) {
+    return Meet(m, j, {}, -1, firsts);
+  }
+  return Meet(m, j, r.coef[Bit(m.order)], ranks.At(m.order), firsts);
 }
 
 // A remainder term that meets no term of the multiple, at position 0 or
@@ -233,11 +237,61 @@ Complex RemainderCoef(const SeriesRemainder& r, int order) {
   return r.coef[Bit(order)];
 }
 
-void RemainderSubtract(SeriesRemainder& r, const std::vector<MultipleTerm>& multiple) {
+namespace {
+
+FirstTerms FirstTermsOf(const SeriesRemainder& r, const std::vector<MultipleTerm>& multiple) {
+  int first = r.first;
+  int low = multiple.front().order;
+  return {std::min({0, first, low}), first == low ? 0 : std::min(0, first)};
+}
+
+// A pruned remainder and a multiple with a term at every order of its span:
+// a remainder term's position there is the count below the span and the
+// remainder's terms met before it, so each order is done where it stands.
+void SubtractContiguous(SeriesRemainder& r, const std::vector<MultipleTerm>& multiple) {
   int first = r.first;
   int low = multiple.front().order;
   int high = multiple.back().order;
-  FirstTerms firsts{std::min({0, first, low}), first == low ? 0 : std::min(0, first)};
+  FirstTerms firsts = FirstTermsOf(r, multiple);
+  int length = static_cast<int>(multiple.size());
+  Update alone[2];
+  int alones = 0;
+  if (first < low || first > high) {
+    alone[alones++] = Alone(r, first, true, firsts.settled);
+  }
+  if (first != 0 && (0 < low || 0 > high) && Has(r, 0)) {
+    alone[alones++] = Alone(r, 0, false, firsts.settled);
+  }
+  int rank = low > first ? CountBetween(r, first, low) : 0;
+  for (int j = 0; j < length; ++j) {
+    const MultipleTerm& m = multiple[j];
+    Slot s;
+    if (Has(r, m.order)) {
+      s = Meet(m, j, r.coef[Bit(m.order)], std::min(rank, length), firsts);
+      ++rank;
+    } else {
+      s = Meet(m, j, {}, -1, firsts);
+    }
+    Store(r, {m.order, s.value});
+  }
+  for (int i = 0; i < alones; ++i) {
+    Store(r, alone[i]);
+  }
+  Settle(r, std::min(low, first), std::max(high, r.last));
+}
+
+}  // namespace
+
+void RemainderSubtract(SeriesRemainder& r, const std::vector<MultipleTerm>& multiple) {
+  if (r.pruned &&
+      multiple.back().order - multiple.front().order + 1 == static_cast<int>(multiple.size())) {
+    SubtractContiguous(r, multiple);
+    return;
+  }
+  int first = r.first;
+  int low = multiple.front().order;
+  int high = multiple.back().order;
+  FirstTerms firsts = FirstTermsOf(r, multiple);
   Ranks ranks(r, static_cast<int>(multiple.size()));
   std::vector<Update> updates;
   updates.reserve(multiple.size() + 2);

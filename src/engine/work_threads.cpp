@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -48,31 +49,46 @@ struct Shared {
   const std::function<long(int)>& block;
   int blocks;
   std::atomic<int> next{0};
+  std::atomic<int> done{0};
+  std::atomic<long> units{0};
   std::atomic<bool> stopped{false};
 };
 
+// Runs the next block, if any is left; false when none is.
+bool RunNext(Shared& shared) {
+  int i = shared.next.fetch_add(1);
+  if (i >= shared.blocks) {
+    return false;
+  }
+  shared.units.fetch_add(shared.block(i));
+  shared.done.fetch_add(1);
+  return true;
+}
+
 void RunWorker(Shared& shared) {
   X87Precision precision;
-  while (!shared.stopped.load(std::memory_order_relaxed)) {
-    int i = shared.next.fetch_add(1);
-    if (i >= shared.blocks) {
-      return;
-    }
-    shared.block(i);
+  while (!shared.stopped.load(std::memory_order_relaxed) && RunNext(shared)) {
   }
 }
 
-// The caller's share: blocks as the others, and the stop check after each.
+// The caller's share: blocks as the others and, after each and while the
+// others finish theirs, the stop check with the work units done since.
 void RunCaller(Shared& shared) {
   X87Precision precision;
+  long reported = 0;
   for (;;) {
-    int i = shared.next.fetch_add(1);
-    if (i >= shared.blocks) {
+    bool ran = RunNext(shared);
+    bool finished = !ran && shared.done.load() == shared.blocks;
+    if (!ran && !finished) {
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    long units = shared.units.load();
+    if (StopRequested(static_cast<int>(std::min<long>(units - reported, kStopCheckWork)))) {
+      shared.stopped.store(true);
       return;
     }
-    long units = shared.block(i);
-    if (StopRequested(static_cast<int>(std::min<long>(units, kStopCheckWork)))) {
-      shared.stopped.store(true);
+    reported = units;
+    if (finished) {
       return;
     }
   }

@@ -6,10 +6,11 @@
  * depend on how many threads there are. Threads take the next block from a
  * shared counter until none is left.
  *
- * The stop check (stop_check.h) is asked by the calling thread alone, after
- * each block it runs, with that block's work units; the other threads read
- * its answer from an atomic flag before each block, so a stop ends every
- * thread within one block.
+ * The stop check (stop_check.h) is asked by the calling thread alone, with
+ * the work units every thread has done since it last asked: after each block
+ * it runs, and every half millisecond while it waits for the others' last
+ * blocks. The other threads read its answer from an atomic flag before each
+ * block, so a stop ends every thread within one block.
  *
  * Every thread, the caller too while the blocks run, computes with the x87
  * control word kX87ControlWord: all exceptions masked, round to nearest,
