@@ -23,8 +23,10 @@
 #if __has_include("engine/work_threads.h")
 #include "engine/work_threads.h"
 #define OLVAR_THREADS(n) , (n)
+#define OLVAR_DIVISION_THREADS(n) , nullptr, (n)
 #else
 #define OLVAR_THREADS(n)
+#define OLVAR_DIVISION_THREADS(n)
 int MachineThreads() {
   return 1;
 }
@@ -146,35 +148,42 @@ bool CountUnits() {
 // 1 / b for a random b of `terms` terms at orders 0 .., to order n;
 // term_ops: division steps times divisor terms, as the stop check counts
 // them.
-void TimeLongDivision(benchmark::State& state, const Polynomial& a, int terms, int n) {
+void TimeLongDivision(benchmark::State& state, const Polynomial& a, int terms, int n, int threads) {
   Polynomial b = RandomPolynomial(terms, 0, 1, 12);
   Polynomial quotient;
   SetStopCheck(CountUnits);
   CheckedUnits = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(PolyDiv(quotient, a, b, n));
+    benchmark::DoNotOptimize(PolyDiv(quotient, a, b, n OLVAR_DIVISION_THREADS(threads)));
   }
+  static_cast<void>(threads);
   SetStopCheck(nullptr);
   state.counters["quotient_terms"] = static_cast<double>(TermCount(quotient));
   state.counters["term_ops"] =
       benchmark::Counter(static_cast<double>(CheckedUnits), benchmark::Counter::kIsRate);
 }
 
-// Arguments: divisor terms, the sign of the order (the order is 2 * terms).
+// Arguments: divisor terms, the sign of the order (the order is 2 * terms),
+// threads (0: all the machine's).
 void BM_PolyDivDivisor(benchmark::State& state) {
   int terms = static_cast<int>(state.range(0));
   Polynomial one;
   PolyInit(one);
   PolyAddTerm(one, {1, 0}, 0);
-  TimeLongDivision(state, one, terms, static_cast<int>(state.range(1)) * 2 * terms);
+  TimeLongDivision(state, one, terms, static_cast<int>(state.range(1)) * 2 * terms,
+                   static_cast<int>(state.range(2)));
 }
 BENCHMARK(BM_PolyDivDivisor)
-    ->Args({100, 1})
-    ->Args({100, -1})
-    ->Args({1000, 1})
-    ->Args({1000, -1})
-    ->Args({4096, 1})
-    ->Args({4096, -1})
+    ->Args({100, 1, 1})
+    ->Args({100, -1, 1})
+    ->Args({1000, 1, 1})
+    ->Args({1000, -1, 1})
+    ->Args({1000, 1, 0})
+    ->Args({1000, -1, 0})
+    ->Args({4096, 1, 1})
+    ->Args({4096, -1, 1})
+    ->Args({4096, 1, 0})
+    ->Args({4096, -1, 0})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
@@ -183,9 +192,11 @@ BENCHMARK(BM_PolyDivDivisor)
 // order -32,000.
 void BM_PolyDivHalfLength(benchmark::State& state) {
   Polynomial a = RandomPolynomial(32766, 0, 1, 11);
-  TimeLongDivision(state, a, 16384, -32000);
+  TimeLongDivision(state, a, 16384, -32000, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_PolyDivHalfLength)
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

@@ -201,35 +201,44 @@ TEST(FastPathsTest, DivisionMatchesThePlainSteps) {
 }
 
 // Long dividends and divisors against the term list division, both ways,
-// with negative orders, tiny and huge coefficients and cancellations.
+// with negative orders, tiny and huge coefficients and cancellations, on 1,
+// 2 and 7 threads.
 TEST(FastPathsTest, LongDivisionsMatchTheTermLists) {
   struct Case {
     int countA, lowA, highA;
     bool everyA;
     int countB, lowB, highB;
+    bool everyB;
     int n;
   };
   // A pivot far above the divisor's other terms keeps the quotient finite;
-  // without it the quotient overflows and the steps stall.
+  // without it the quotient overflows and the steps stall. Divisors with a
+  // term at every order, order 0 among them, share their steps among
+  // threads, 512 terms or more each.
   const Case kCases[] = {
-      {10000, -8000, 8000, false, 100, -50, 50, 3000},
-      {10000, -8000, 8000, false, 100, -50, 50, -3000},
-      {0, -15000, 15000, true, 100, -50, 50, -20000},
-      {0, -12000, 12000, true, 200, 0, 199, 8000},
-      {10000, -8000, 8000, false, 30, -20, 20, 2000},
+      {10000, -8000, 8000, false, 100, -50, 50, false, 3000},
+      {10000, -8000, 8000, false, 100, -50, 50, false, -3000},
+      {0, -15000, 15000, true, 100, -50, 50, false, -20000},
+      {0, -12000, 12000, true, 200, 0, 199, false, 8000},
+      {0, -2000, 2000, true, 0, -400, 700, true, 1500},
+      {0, -1200, 1200, true, 0, -1100, 0, true, -1300},
+      {10000, -8000, 8000, false, 30, -20, 20, false, 2000},
   };
   std::mt19937 random(77);
   for (const Case& c : kCases) {
     Polynomial a = LongList(random, c.countA, c.lowA, c.highA, c.everyA);
-    Polynomial b = LongList(random, c.countB, c.lowB, c.highB, false);
+    Polynomial b = LongList(random, c.countB, c.lowB, c.highB, c.everyB);
     if (&c != &kCases[std::size(kCases) - 1]) {
       Term* pivot = c.n > 0 ? b.first : b.last;
       pivot->coef = {1e25L, 3};
     }
-    Polynomial fast;
     Polynomial listed;
-    ASSERT_EQ(PolyDiv(fast, a, b, c.n), ListDiv(listed, a, b, c.n, 1 << 20));
-    ASSERT_TRUE(SameList(fast, listed)) << "n " << c.n;
+    Refusal refusal = ListDiv(listed, a, b, c.n, 1 << 20);
+    for (int threads : c.everyB ? std::vector<int>{1, 2, 7} : std::vector<int>{1}) {
+      Polynomial fast;
+      ASSERT_EQ(PolyDiv(fast, a, b, c.n, nullptr, threads), refusal);
+      ASSERT_TRUE(SameList(fast, listed)) << "n " << c.n << ", " << threads << " threads";
+    }
   }
 }
 

@@ -23,13 +23,19 @@
  */
 #include "engine/division.h"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/series_remainder.h"
 #include "engine/stop_check.h"
+#include "engine/work_threads.h"
 
 namespace {
+
+// A step's orders are shared among threads with at least this many each.
+constexpr int kTermsPerThread = 512;
 
 struct Division {
   const Polynomial& divisor;
@@ -42,6 +48,10 @@ struct Division {
   Term* quotientCursor = nullptr;  // the last quotient term added
   std::vector<MultipleTerm> scaled{};
   std::vector<MultipleTerm> multiple{};
+  // A divisor with a term at every order of its span, order 0 among them:
+  // its coefficients and the team that computes its steps.
+  std::vector<Complex> divisorCoefs{};
+  std::unique_ptr<StepTeam> team{};
 };
 
 // The divisor's end term for the direction, skipping zero coefficients.
@@ -174,14 +184,73 @@ bool BuildMultiple(Division& d, Complex t, int k) {
   return true;
 }
 
+// The multiple of a team's divisor as BuildMultiple makes it: order 0 is
+// one of the divisor's, so the scaled terms are the divisor's; the first
+// shifted term and the one at order 0 are given, the others are t * b
+// cleaned. False where BuildMultiple goes term by term.
+bool ScaleOnTeam(const Division& d, Complex t, int k, ScaledDivisor& m) {
+  int low = d.divisor.first->order;
+  int zero = -low;  // the position of order 0
+  Complex atZero = ComplexAdd({0.0L, 0.0L}, ComplexMul(t, d.divisorCoefs[zero]));
+  if (zero != 0) {
+    CleanComplex(atZero);
+  }
+  Complex first = zero == 0 ? atZero : ComplexMul(t, d.divisorCoefs[0]);
+  if (low + k == 0) {
+    first = ComplexAdd({0.0L, 0.0L}, first);
+  } else {
+    CleanComplex(first);
+  }
+  if (low + k < 0 && ComplexAbs(first) == 0) {
+    return false;
+  }
+  m = {low + k,
+       static_cast<int>(d.divisorCoefs.size()),
+       d.divisorCoefs.data(),
+       t,
+       {0, zero == 0 ? -1 : zero},
+       {first, atZero}};
+  return true;
+}
+
 bool Step(Division& d) {
   Complex t;
   int k;
-  if (!TakeQuotientTerm(d, t, k) || !BuildMultiple(d, t, k)) {
+  if (!TakeQuotientTerm(d, t, k)) {
+    return false;
+  }
+  if (d.team != nullptr && d.remainder.pruned) {
+    if (!OrderInRange(d.divisor.first->order + k) || !OrderInRange(d.divisor.last->order + k)) {
+      return false;
+    }
+    ScaledDivisor m;
+    if (ScaleOnTeam(d, t, k, m)) {
+      RemainderSubtractOnTeam(d.remainder, m, *d.team);
+      return true;
+    }
+  }
+  if (!BuildMultiple(d, t, k)) {
     return false;
   }
   RemainderSubtract(d.remainder, d.multiple);
   return true;
+}
+
+// The team for a divisor with a term at every order from its first to its
+// last, order 0 among them: one thread per kTermsPerThread terms, at most
+// `threads`; none otherwise.
+void PrepareTeam(Division& d, int threads) {
+  const Polynomial& b = d.divisor;
+  bool gapless = b.last->order - b.first->order + 1 == d.divisorTerms;
+  if (!gapless || b.first->order > 0 || b.last->order < 0) {
+    return;
+  }
+  for (const Term* t = b.first; t != nullptr; t = t->next) {
+    d.divisorCoefs.push_back(t->coef);
+  }
+  int most = threads <= 0 ? MachineThreads() : threads;
+  d.team =
+      std::make_unique<StepTeam>(std::max(1, std::min(most, d.divisorTerms / kTermsPerThread)));
 }
 
 bool Nearer(const Division& d, int k, int furthest) {
@@ -235,7 +304,8 @@ Refusal PolyDiv(Polynomial& result,
                 const Polynomial& a,
                 const Polynomial& b,
                 int n,
-                int* stalledAt) {
+                int* stalledAt,
+                int threads) {
   if (PolyIsEmpty(a) || PolyIsEmpty(b)) {
     return Refusal::None;
   }
@@ -243,6 +313,7 @@ Refusal PolyDiv(Polynomial& result,
   if (d.pivot == nullptr) {
     return Refusal::DivisionByZero;
   }
+  PrepareTeam(d, threads);
   PolyInit(d.quotient);
   Polynomial copy;
   PolyCopy(copy, a);

@@ -20,9 +20,12 @@ inline constexpr int kStallSteps = 1000;
 // (stop_check.h) leaves result unchanged. When kStallSteps steps in a row
 // bring the quotient order no nearer to n, the division ends there as at
 // n, result holds that quotient, and the answer is Refusal::DivisionStalled
-// with the order in *stalledAt (when given).
+// with the order in *stalledAt (when given). A long divisor's steps run on
+// up to `threads` threads (0: all the machine's); the result is the same
+// for every count.
 [[nodiscard]] Refusal PolyDiv(Polynomial& result,
                               const Polynomial& a,
                               const Polynomial& b,
                               int n,
-                              int* stalledAt = nullptr);
+                              int* stalledAt = nullptr,
+                              int threads = 1);

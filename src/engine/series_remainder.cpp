@@ -8,6 +8,8 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/work_threads.h"
+
 namespace {
 
 constexpr int kOrders = MaxOrder - MinOrder + 1;
@@ -324,6 +326,94 @@ void RemainderSubtract(SeriesRemainder& r, const std::vector<MultipleTerm>& mult
   }
   for (const Update& u : updates) {
     Store(r, u);
+  }
+  Settle(r, std::min(low, first), std::max(high, r.last));
+}
+
+namespace {
+
+constexpr int kMostParts = 64;
+
+Complex TermOf(const ScaledDivisor& m, int j) {
+  for (int g = 0; g < 2; ++g) {
+    if (j == m.given[g]) {
+      return m.givenCoef[g];
+    }
+  }
+  Complex c = ComplexMul(m.t, m.divisor[j]);
+  CleanComplex(c);
+  return c;
+}
+
+// One thread's orders of the multiple: j from .. to - 1, the remainder's
+// terms below them counted beforehand. Answers the change in r's count.
+int SubtractPart(SeriesRemainder& r,
+                 const ScaledDivisor& m,
+                 int from,
+                 int to,
+                 int rank,
+                 const FirstTerms& firsts) {
+  int count = 0;
+  for (int j = from; j < to; ++j) {
+    MultipleTerm term{m.low + j, TermOf(m, j)};
+    Slot s;
+    if (Has(r, term.order)) {
+      s = Meet(term, j, r.coef[Bit(term.order)], std::min(rank, m.count), firsts);
+      ++rank;
+      --count;
+    } else {
+      s = Meet(term, j, {}, -1, firsts);
+    }
+    if (!Negligible(s.value)) {
+      r.coef[Bit(term.order)] = s.value;
+      Mark(r, term.order);
+      ++count;
+    } else {
+      Unmark(r, term.order);
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+void RemainderSubtractOnTeam(SeriesRemainder& r, const ScaledDivisor& m, StepTeam& team) {
+  int first = r.first;
+  int low = m.low;
+  int high = m.low + m.count - 1;
+  FirstTerms firsts{std::min({0, first, low}), first == low ? 0 : std::min(0, first)};
+  Update alone[2];
+  int alones = 0;
+  if (first < low || first > high) {
+    alone[alones++] = Alone(r, first, true, firsts.settled);
+  }
+  if (first != 0 && (0 < low || 0 > high) && Has(r, 0)) {
+    alone[alones++] = Alone(r, 0, false, firsts.settled);
+  }
+  // Parts end on whole words of the order bits, so no two threads share one.
+  int parts = std::min(team.Size(), kMostParts);
+  int bounds[kMostParts + 1];
+  int ranks[kMostParts];
+  int counts[kMostParts] = {};
+  int rank = low > first ? CountBetween(r, first, low) : 0;
+  bounds[0] = 0;
+  for (int p = 1; p <= parts; ++p) {
+    int j = p == parts ? m.count : static_cast<int>(static_cast<long>(m.count) * p / parts);
+    int bit = Bit(low + j);
+    bounds[p] = p == parts ? m.count : std::max(bounds[p - 1], ((bit + 63) & ~63) + MinOrder - low);
+    bounds[p] = std::min(bounds[p], m.count);
+  }
+  for (int p = 0; p < parts; ++p) {
+    ranks[p] = rank;
+    rank += CountBetween(r, low + bounds[p], low + bounds[p + 1]);
+  }
+  team.Run(
+      [&](int p) { counts[p] = SubtractPart(r, m, bounds[p], bounds[p + 1], ranks[p], firsts); });
+  for (int c : counts) {
+    r.count += c;
+  }
+  for (int i = 0; i < alones; ++i) {
+    Store(r, alone[i]);
   }
   Settle(r, std::min(low, first), std::max(high, r.last));
 }

@@ -47,3 +47,20 @@ bool RemainderIsZero(const SeriesRemainder& r);
 Complex RemainderCoef(const SeriesRemainder& r, int order);
 // r := PolySub(r, multiple); multiple's orders ascending, non-empty.
 void RemainderSubtract(SeriesRemainder& r, const std::vector<MultipleTerm>& multiple);
+
+class StepTeam;
+
+// A multiple with a term at every order low .. low + count - 1: term j is
+// t * divisor[j] cleaned, but for the terms given at `given` (-1: none).
+struct ScaledDivisor {
+  int low;
+  int count;
+  const Complex* divisor;
+  Complex t;
+  int given[2];
+  Complex givenCoef[2];
+};
+
+// RemainderSubtract of that multiple (r pruned), its orders shared out
+// among the team's threads, each order computed in one of them.
+void RemainderSubtractOnTeam(SeriesRemainder& r, const ScaledDivisor& multiple, StepTeam& team);

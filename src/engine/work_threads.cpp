@@ -117,3 +117,60 @@ bool RunBlocks(int blocks, int threads, const std::function<long(int)>& block) {
   }
   return !shared.stopped.load();
 }
+
+namespace {
+
+// Waits until `until` answers true: spinning first, then yielding the core.
+template <typename Until>
+void WaitFor(Until until) {
+  for (int spin = 0; !until(); ++spin) {
+    if (spin > 2000) {
+      std::this_thread::yield();
+    }
+  }
+}
+
+}  // namespace
+
+StepTeam::StepTeam(int threads) {
+  int count = threads <= 0 ? MachineThreads() : threads;
+  for (int member = 1; member < count; ++member) {
+    try {
+      members_.emplace_back(&StepTeam::Serve, this, member);
+    } catch (const std::system_error&) {
+      break;  // a smaller team: the parts are the caller's to size
+    }
+  }
+}
+
+StepTeam::~StepTeam() {
+  leaving_.store(true);
+  step_.fetch_add(1);
+  for (std::thread& member : members_) {
+    member.join();
+  }
+}
+
+void StepTeam::Run(const std::function<void(int)>& part) {
+  X87Precision precision;
+  part_ = &part;
+  finished_.store(0);
+  step_.fetch_add(1);
+  part(0);
+  int others = static_cast<int>(members_.size());
+  WaitFor([&] { return finished_.load() == others; });
+}
+
+void StepTeam::Serve(int member) {
+  X87Precision precision;
+  unsigned seen = 0;
+  for (;;) {
+    WaitFor([&] { return step_.load() != seen; });
+    seen = step_.load();
+    if (leaving_.load()) {
+      return;
+    }
+    (*part_)(member);
+    finished_.fetch_add(1);
+  }
+}

@@ -18,7 +18,10 @@
  */
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <thread>
+#include <vector>
 
 inline constexpr unsigned short kX87ControlWord = 0x037F;
 
@@ -30,3 +33,26 @@ int MachineThreads();
 // units, for the stop check. False when a stop ended the run; the blocks
 // that ran are then some of them.
 bool RunBlocks(int blocks, int threads, const std::function<long(int)>& block);
+
+// A team of threads kept for many short parallel steps (a division's):
+// Run(part) runs part(0) on the caller and part(1) .. part(Size() - 1) on
+// the team, and returns when all are done. The team waits for the next step
+// spinning briefly, then yielding. The stop check stays with the caller.
+class StepTeam {
+ public:
+  explicit StepTeam(int threads);
+  ~StepTeam();
+  StepTeam(const StepTeam&) = delete;
+  StepTeam& operator=(const StepTeam&) = delete;
+  int Size() const { return static_cast<int>(members_.size()) + 1; }
+  void Run(const std::function<void(int)>& part);
+
+ private:
+  void Serve(int member);
+
+  std::vector<std::thread> members_;
+  const std::function<void(int)>* part_ = nullptr;
+  std::atomic<unsigned> step_{0};
+  std::atomic<int> finished_{0};
+  std::atomic<bool> leaving_{false};
+};

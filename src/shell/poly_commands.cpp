@@ -138,7 +138,7 @@ void DivideCommand(Workspace& workspace) {
   Refusal refusal = Refusal::None;
   if (AskOrder(workspace, "Order of Division Result [+/-] = ", 3, 3, n) && n != 0) {
     int stalledAt = 0;
-    refusal = PolyDiv(workspace.C, workspace.A, workspace.B, n, &stalledAt);
+    refusal = PolyDiv(workspace.C, workspace.A, workspace.B, n, &stalledAt, workspace.Threads);
     if (refusal == Refusal::DivisionStalled) {
       ShowMessage(DivisionStalledText(stalledAt));
     } else {

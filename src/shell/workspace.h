@@ -55,7 +55,7 @@ struct Workspace : OutputSettings {
   std::string LastSavePath;
   DosFile DataFile;
   bool ExitRequested = false;
-  // The most threads a long product may use (0: all the machine's); results
-  // are the same for every count.
+  // The most threads a long product or division may use (0: all the
+  // machine's); results are the same for every count.
   int Threads = 0;
 };
