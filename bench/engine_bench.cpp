@@ -10,6 +10,8 @@
  */
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -136,23 +138,31 @@ void TimeDivision(benchmark::State& state, const Polynomial& a, const Polynomial
   }
 }
 
-// The work units the operations report to the stop check, kStopCheckWork at
-// a time (a division step counts its divisor's terms).
-long CheckedUnits = 0;
+// The stop check's calls: one per kStopCheckWork work units, or per step of
+// a division whose divisor has more terms than that.
+long CheckCalls = 0;
 
 bool CountUnits() {
-  CheckedUnits += kStopCheckWork;
+  ++CheckCalls;
   return false;
 }
 
-// 1 / b for a random b of `terms` terms at orders 0 .., to order n;
-// term_ops: division steps times divisor terms, as the stop check counts
-// them.
-void TimeLongDivision(benchmark::State& state, const Polynomial& a, int terms, int n, int threads) {
+// a / b for a random b of `terms` terms at orders 0 .., to order n, its
+// pivot made `pivot` unless that is 0; term_ops: division steps times
+// divisor terms, as the stop check counts them.
+void TimeLongDivision(benchmark::State& state,
+                      const Polynomial& a,
+                      int terms,
+                      int n,
+                      int threads,
+                      long double pivot = 0) {
   Polynomial b = RandomPolynomial(terms, 0, 1, 12);
+  if (pivot != 0) {
+    (n > 0 ? b.first : b.last)->coef = {pivot, 0};
+  }
   Polynomial quotient;
   SetStopCheck(CountUnits);
-  CheckedUnits = 0;
+  CheckCalls = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(PolyDiv(quotient, a, b, n OLVAR_DIVISION_THREADS(threads)));
   }
@@ -160,7 +170,8 @@ void TimeLongDivision(benchmark::State& state, const Polynomial& a, int terms, i
   SetStopCheck(nullptr);
   state.counters["quotient_terms"] = static_cast<double>(TermCount(quotient));
   state.counters["term_ops"] =
-      benchmark::Counter(static_cast<double>(CheckedUnits), benchmark::Counter::kIsRate);
+      benchmark::Counter(static_cast<double>(CheckCalls) * std::max(kStopCheckWork, terms),
+                         benchmark::Counter::kIsRate);
 }
 
 // Arguments: divisor terms, the sign of the order (the order is 2 * terms),
@@ -189,10 +200,11 @@ BENCHMARK(BM_PolyDivDivisor)
     ->UseRealTime();
 
 // A random 32,766-term dividend by a random 16,384-term divisor down to
-// order -32,000.
+// order -32,000, the divisor's pivot 1e5 so that the quotient stays finite
+// and each order takes one step.
 void BM_PolyDivHalfLength(benchmark::State& state) {
   Polynomial a = RandomPolynomial(32766, 0, 1, 11);
-  TimeLongDivision(state, a, 16384, -32000, static_cast<int>(state.range(0)));
+  TimeLongDivision(state, a, 16384, -32000, static_cast<int>(state.range(0)), 1e5L);
 }
 BENCHMARK(BM_PolyDivHalfLength)
     ->Arg(1)
@@ -200,6 +212,33 @@ BENCHMARK(BM_PolyDivHalfLength)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+
+void BM_PolyDiv(benchmark::State& state) {
+  Polynomial a = RandomPolynomial(10, 0, 1, 3);
+  RootSetHandle divisorRoots;
+  divisorRoots = std::make_unique<RootSet>();
+  RootSetAdd(divisorRoots.get(), {2, 0});
+  RootSetAdd(divisorRoots.get(), {-3, 0});
+  RootSetAdd(divisorRoots.get(), {0, 2.5});
+  Polynomial b;
+  static_cast<void>(RootsToPolynomial(divisorRoots.get(), b));
+  divisorRoots.reset();
+  TimeDivision(state, a, b);
+}
+BENCHMARK(BM_PolyDiv)->Arg(200)->Arg(-200)->Unit(benchmark::kMicrosecond);
+
+// 1 / (1 - x) up to order n: a rising quotient of n + 1 terms, all of them 1.
+void BM_PolyDivLongQuotient(benchmark::State& state) {
+  Polynomial a;
+  PolyInit(a);
+  PolyAddTerm(a, {1, 0}, 0);
+  Polynomial b;
+  PolyInit(b);
+  PolyAddTerm(b, {1, 0}, 0);
+  PolyAddTerm(b, {-1, 0}, 1);
+  TimeDivision(state, a, b);
+}
+BENCHMARK(BM_PolyDivLongQuotient)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 Polynomial Binomial(int16_t low, int16_t high) {
   Polynomial p;
@@ -244,6 +283,39 @@ void BM_PolyPrune(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PolyPrune)->Unit(benchmark::kMillisecond);
+
+// Roots to Polynomial of `degree` random roots.
+void BM_RootsToPolynomial(benchmark::State& state) {
+  int degree = static_cast<int>(state.range(0));
+  std::mt19937 random(3);
+  RootSetHandle roots = std::make_unique<RootSet>();
+  for (int i = 0; i < degree; ++i) {
+    RootSetAdd(roots.get(), RandomComplex(random));
+  }
+  for (auto _ : state) {
+    Polynomial p;
+    benchmark::DoNotOptimize(RootsToPolynomial(roots.get(), p));
+  }
+}
+BENCHMARK(BM_RootsToPolynomial)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A plot's 501 evaluations of a polynomial of `terms` terms from order
+// -terms / 2, on a circle of radius 0.99.
+void BM_PolyEvaluatePlot(benchmark::State& state) {
+  int terms = static_cast<int>(state.range(0));
+  Polynomial p = RandomPolynomial(terms, -terms / 2, 1, 8);
+  for (auto _ : state) {
+    for (int i = 0; i < 501; ++i) {
+      long double angle = 6.283185307179586L * i / 501;
+      Complex value;
+      PolyEvaluate(value, p, {0.99L * std::cos(angle), 0.99L * std::sin(angle)});
+      benchmark::DoNotOptimize(value);
+    }
+  }
+  state.counters["term_ops"] =
+      benchmark::Counter(501.0 * terms, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_PolyEvaluatePlot)->Arg(1001)->Arg(32766)->Unit(benchmark::kMillisecond);
 
 void BM_PolyEvaluate(benchmark::State& state) {
   // 50 terms at orders -50, -48, ..., 48: both sides, gaps of 2.

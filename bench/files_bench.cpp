@@ -77,6 +77,15 @@ void BM_SaveExponentLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveExponentLayout)->Unit(benchmark::kMicrosecond);
 
+// F5 of a C with a term at every one of the 65,536 orders.
+void BM_SaveEveryOrder(benchmark::State& state) {
+  std::vector<PcKey> keys = {kEnterKey};
+  keys.insert(keys.end(), 4, kEnterKey);
+  TimeFileCommand(state, SavePolynomialCommand, keys,
+                  [](Workspace& workspace, const std::string&) { FillC(workspace, 65536); });
+}
+BENCHMARK(BM_SaveEveryOrder)->Unit(benchmark::kMillisecond);
+
 // F7 (read into C, then listed) of the file of `lines` lines, order(i) for line i.
 template <typename Order>
 void ReadFile(benchmark::State& state, int lines, Order order) {

@@ -214,7 +214,7 @@ TEST(FastPathsTest, LongDivisionsMatchTheTermLists) {
   // A pivot far above the divisor's other terms keeps the quotient finite;
   // without it the quotient overflows and the steps stall. Divisors with a
   // term at every order, order 0 among them, share their steps among
-  // threads, 512 terms or more each.
+  // threads, 128 terms or more each.
   const Case kCases[] = {
       {10000, -8000, 8000, false, 100, -50, 50, false, 3000},
       {10000, -8000, 8000, false, 100, -50, 50, false, -3000},

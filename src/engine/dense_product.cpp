@@ -75,20 +75,50 @@ void Index(const Polynomial& p, Indexed& indexed) {
       std::find(indexed.present.begin(), indexed.present.end(), 0) == indexed.present.end();
 }
 
+// The listed terms whose partners give order k: [begin, end). From one
+// order to the next the window moves by at most a term or two at each end,
+// so it is moved from the last one rather than sought afresh.
+struct Window {
+  long begin = -1;
+  long end = -1;
+};
+
+template <bool kSwapped>
+void MoveWindow(const Convolution& v, int k, Window& w) {
+  const std::vector<int>& key = v.listed.key;
+  int keyLow = kSwapped ? v.indexed.low - k : k - v.indexed.high;
+  int keyHigh = kSwapped ? v.indexed.high - k : k - v.indexed.low;
+  long size = static_cast<long>(key.size());
+  if (w.begin < 0) {
+    w.begin = std::lower_bound(key.begin(), key.end(), keyLow) - key.begin();
+    w.end = std::upper_bound(key.begin(), key.end(), keyHigh) - key.begin();
+    return;
+  }
+  while (w.begin < size && key[w.begin] < keyLow) {
+    ++w.begin;
+  }
+  while (w.begin > 0 && key[w.begin - 1] >= keyLow) {
+    --w.begin;
+  }
+  while (w.end < size && key[w.end] <= keyHigh) {
+    ++w.end;
+  }
+  while (w.end > 0 && key[w.end - 1] > keyHigh) {
+    --w.end;
+  }
+}
+
 // Order k of the product, as the term walk leaves it before pruning; answers
 // the products formed.
 template <bool kSwapped, bool kFull>
-long SumOrder(Convolution& v, int k) {
+long SumOrder(Convolution& v, int k, Window& w) {
   const Listed& x = v.listed;
   const Indexed& y = v.indexed;
-  int keyLow = kSwapped ? y.low - k : k - y.high;
-  int keyHigh = kSwapped ? y.high - k : k - y.low;
-  auto begin = std::lower_bound(x.key.begin(), x.key.end(), keyLow) - x.key.begin();
-  auto end = std::upper_bound(x.key.begin(), x.key.end(), keyHigh) - x.key.begin();
+  MoveWindow<kSwapped>(v, k, w);
   bool present = k == 0;  // the placeholder
   bool cleaned = k != v.firstOrder;
   Complex sum = {0.0L, 0.0L};
-  for (auto i = begin; i < end; ++i) {
+  for (long i = w.begin; i < w.end; ++i) {
     int slot = (kSwapped ? k + x.key[i] : k - x.key[i]) - y.low;
     if (!kFull && y.present[slot] == 0) {
       continue;
@@ -108,7 +138,7 @@ long SumOrder(Convolution& v, int k) {
   }
   v.value[k - v.low] = sum;
   v.present[k - v.low] = present ? 1 : 0;
-  return end - begin;
+  return w.end - w.begin;
 }
 
 template <bool kSwapped, bool kFull>
@@ -116,8 +146,9 @@ long SumBlock(Convolution& v, int block) {
   int from = v.low + block * kBlockOrders;
   int to = std::min(v.high, from + kBlockOrders - 1);
   long work = 0;
+  Window w;
   for (int k = from; k <= to; ++k) {
-    work += SumOrder<kSwapped, kFull>(v, k);
+    work += SumOrder<kSwapped, kFull>(v, k, w) + 1;
   }
   return work;
 }

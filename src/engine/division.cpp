@@ -35,7 +35,7 @@
 namespace {
 
 // A step's orders are shared among threads with at least this many each.
-constexpr int kTermsPerThread = 512;
+constexpr int kTermsPerThread = 128;
 
 struct Division {
   const Polynomial& divisor;

@@ -33,10 +33,10 @@ void Unmark(SeriesRemainder& r, int order) {
   r.present[bit >> 6] &= ~(uint64_t{1} << (bit & 63));
 }
 
-// The terms at orders from .. to - 1.
-int CountBetween(const SeriesRemainder& r, int from, int to) {
+// The terms at orders from .. to - 1, counted as far as `enough`.
+int CountBetween(const SeriesRemainder& r, int from, int to, int enough = kOrders) {
   int count = 0;
-  for (int bit = Bit(from); bit < Bit(to);) {
+  for (int bit = Bit(from); bit < Bit(to) && count < enough;) {
     int word = bit >> 6;
     int end = std::min(Bit(to), (word + 1) << 6);
     uint64_t bits = r.present[word] >> (bit & 63);
@@ -127,7 +127,7 @@ class Ranks {
   // limit when it lies at or beyond.
   int At(int order) {
     if (rank_ < limit_) {
-      rank_ += CountBetween(r_, order_, order);
+      rank_ += CountBetween(r_, order_, order, limit_ - rank_);
       order_ = order;
     }
     return std::min(rank_, limit_);
@@ -264,7 +264,7 @@ void SubtractContiguous(SeriesRemainder& r, const std::vector<MultipleTerm>& mul
   if (first != 0 && (0 < low || 0 > high) && Has(r, 0)) {
     alone[alones++] = Alone(r, 0, false, firsts.settled);
   }
-  int rank = low > first ? CountBetween(r, first, low) : 0;
+  int rank = low > first ? CountBetween(r, first, low, length) : 0;
   for (int j = 0; j < length; ++j) {
     const MultipleTerm& m = multiple[j];
     Slot s;
@@ -395,7 +395,7 @@ void RemainderSubtractOnTeam(SeriesRemainder& r, const ScaledDivisor& m, StepTea
   int bounds[kMostParts + 1];
   int ranks[kMostParts];
   int counts[kMostParts] = {};
-  int rank = low > first ? CountBetween(r, first, low) : 0;
+  int rank = low > first ? CountBetween(r, first, low, m.count) : 0;
   bounds[0] = 0;
   for (int p = 1; p <= parts; ++p) {
     int j = p == parts ? m.count : static_cast<int>(static_cast<long>(m.count) * p / parts);
@@ -405,7 +405,7 @@ void RemainderSubtractOnTeam(SeriesRemainder& r, const ScaledDivisor& m, StepTea
   }
   for (int p = 0; p < parts; ++p) {
     ranks[p] = rank;
-    rank += CountBetween(r, low + bounds[p], low + bounds[p + 1]);
+    rank += CountBetween(r, low + bounds[p], low + bounds[p + 1], m.count);
   }
   team.Run(
       [&](int p) { counts[p] = SubtractPart(r, m, bounds[p], bounds[p + 1], ranks[p], firsts); });
