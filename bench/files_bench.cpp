@@ -126,6 +126,14 @@ void BM_AppendToFourMegabytes(benchmark::State& state) {
   std::filesystem::remove_all(directory);
 }
 BENCHMARK(BM_AppendToFourMegabytes)->Unit(benchmark::kMillisecond);
+// F5 of a C with a term at every one of the 65,536 orders.
+void BM_SaveEveryOrder(benchmark::State& state) {
+  std::vector<PcKey> keys = {kEnterKey};
+  keys.insert(keys.end(), 4, kEnterKey);
+  TimeFileCommand(state, SavePolynomialCommand, keys,
+                  [](Workspace& workspace, const std::string&) { FillC(workspace, 65536); });
+}
+BENCHMARK(BM_SaveEveryOrder)->Unit(benchmark::kMillisecond);
 
 // F7 (read into C, then listed) of the file of `lines` lines, order(i) for line i.
 template <typename Order>

@@ -22,7 +22,7 @@ wide=$(echo "$help" | awk 'length($0) > 80')
 [ -z "$wide" ] || e2e_fail "--help has lines over 80 columns: $wide"
 usage=$(echo "$help" | sed -n '/^Usage:/,/^[^ U]/p')
 listed=$(echo "$help" | sed -n '/^Options:/,/^[^ O]/p')
-for name in -s --keys -w --record --batch --screen -d --max-degree -x --extended -h --help -V --version; do
+for name in -s --keys -w --record --batch --screen -d --max-degree -x --extended --threads -h --help -V --version; do
   echo "$usage" | grep -qwe "$name" || e2e_fail "the usage lacks $name"
   echo "$listed" | grep -qwe "$name" || e2e_fail "the option list lacks $name"
 done
@@ -39,6 +39,16 @@ for value in 11 1001 0 -5 12x abc ""; do
     grep -qF "olvar: --max-degree takes a whole number from 12 to 1000, not '$value'" "$E2E_DIR/stderr" ||
     e2e_fail "olvar --max-degree '$value': stderr '$(cat "$E2E_DIR/stderr")'"
 done
+# --threads takes 1 to 1024 in the same way.
+for value in 0 -1 1025 4x abc ""; do
+  output=$("$E2E_PROGRAM" --threads "$value" 2>"$E2E_DIR/stderr")
+  [ $? -eq 2 ] || e2e_fail "olvar --threads '$value': exit code"
+  [ -z "$output" ] && [ "$(wc -l <"$E2E_DIR/stderr")" -eq 1 ] &&
+    grep -qF "olvar: --threads takes a whole number from 1 to 1024, not '$value'" "$E2E_DIR/stderr" ||
+    e2e_fail "olvar --threads '$value': stderr '$(cat "$E2E_DIR/stderr")'"
+done
+"$E2E_PROGRAM" --threads 1024 </dev/null >/dev/null 2>&1
+[ $? -eq 1 ] || e2e_fail "--threads 1024 is not taken (exit code is not the terminal check's)"
 "$E2E_PROGRAM" -d 1000 </dev/null >/dev/null 2>&1
 [ $? -eq 1 ] || e2e_fail "-d 1000 is not taken (exit code is not the terminal check's)"
 message=$("$E2E_PROGRAM" </dev/null 2>&1 >/dev/null)

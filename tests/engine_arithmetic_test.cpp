@@ -321,4 +321,34 @@ TEST_F(ArithmeticTest, DivisionEndsOnLongSeries) {
   EXPECT_EQ(q.last->order, 999);
 }
 
+// A working term that no step can cancel: a non-finite quotient term, or a
+// remainder term at order 0 merged uncleaned into the placeholder whose
+// multiple cleans to zero. The division ends there and says so; the
+// quotient so far is the result.
+TEST_F(ArithmeticTest, DivisionWhoseStepsStallSaysWhere) {
+  struct StallCase {
+    const char* name;
+    Terms_ a;
+    Terms_ b;
+    int n;
+    int stalledAt;
+  };
+  const StallCase cases[] = {
+      {"huge / huge", {{6e3331L, 12, 1}}, {{6e3331L, 12, 1}}, 31, 0},
+      {"huge / huge downward", {{6e3331L, 12, 1}}, {{6e3331L, 12, 1}}, -31, 0},
+      {"a hair at order 0", {{8.9e-16L, 8.9e-16L, 0}}, {{1, 0, -3}}, 5, 3},
+  };
+  for (const StallCase& c : cases) {
+    Polynomial a = MakePoly(c.a);
+    Polynomial b = MakePoly(c.b);
+    Polynomial q;
+    int stalledAt = 99;
+    EXPECT_EQ(PolyDiv(q, a, b, c.n, &stalledAt), Refusal::DivisionStalled) << c.name;
+    EXPECT_EQ(stalledAt, c.stalledAt) << c.name;
+    ASSERT_FALSE(PolyIsEmpty(q)) << c.name;
+    EXPECT_TRUE(LinksAreSound(q));
+  }
+  EXPECT_EQ(DivisionStalledText(-32000), "Division stopped at order -32000");
+}
+
 }  // namespace

@@ -2,7 +2,11 @@
 // formulas, and the snapping of near-integers.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
 
 #include "engine/complex.h"
 #include "engine_support/term_list.h"
@@ -86,6 +90,56 @@ TEST(ComplexTest, CleanSnapsOnlyNearIntegers) {
   CleanComplex(negativeTiny);
   EXPECT_FALSE(std::signbit(negativeTiny.re));
   EXPECT_FALSE(std::signbit(negativeTiny.im));
+}
+
+// CleanPart as written with std::trunc alone.
+long double CleanPartByTrunc(long double x) {
+  long double whole = std::trunc(x);
+  long double fraction = std::fabs(x - whole);
+  if (fraction < ZeroTolerance) {
+    return whole + 0.0L;
+  }
+  if (std::fabs(1.0L - fraction) < ZeroTolerance) {
+    return x >= 0 ? whole + 1.0L : whole - 1.0L;
+  }
+  return x;
+}
+
+// CleanPart skips the truncation below 1/2 and from 2^63 on: the same bits
+// at those edges, at the tolerance, at the extremes and on random values.
+TEST(ComplexTest, CleanWithoutTruncationIsTheSame) {
+  const long double kTwo63 = 9223372036854775808.0L;
+  std::vector<long double> values = {0,
+                                     0.5L,
+                                     0.5L - LDBL_EPSILON / 4,
+                                     1e-15L,
+                                     1e-15L * (1 + LDBL_EPSILON),
+                                     1e-15L * (1 - LDBL_EPSILON),
+                                     1 - 1e-15L,
+                                     kTwo63,
+                                     kTwo63 - 0.5L,
+                                     kTwo63 - 1,
+                                     LDBL_MIN,
+                                     LDBL_TRUE_MIN,
+                                     LDBL_MAX,
+                                     std::numeric_limits<long double>::infinity(),
+                                     std::numeric_limits<long double>::quiet_NaN(),
+                                     1e20L + 0.25L,
+                                     2.9999999999999999L};
+  std::mt19937 random(5);
+  std::uniform_real_distribution<long double> part(-1, 1);
+  for (int i = 0; i < 20000; ++i) {
+    values.push_back(std::ldexp(part(random), i % 140 - 70));
+  }
+  for (long double v : values) {
+    for (long double x : {v, -v}) {
+      long double cleaned = CleanPart(x);
+      long double expected = CleanPartByTrunc(x);
+      bool same = (cleaned == expected && std::signbit(cleaned) == std::signbit(expected)) ||
+                  (std::isnan(cleaned) && std::isnan(expected));
+      EXPECT_TRUE(same) << ComplexText({x, 0});
+    }
+  }
 }
 
 TEST(ComplexTest, PowerByRepeatedMultiplication) {

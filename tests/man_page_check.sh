@@ -19,7 +19,7 @@ done
 # Each option has its own entry in OPTIONS, begun at the entries' indent.
 options=$(echo "$text" | sed -n '/^OPTIONS/,/^KEYS/p')
 for option in "-h, --help" "-V, --version" "-d, --max-degree" "-s FILE, --keys" "-w FILE, --record" \
-  "--batch" "--screen"; do
+  "--batch" "--screen" "--threads"; do
   echo "$options" | grep -q -- "^       $option" || fail "no entry of its own for $option in OPTIONS"
 done
 echo "PASS"

@@ -4,6 +4,7 @@
 // Interrupted" and every register is as it was before the command.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -49,31 +50,53 @@ class StopTest : public ScratchDirectoryTest {
   }
 };
 
+// 200 terms squared runs on one thread, 1,000 terms squared on all the
+// machine's threads.
 TEST_F(StopTest, ProductStopsAndKeepsTheRegisters) {
-  WriteOnes(200);
-  for (PcKey stop : {kCtrlCKey, kCtrlBreakKey}) {
-    Script script;
-    script << kBefore << FunctionKey(7) << "\r\r\r\r"
-           << "muu" << stop;
-    ExpectInterrupted(script);
-    EXPECT_EQ(TermsOf(LastRun().A), kXPlusOneTerms);
-    EXPECT_EQ(TermsOf(LastRun().B), kXPlusOneTerms);
-    ASSERT_FALSE(PolyIsEmpty(LastRun().C));
-    EXPECT_EQ(LastRun().C.last->order, 199);  // the file's polynomial, not its square
+  for (int lines : {200, 1000}) {
+    WriteOnes(lines);
+    for (PcKey stop : {kCtrlCKey, kCtrlBreakKey}) {
+      Script script;
+      script << kBefore << FunctionKey(7) << "\r\r\r\r"
+             << "muu" << stop;
+      ExpectInterrupted(script);
+      EXPECT_EQ(TermsOf(LastRun().A), kXPlusOneTerms);
+      EXPECT_EQ(TermsOf(LastRun().B), kXPlusOneTerms);
+      ASSERT_FALSE(PolyIsEmpty(LastRun().C));
+      EXPECT_EQ(LastRun().C.last->order, lines - 1);  // the file's polynomial, not its square
+    }
   }
 }
 
 TEST_F(StopTest, DivisionStopsAndKeepsTheRegisters) {
-  // (6e3331 + 12j) x divided by itself: every quotient term is NaN, the
-  // remainder never vanishes and the steps run to their limit.
+  // (x + 1) divided by the file's 1 + x + ... + x^4999 up to order 999.
+  WriteOnes(5000);
+  Script script;
+  script << kBefore << FunctionKey(7) << "\r\r\r\r"
+         << "dm" << kXPlusOne << "u"
+         << "999\r" << kCtrlCKey;
+  ExpectInterrupted(script);
+  EXPECT_EQ(TermsOf(LastRun().A), kXPlusOneTerms);
+  EXPECT_EQ(TermsOf(LastRun().B), kXPlusOneTerms);
+  ASSERT_FALSE(PolyIsEmpty(LastRun().C));
+  EXPECT_EQ(LastRun().C.last->order, 4999);
+}
+
+TEST_F(StopTest, DivisionWhoseStepsStallSaysWhereAndKeepsTheQuotient) {
+  // (6e3331 + 12j) x (with the file's zero at order 0) divided by itself up
+  // to order 31: every quotient term is NaN, and each step leaves a NaN one
+  // order lower, so the working term moves away from the order asked.
   WriteHostFile("Olvar.Dat", "6e3331  12  1\r\n");
   Script script;
   script << kBefore << FunctionKey(7) << "\r\r\r\r"
          << "duu"
-         << "31\r" << kCtrlCKey;
-  ExpectInterrupted(script);
-  EXPECT_EQ(TermsOf(LastRun().A), kXPlusOneTerms);
-  EXPECT_EQ(TermsOf(LastRun().C), (std::vector<TermSpec>{{6e3331L, 12, 1}}));
+         << "31\r";
+  RunProgram(script);
+  EXPECT_NE(ScreenText().find("Division stopped at order -1001"), std::string::npos)
+      << ScreenText();
+  ASSERT_FALSE(PolyIsEmpty(LastRun().C));
+  EXPECT_EQ(LastRun().C.first->order, -1001);
+  EXPECT_TRUE(std::isnan(LastRun().C.first->coef.re));
 }
 
 TEST_F(StopTest, ReadingStopsAndKeepsC) {

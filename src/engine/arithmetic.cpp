@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "engine/dense_product.h"
 #include "engine/paired_terms.h"
 #include "engine/stop_check.h"
 
@@ -56,11 +57,14 @@ void PolySub(Polynomial& result, const Polynomial& a, const Polynomial& b) {
   AddOrSubtract(result, a, b, true);
 }
 
-Refusal PolyMul(Polynomial& result, const Polynomial& a, const Polynomial& b) {
+Refusal PolyMul(Polynomial& result, const Polynomial& a, const Polynomial& b, int threads) {
   bool operands = !PolyIsEmpty(a) && !PolyIsEmpty(b);
   if (operands && (!OrderInRange(a.first->order + b.first->order) ||
                    !OrderInRange(a.last->order + b.last->order))) {
     return Refusal::OrderOutOfRange;
+  }
+  if (operands && DenseProductPays(a, b)) {
+    return DenseProduct(result, a, b, threads);
   }
   Polynomial product;
   PolyInit(product);

@@ -21,8 +21,13 @@
 void PolyAdd(Polynomial& result, const Polynomial& a, const Polynomial& b);
 void PolySub(Polynomial& result, const Polynomial& a, const Polynomial& b);
 // Pruned; an empty operand gives the zero polynomial. A stop (stop_check.h)
-// leaves result unchanged.
-[[nodiscard]] Refusal PolyMul(Polynomial& result, const Polynomial& a, const Polynomial& b);
+// leaves result unchanged. A long product runs on up to `threads` threads
+// (0: all the machine's; dense_product.h); the result is the same for every
+// count.
+[[nodiscard]] Refusal PolyMul(Polynomial& result,
+                              const Polynomial& a,
+                              const Polynomial& b,
+                              int threads = 1);
 // c * source, not pruned.
 void PolyScale(Polynomial& result, const Polynomial& source, Complex c);
 // source * x^k, not pruned.

@@ -90,7 +90,17 @@ inline Complex ComplexPower(Complex z, unsigned short n) {
 }
 
 // Snaps x onto the integer it lies within ZeroTolerance of; +0 for zero.
+// Below 1/2 the whole part is zero and above 2^63 it is x itself, so those
+// need no truncation (slow on the x87); the answer is the same.
 inline long double CleanPart(long double x) {
+  constexpr long double kAllWhole = 9223372036854775808.0L;  // 2^63
+  long double size = std::fabs(x);
+  if (size < 0.5L) {
+    return size < ZeroTolerance ? 0.0L : x;
+  }
+  if (!(size < kAllWhole)) {
+    return x;  // whole, infinite or NaN
+  }
   long double whole = std::trunc(x);
   long double fraction = std::fabs(x - whole);
   if (fraction < ZeroTolerance) {

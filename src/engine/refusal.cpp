@@ -12,6 +12,8 @@ const char* RefusalText(Refusal refusal) {
       return "Order out of range";
     case Refusal::DivisionByZero:
       return "Division by Zero Polynomial";
+    case Refusal::DivisionStalled:
+      return "Division stopped";
     case Refusal::MinusOnePower:
       return "Can not Integrate Polynomial with -1 power in it.";
     case Refusal::DegreeAboveLimit:
@@ -43,4 +45,8 @@ std::string RefusalText(Refusal refusal, int maxDegree) {
     return "Can't find roots of polynomial with degree > " + std::to_string(maxDegree);
   }
   return RefusalText(refusal);
+}
+
+std::string DivisionStalledText(int order) {
+  return "Division stopped at order " + std::to_string(order);
 }

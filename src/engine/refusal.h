@@ -13,6 +13,7 @@ enum class Refusal {
   Stopped,                // the stop check ended it (stop_check.h); no text of its own
   OrderOutOfRange,        // an order would leave -32768..32767
   DivisionByZero,         // the divisor has no nonzero coefficient
+  DivisionStalled,        // its steps stopped coming nearer the order asked (division.h)
   MinusOnePower,          // an integral would pass through order -1
   DegreeAboveLimit,       // too many roots for the root finder
   RootDegreeNotPositive,  // the root finder's refusals (root_finder.h)
@@ -31,3 +32,5 @@ const char* RefusalText(Refusal refusal);
 // The same, the refusal of a higher degree naming maxDegree instead of 11
 // (the run's highest degree; maxDegree 11 gives the text above).
 std::string RefusalText(Refusal refusal, int maxDegree);
+// The text of DivisionStalled, naming the quotient order it stopped at.
+std::string DivisionStalledText(int order);

@@ -140,10 +140,11 @@ void ReportBox(MessageKind kind, const std::string& text) {
 }
 
 // The exit code of a leave (HostExit), or none when the run ends as usual.
-int RunSystem(bool extendedMode) {
+int RunSystem(const RunOptions& options) {
   try {
     Workspace workspace;
-    workspace.ExtendedMode = extendedMode;
+    workspace.ExtendedMode = options.extended;
+    workspace.Threads = options.threads;
     RunOlvar(workspace);
   } catch (const ScriptEnded&) {
     Facts.ranOutElsewhere = OpenMenu() != MainMenu;
@@ -180,7 +181,7 @@ int RunBatch(const RunOptions& options) {
   }
   int code = 0;
   try {
-    code = RunSystem(options.extended);
+    code = RunSystem(options);
   } catch (const std::bad_alloc&) {
     BatchOutFlushAll();
     std::fprintf(stderr, "Runtime error 203\n");

@@ -6,11 +6,13 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/work_threads.h"
 #include "pc/max_degree.h"
 
 namespace {
@@ -18,6 +20,7 @@ namespace {
 constexpr char kUsage[] =
     "Usage: olvar [-s FILE | --keys FILE] [-w FILE | --record FILE]\n"
     "             [--batch [--screen]] [-d N | --max-degree N] [-x | --extended]\n"
+    "             [--threads N]\n"
     "       olvar [-h | --help] [-V | --version]\n";
 
 constexpr char kHelp[] =
@@ -47,6 +50,8 @@ constexpr char kHelp[] =
     "                     say what they refuse, Esc that cancels, strict file\n"
     "                     reading; see EXTENDED MODE in olvar(1). Scripts recorded\n"
     "                     with it play only with it, and the reverse\n"
+    "  --threads N        long products on at most N threads (1 to 1024) instead\n"
+    "                     of all the machine's; results are the same\n"
     "  -h, --help         show this help and exit\n"
     "  -V, --version      show the version and exit\n"
     "Keys in scripts: characters as typed, named keys in brackets (<Enter> <Esc>\n"
@@ -87,6 +92,8 @@ constexpr char kHelp[] =
 
 constexpr int kBatchOption = 256;
 constexpr int kScreenOption = 257;
+constexpr int kThreadsOption = 258;
+constexpr int kMostThreads = 1024;
 
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -97,6 +104,7 @@ constexpr option kOptions[] = {
     {"batch", no_argument, nullptr, kBatchOption},
     {"screen", no_argument, nullptr, kScreenOption},
     {"extended", no_argument, nullptr, 'x'},
+    {"threads", required_argument, nullptr, kThreadsOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -123,6 +131,21 @@ bool TakeMaxDegree(const char* text) {
     return false;
   }
   SetMaxDegree(static_cast<int>(n));
+  return true;
+}
+
+// --threads' value: a whole number from 1 to kMostThreads, kept as at most
+// the machine's threads; false (said on stderr in one line) otherwise.
+bool TakeThreads(const char* text, RunOptions& options) {
+  char* end = nullptr;
+  errno = 0;
+  long n = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || errno != 0 || n < 1 || n > kMostThreads) {
+    std::fprintf(stderr, "olvar: --threads takes a whole number from 1 to %d, not '%s'\n",
+                 kMostThreads, text);
+    return false;
+  }
+  options.threads = std::min(static_cast<int>(n), MachineThreads());
   return true;
 }
 
@@ -170,6 +193,11 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, RunOptions& options)
         break;
       case 'x':
         options.extended = true;
+        break;
+      case kThreadsOption:
+        if (!TakeThreads(optarg, options)) {
+          return 2;
+        }
         break;
       case 'h':
         std::fputs(kUsage, stdout);

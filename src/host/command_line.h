@@ -3,6 +3,7 @@
  * program; -s/--keys, -w/--record, --batch and --screen choose how it runs;
  * -d/--max-degree N raises the run's root limit (pc/max_degree.h);
  * -x/--extended adds the More Functions menu (F2);
+ * --threads N caps the threads of long products;
  * anything else given on the command line is a usage error.
  */
 #pragma once
@@ -20,6 +21,7 @@ struct RunOptions {
   bool batch = false;      // no terminal; the printer on standard output
   bool screen = false;     // a batch run writes its last page at the end
   bool extended = false;   // -x: the extended mode, F2 More Functions
+  int threads = 0;         // --threads: at most this many (0: all the machine's)
   // The options that change results, as given ("--name value"), for the
   // recorder's header.
   std::vector<std::string> resultOptions;

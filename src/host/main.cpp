@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
   try {
     Workspace workspace;
     workspace.ExtendedMode = options.extended;
+    workspace.Threads = options.threads;
     code = RunOlvar(workspace);
   } catch (const ScriptFault&) {
     code = 2;

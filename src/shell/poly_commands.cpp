@@ -126,7 +126,7 @@ void MultiplyCommand(Workspace& workspace) {
   if (workspace.CommandCancelled) {
     return;
   }
-  Refusal refusal = PolyMul(workspace.C, workspace.A, workspace.B);
+  Refusal refusal = PolyMul(workspace.C, workspace.A, workspace.B, workspace.Threads);
   ShowRefusal(refusal);
   ReleaseOperands(workspace, held, refusal);
   if (refusal != Refusal::Stopped) {
@@ -135,7 +135,8 @@ void MultiplyCommand(Workspace& workspace) {
 }
 
 // A refused order (invalid or 0) shows C as it was; a stopped division
-// leaves every register as it was and shows nothing.
+// leaves every register as it was and shows nothing; a stalled one shows
+// the order it reached and the quotient so far.
 void DivideCommand(Workspace& workspace) {
   HeldOperands held = HoldOperands(workspace);
   if (!SelectBothOperands(workspace)) {
@@ -147,8 +148,13 @@ void DivideCommand(Workspace& workspace) {
   if (AskOrder(workspace, "Order of Division Result [+/-] = ", 3, 3, n, RulesOf(workspace),
                &workspace.CommandCancelled) &&
       n != 0) {
-    refusal = PolyDiv(workspace.C, workspace.A, workspace.B, n);
-    ShowRefusal(refusal);
+    int stalledAt = 0;
+    refusal = PolyDiv(workspace.C, workspace.A, workspace.B, n, &stalledAt, workspace.Threads);
+    if (refusal == Refusal::DivisionStalled) {
+      ShowMessage(DivisionStalledText(stalledAt));
+    } else {
+      ShowRefusal(refusal);
+    }
   }
   ReleaseOperands(workspace, held, refusal);
   if (refusal != Refusal::Stopped) {

@@ -56,8 +56,9 @@ void WriteStartScreen(bool extendedMode) {
   WriteKeyList(1, kMouseNote, extendedMode);
 }
 
-int RunOlvar() {
+int RunOlvar(int threads) {
   Workspace workspace;
+  workspace.Threads = threads;
   return RunOlvar(workspace);
 }
 

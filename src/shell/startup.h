@@ -7,9 +7,10 @@
 
 #include "shell/workspace.h"
 
-// Runs the whole program on a fresh workspace; answers the exit code (0 after
+// Runs the whole program on a fresh workspace whose long products use up to
+// `threads` threads (0: all the machine's); answers the exit code (0 after
 // Exit or Alt-X).
-int RunOlvar();
+int RunOlvar(int threads = 0);
 // The same on the given workspace, which holds what the run leaves.
 int RunOlvar(Workspace& workspace);
 

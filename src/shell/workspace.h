@@ -63,4 +63,7 @@ struct Workspace : OutputSettings {
   // Set by a step of a command left with Esc in the extended mode: the
   // command loop puts every register and memory back as they were before it.
   bool CommandCancelled = false;
+  // The most threads a long product or division may use (0: all the
+  // machine's); results are the same for every count.
+  int Threads = 0;
 };

@@ -4,6 +4,8 @@
  */
 #include "engine_support/plain_steps.h"
 
+#include "engine/division.h"
+
 namespace {
 
 Term* NewTerm(Complex c, int16_t k, Term* prev, Term* next) {
@@ -149,7 +151,7 @@ void PlainMul(Polynomial& result, const Polynomial& a, const Polynomial& b) {
   Replace(result, product);
 }
 
-// Orders stay in range in the callers' cases; the step limit is the engine's.
+// Orders stay in range in the callers' cases; the stall limit is the engine's.
 Refusal PlainDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, int n) {
   const bool upward = n > 0;
   const Term* pivot = Pivot(b, upward);
@@ -167,11 +169,21 @@ Refusal PlainDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, i
   auto working = [&]() { return upward ? remainder.first : remainder.last; };
   auto next = [&]() { return working()->order - pivot->order; };
   bool failed = false;
-  for (int steps = 0; steps < 65536; ++steps) {
+  bool stalled = false;
+  int furthest = next();
+  int still = 0;
+  for (;;) {
     bool zero = remainder.first == remainder.last && remainder.first->coef.re == 0 &&
                 remainder.first->coef.im == 0;
     int k = next();
     if (zero || !(upward ? k < n : k > n)) {
+      break;
+    }
+    if (upward ? k > furthest : k < furthest) {
+      furthest = k;
+      still = 0;
+    } else if (++still > kStallSteps) {
+      stalled = true;
       break;
     }
     Complex t = ComplexDiv(working()->coef, pivot->coef);
@@ -212,5 +224,5 @@ Refusal PlainDiv(Polynomial& result, const Polynomial& a, const Polynomial& b, i
     PlainPrune(quotient);
   }
   Replace(result, quotient);
-  return Refusal::None;
+  return stalled ? Refusal::DivisionStalled : Refusal::None;
 }
