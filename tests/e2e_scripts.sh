@@ -91,7 +91,8 @@ e2e_tmux kill-server
 rm -f "$E2E_DIR/status"
 awk 'BEGIN { for (k = -16383; k <= 16382; k++) printf "1 0 %d\r\n", k }' > "$E2E_DIR/Olvar.Dat"
 printf '<F7><PgDn>\nm u u\n<Enter><A-x>\n' > "$E2E_DIR/long.keys"
-E2E_ARGS="-s long.keys"
+# One thread, so that the product outlasts the wait on any machine.
+E2E_ARGS="-s long.keys --threads 1"
 e2e_start
 sleep 3
 e2e_keys C-c
