@@ -9,6 +9,8 @@ e2e_setup "$1"
 
 awk 'BEGIN { for (k = -16383; k <= 16382; k++) printf "1 0 %d\r\n", k }' > "$E2E_DIR/Olvar.Dat"
 
+# One thread, so that the product outlasts the second on any machine.
+E2E_ARGS="--threads 1"
 e2e_start
 e2e_wait_text "Olvar Functions"
 e2e_keys F7
