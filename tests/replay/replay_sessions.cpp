@@ -36,7 +36,7 @@
 
 #include "../../fuzz/session_keys.h"
 #include "../../fuzz/session_work.h"
-#include "host/script_host.h"
+#include "host/script/script_host.h"
 #include "pc/dos_path.h"
 #include "pc/graphics.h"
 #include "pc/memory.h"

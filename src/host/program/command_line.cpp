@@ -2,7 +2,7 @@
  * Options by getopt_long. The help lists the keys in brief; the manual page
  * olvar(1) has them all.
  */
-#include "host/command_line.h"
+#include "host/program/command_line.h"
 
 #include <getopt.h>
 

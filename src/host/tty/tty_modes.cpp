@@ -7,7 +7,7 @@
  * on signals sends the terminal's own switch-off sequence. Bracketed paste
  * (CSI ? 2004 h) is asked for only in the extended mode.
  */
-#include "host/tty_modes.h"
+#include "host/tty/tty_modes.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +16,7 @@
 #include <ncurses.h>
 #include <term.h>
 
-#include "host/tty_query.h"
+#include "host/tty/tty_query.h"
 
 namespace {
 

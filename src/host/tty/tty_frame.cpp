@@ -5,7 +5,7 @@
  * changes come at start and end), and the signal handlers write through a
  * descriptor of their own, so nothing else is taken in.
  */
-#include "host/tty_frame.h"
+#include "host/tty/tty_frame.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -14,7 +14,7 @@
 #include <cerrno>
 #include <string>
 
-#include "host/tty_query.h"
+#include "host/tty/tty_query.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
  * final bytes, or a control string's body and terminator, one code at a
  * time.
  */
-#include "host/tty_reports.h"
+#include "host/tty/tty_reports.h"
 
 namespace {
 

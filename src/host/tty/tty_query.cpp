@@ -6,7 +6,7 @@
  * other byte is a key typed ahead. Only the 7-bit forms count: in UTF-8
  * input 0x9b or 0x9f are parts of characters.
  */
-#include "host/tty_query.h"
+#include "host/tty/tty_query.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -20,7 +20,7 @@
 
 #include <ncurses.h>
 
-#include "host/tty_frame.h"
+#include "host/tty/tty_frame.h"
 
 namespace {
 

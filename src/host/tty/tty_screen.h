@@ -5,8 +5,6 @@
  */
 #pragma once
 
-#include <string>
-
 // Sets up colours; call once after ncurses has started.
 void TtyScreenInit();
 
@@ -24,7 +22,3 @@ bool TtyTooSmall();
 // What puts the terminal's cursor shape back: the terminal's default
 // shape (DECSCUSR 0) once the run changed it, else nothing.
 const char* TtyCursorStyleReset();
-
-// The shown text page as plain UTF-8 text: its lines up to the last that is
-// not blank (none for a blank page), trailing blanks trimmed.
-std::string TtyPageText();

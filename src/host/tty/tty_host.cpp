@@ -9,7 +9,7 @@
  * Keys typed while the terminal is too small (it shows the request to
  * enlarge it) would act unseen: they are dropped with the bell.
  */
-#include "host/tty_host.h"
+#include "host/tty/tty_host.h"
 
 #include <langinfo.h>
 #include <unistd.h>
@@ -23,14 +23,15 @@
 #include <ncurses.h>
 #include <term.h>
 
-#include "host/tty_clipboard.h"
-#include "host/tty_frame.h"
-#include "host/tty_graphics.h"
-#include "host/tty_keys.h"
-#include "host/tty_modes.h"
-#include "host/tty_query.h"
-#include "host/tty_restore.h"
-#include "host/tty_screen.h"
+#include "host/page_text.h"
+#include "host/tty/tty_clipboard.h"
+#include "host/tty/tty_frame.h"
+#include "host/tty/tty_graphics.h"
+#include "host/tty/tty_keys.h"
+#include "host/tty/tty_modes.h"
+#include "host/tty/tty_query.h"
+#include "host/tty/tty_restore.h"
+#include "host/tty/tty_screen.h"
 #include "pc/bios_video.h"
 #include "pc/code_page_437.h"
 #include "pc/host_link.h"
@@ -155,7 +156,7 @@ void TtyFinish() {
   TtyRestore();
   bool showPage = running && AlternateScreen;
   if (showPage) {
-    std::string page = TtyPageText();
+    std::string page = PageText();
     fwrite(page.data(), 1, page.size(), Output);
     fflush(Output);
   }

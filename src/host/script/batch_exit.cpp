@@ -1,4 +1,4 @@
-#include "host/batch_exit.h"
+#include "host/script/batch_exit.h"
 
 int BatchExitCode(const BatchFacts& facts) {
   if (facts.signal != 0) {

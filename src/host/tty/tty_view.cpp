@@ -3,7 +3,7 @@
  * its first row, the facts and terminal rows it was worked out for, and
  * whether a Shift key put it there.
  */
-#include "host/tty_view.h"
+#include "host/tty/tty_view.h"
 
 #include <algorithm>
 

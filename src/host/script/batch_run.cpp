@@ -6,7 +6,7 @@
  * on standard error and code 1. The boxes the system shows go to standard
  * error as well, since no one sees the screen.
  */
-#include "host/batch_run.h"
+#include "host/script/batch_run.h"
 
 #include <unistd.h>
 
@@ -16,13 +16,13 @@
 #include <cstring>
 #include <new>
 
-#include "host/batch_exit.h"
-#include "host/batch_output.h"
-#include "host/script_host.h"
-#include "host/script_record.h"
-#include "host/script_source.h"
-#include "host/tty_restore.h"
-#include "host/tty_screen.h"
+#include "host/page_text.h"
+#include "host/script/batch_exit.h"
+#include "host/script/batch_output.h"
+#include "host/script/script_host.h"
+#include "host/script/script_record.h"
+#include "host/script/script_source.h"
+#include "host/signals.h"
 #include "pc/code_page_437.h"
 #include "pc/host_link.h"
 #include "pc/message_tap.h"
@@ -111,7 +111,7 @@ bool PrintToStandardOutput(std::string_view bytes) {
 
 // The shown text page without its trailing blank rows.
 std::string LastPage() {
-  std::string page = TtyPageText();
+  std::string page = PageText();
   while (page.size() >= 2 && page.ends_with("\n\n")) {
     page.pop_back();
   }
@@ -162,14 +162,14 @@ int RunSystem(bool extendedMode) {
 
 int RunBatch(const RunOptions& options) {
   std::signal(SIGPIPE, SIG_DFL);
-  TtyGuardSignals();
+  GuardSignals();
   std::string header = RecordHeader(options);
   if (!OpenScript(options.keysFile.empty() ? "-" : options.keysFile, header)) {
     return BatchExitCode({.badScript = true});
   }
   ScriptReset();
   LinkFlushingHost();
-  TtySetEndingWrite(BatchOutWriteAtSignal);
+  SetEndingWrite(BatchOutWriteAtSignal);
   ScriptHandOverOnWait(true);
   ScriptSetSource(NextScriptInput, ScriptInputLine);
   ScriptSetBeforeReport(FlushBeforeReport);

@@ -5,7 +5,7 @@
  * an empty keyboard while the script is used up is waiting for a key that
  * will never come: after kIdlePollLimit such polls the session ends.
  */
-#include "host/script_host.h"
+#include "host/script/script_host.h"
 
 #include <deque>
 

@@ -9,7 +9,7 @@
  * in poll with the signals free, then writes no more than the room poll
  * found (PIPE_BUF), so a signal still ends a run whose reader has stopped.
  */
-#include "host/batch_output.h"
+#include "host/script/batch_output.h"
 
 #include <limits.h>
 #include <poll.h>

@@ -1,7 +1,7 @@
 /*
  * The kept lines, in the order they were met.
  */
-#include "host/script_messages.h"
+#include "host/script/script_messages.h"
 
 #include <cstdio>
 #include <vector>

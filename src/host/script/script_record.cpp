@@ -4,7 +4,7 @@
  * even when the program is stopped by a signal. The first write that fails
  * (a full disk) is said and ends the record; the session goes on.
  */
-#include "host/script_record.h"
+#include "host/script/script_record.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/script_messages.h"
-#include "host/script_notation.h"
-#include "host/script_source.h"
+#include "host/script/script_messages.h"
+#include "host/script/script_notation.h"
+#include "host/script/script_source.h"
 #include "pc/input_event.h"
 
 namespace {

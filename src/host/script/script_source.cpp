@@ -6,7 +6,7 @@
  * first line only its first kLongestHeader bytes are kept, for the header's
  * warning.
  */
-#include "host/script_source.h"
+#include "host/script/script_source.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -19,9 +19,9 @@
 #include <sstream>
 #include <vector>
 
-#include "host/command_line.h"
-#include "host/script_messages.h"
-#include "host/script_notation.h"
+#include "host/program/command_line.h"
+#include "host/script/script_messages.h"
+#include "host/script/script_notation.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
  * or the request to enlarge it). Leaving removes kitty images; the host then
  * repaints the text page in full, which clears sixels and symbols.
  */
-#include "host/tty_graphics.h"
+#include "host/tty/tty_graphics.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -40,11 +40,11 @@
 #include <chafa.h>
 #include <ncurses.h>
 
-#include "host/tty_frame.h"
-#include "host/tty_kitty.h"
-#include "host/tty_labels.h"
-#include "host/tty_palette.h"
-#include "host/tty_query.h"
+#include "host/tty/tty_frame.h"
+#include "host/tty/tty_kitty.h"
+#include "host/tty/tty_labels.h"
+#include "host/tty/tty_palette.h"
+#include "host/tty/tty_query.h"
 #include "pc/code_page_437.h"
 #include "pc/graphics.h"
 #include "pc/host_link.h"

@@ -3,12 +3,12 @@
  * lists each key once under the name the recorder writes, then aliases;
  * lookups are by lower-case name.
  */
-#include "host/script_notation.h"
+#include "host/script/script_notation.h"
 
 #include <cstdio>
 #include <string>
 
-#include "host/script_host.h"
+#include "host/script/script_host.h"
 #include "pc/code_page_437.h"
 
 namespace {

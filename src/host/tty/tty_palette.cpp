@@ -4,7 +4,7 @@
  * ramp (entries 16..255, whose values do not depend on the user's theme).
  * ANSI numbers red 1 and blue 4 where the PC numbers blue 1 and red 4.
  */
-#include "host/tty_palette.h"
+#include "host/tty/tty_palette.h"
 
 #include <cstdlib>
 

@@ -5,7 +5,7 @@
  * entry to an ncurses code (defining codes for sequences the terminal's
  * entry lacks) and fills CodeKeys, the code -> PC key map used on input.
  */
-#include "host/tty_keys.h"
+#include "host/tty/tty_keys.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -19,10 +19,10 @@
 #include <ncurses.h>
 #include <term.h>
 
-#include "host/tty_modes.h"
-#include "host/tty_reports.h"
-#include "host/tty_screen.h"
-#include "host/tty_view.h"
+#include "host/tty/tty_modes.h"
+#include "host/tty/tty_reports.h"
+#include "host/tty/tty_screen.h"
+#include "host/tty/tty_view.h"
 #include "pc/code_page_437.h"
 #include "pc/mouse.h"
 

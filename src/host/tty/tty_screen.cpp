@@ -8,7 +8,7 @@
  * 24 rows shows the rows of the view (tty_view), PC row ViewTop on its
  * first row; when the view moves, all of it is sent again.
  */
-#include "host/tty_screen.h"
+#include "host/tty/tty_screen.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,11 +20,11 @@
 #include <ncurses.h>
 #include <term.h>
 
-#include "host/tty_frame.h"
-#include "host/tty_graphics.h"
-#include "host/tty_palette.h"
-#include "host/tty_restore.h"
-#include "host/tty_view.h"
+#include "host/tty/tty_frame.h"
+#include "host/tty/tty_graphics.h"
+#include "host/tty/tty_palette.h"
+#include "host/tty/tty_restore.h"
+#include "host/tty/tty_view.h"
 #include "pc/bios_video.h"
 #include "pc/code_page_437.h"
 #include "pc/graphics.h"
@@ -291,21 +291,4 @@ void TtyPresent() {
     refresh();
     ApplyCursorStyle();
   }
-}
-
-std::string TtyPageText() {
-  const uint8_t* cells = ShownCells();
-  std::string text;
-  for (int row = 0; row < kRows; ++row) {
-    std::string line;
-    for (int column = 0; column < kColumns; ++column) {
-      uint8_t ch = cells[2 * (row * kColumns + column)];
-      line.push_back(static_cast<char>(ch == 0 || ch == 0xFF ? ' ' : ch));
-    }
-    line.erase(line.find_last_not_of(' ') + 1);
-    text += Cp437ToUtf8(line) + "\n";
-  }
-  size_t last = text.find_last_not_of('\n');  // the last row's line end stays
-  text.erase(last == std::string::npos ? 0 : last + 2);
-  return text;
 }

@@ -17,15 +17,15 @@
 #include <new>
 #include <optional>
 
-#include "host/batch_run.h"
-#include "host/command_line.h"
-#include "host/script_messages.h"
-#include "host/script_over.h"
-#include "host/script_record.h"
-#include "host/script_source.h"
-#include "host/tty_host.h"
-#include "host/tty_modes.h"
-#include "host/tty_screen.h"
+#include "host/program/command_line.h"
+#include "host/script/batch_run.h"
+#include "host/script/script_messages.h"
+#include "host/script/script_over.h"
+#include "host/script/script_record.h"
+#include "host/script/script_source.h"
+#include "host/tty/tty_host.h"
+#include "host/tty/tty_modes.h"
+#include "host/tty/tty_screen.h"
 #include "shell/startup.h"
 
 namespace {

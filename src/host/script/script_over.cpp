@@ -5,7 +5,7 @@
  * terminal only every so often); a break key among it, seen as the break
  * flag it raises, ends the script.
  */
-#include "host/script_over.h"
+#include "host/script/script_over.h"
 
 #include "pc/input_event.h"
 #include "pc/keyboard.h"

@@ -1,8 +1,8 @@
-#include "host/tty_kitty.h"
+#include "host/tty/tty_kitty.h"
 
 #include <zlib.h>
 
-#include "host/tty_clipboard.h"
+#include "host/tty/tty_clipboard.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "host/tty_clipboard.h"
+#include "host/tty/tty_clipboard.h"
 
 #include <cstdint>
 

@@ -6,16 +6,8 @@
 #pragma once
 
 // Captures the terminal's modes on fd (before ncurses changes them) and
-// installs the exit and signal handlers.
+// installs the signal handlers (host/signals.h) with the restore below.
 void TtyGuardTerminal(int fd);
-
-// The signal handlers alone, for a run with no terminal (--batch): an
-// ending signal removes a save's temporary and ends with 128 + its number.
-void TtyGuardSignals();
-
-// A last write of the run's own output before an ending signal ends the
-// run (TERM, HUP, INT); it may call only what a signal handler may.
-void TtySetEndingWrite(void (*write)());
 
 // Fixes the reset bytes once ncurses knows the terminal (after newterm).
 void TtyPrepareReset(const char* extraReset);

@@ -3,7 +3,7 @@
  * pushed inside the grid, then given the free place nearest to it along
  * its line, or dropped.
  */
-#include "host/tty_labels.h"
+#include "host/tty/tty_labels.h"
 #include "pc/graphics_text.h"
 
 #include <algorithm>

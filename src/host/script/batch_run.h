@@ -6,7 +6,7 @@
  */
 #pragma once
 
-#include "host/command_line.h"
+#include "host/program/command_line.h"
 
 // Runs the whole program; answers its exit code (batch_exit.h): 0 after
 // Exit or when the keys run out at the main menu, 4 when a box that waits
