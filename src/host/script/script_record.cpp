@@ -16,6 +16,7 @@
 #include "host/script/script_messages.h"
 #include "host/script/script_notation.h"
 #include "host/script/script_source.h"
+#include "host/write_all.h"
 #include "pc/input_event.h"
 
 namespace {
@@ -26,19 +27,12 @@ bool LineOpen = false;
 bool Failed = false;
 
 void Append(const std::string& text) {
-  size_t done = 0;
-  while (!Failed && done < text.size()) {
-    ssize_t n = write(RecordFd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      Failed = true;
-      SayMessage("olvar: " + RecordName +
-                 ": cannot record: " + std::strerror(n < 0 ? errno : ENOSPC));
-      return;
-    }
-    done += static_cast<size_t>(n);
+  if (Failed) {
+    return;
+  }
+  if (int error = WriteAll(RecordFd, text)) {
+    Failed = true;
+    SayMessage("olvar: " + RecordName + ": cannot record: " + std::strerror(error));
   }
 }
 

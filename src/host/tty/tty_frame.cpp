@@ -15,6 +15,7 @@
 #include <string>
 
 #include "host/tty/tty_query.h"
+#include "host/write_all.h"
 
 namespace {
 
@@ -45,20 +46,6 @@ std::string TakeGathered() {
 }
 
 }  // namespace
-
-void TtyWriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) {
-      continue;
-    }
-    if (written <= 0) {
-      return;
-    }
-    done += static_cast<size_t>(written);
-  }
-}
 
 void TtyFrameAttach(FILE* out) {
   Output = out;
@@ -100,5 +87,5 @@ void TtyFrame::End() {
   if (TtyTerminal().synchronizedOutput) {
     frame = kSynchronizedBegin + frame + kSynchronizedEnd;
   }
-  TtyWriteAll(TerminalFd, frame);
+  WriteAll(TerminalFd, frame);
 }

@@ -11,11 +11,6 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
-
-// Writes all of bytes to fd, again after a signal; gives up when the
-// terminal is gone (the host notices on its next read).
-void TtyWriteAll(int fd, const std::string& bytes);
 
 // Gathers the frames of the terminal that out writes to (after the
 // start-up query, whose answer tells about synchronized output). Without a

@@ -45,6 +45,7 @@
 #include "host/tty/tty_labels.h"
 #include "host/tty/tty_palette.h"
 #include "host/tty/tty_query.h"
+#include "host/write_all.h"
 #include "pc/code_page_437.h"
 #include "pc/graphics.h"
 #include "pc/host_link.h"
@@ -259,8 +260,8 @@ GString* RenderWithChafa(const Picture& picture) {
   return text;
 }
 
-void WriteAll(const std::string& bytes) {
-  TtyWriteAll(TerminalFd, bytes);
+void WriteToTerminal(const std::string& bytes) {
+  WriteAll(TerminalFd, bytes);
 }
 
 // The select-graphic-rendition sequence for a PC foreground on a PC
@@ -349,7 +350,7 @@ void SendPicture(const winsize& size) {
   refresh();
   // ncurses still takes its cursor to be at the top left, where its refresh
   // left it, and clears the screen from there when the text page returns.
-  WriteAll(bytes + PlaceCursor(0, 0));
+  WriteToTerminal(bytes + PlaceCursor(0, 0));
   ShownKind = kind;
 }
 
@@ -381,7 +382,7 @@ void TtyForgetGraphics() {
 
 void TtyLeaveGraphics() {
   if (ShownKind == PictureKind::Kitty) {
-    WriteAll(TtyKittyRemove());
+    WriteToTerminal(TtyKittyRemove());
   }
   Shown = false;
 }

@@ -32,6 +32,7 @@
 #include "host/tty/tty_query.h"
 #include "host/tty/tty_restore.h"
 #include "host/tty/tty_screen.h"
+#include "host/write_all.h"
 #include "pc/bios_video.h"
 #include "pc/code_page_437.h"
 #include "pc/host_link.h"
@@ -219,7 +220,7 @@ void Tone(unsigned hz) {
 // Sent at once, between frames: the clipboard is the terminal's, not the screen's.
 void CopyText(const std::string& text) {
   fflush(Output);
-  TtyWriteAll(fileno(Output), TtyClipboardSequence(Cp437ToUtf8(text)));
+  WriteAll(fileno(Output), TtyClipboardSequence(Cp437ToUtf8(text)));
 }
 
 [[noreturn]] void Exit(int code, const std::string& message) {

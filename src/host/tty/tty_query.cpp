@@ -20,7 +20,7 @@
 
 #include <ncurses.h>
 
-#include "host/tty/tty_frame.h"
+#include "host/write_all.h"
 
 namespace {
 
@@ -223,7 +223,7 @@ void TtyQueryTerminal(int inFd, int outFd) {
     return;
   }
   Asked = true;
-  TtyWriteAll(outFd, TtyQueryBytes());
+  WriteAll(outFd, TtyQueryBytes());
   std::string keys;
   ReadAnswers(inFd, Answer, keys);
   // ungetch hands back the last key first.
