@@ -19,27 +19,31 @@ namespace {
 
 constexpr int kIdlePollLimit = 100000;
 
-std::deque<InputEvent> Script;
-bool (*Source)(InputEvent& event) = nullptr;
-int (*SourceLine)() = nullptr;
-// The front of Script came from Source, at line AheadLine.
-bool FrontFromSource = false;
-int AheadLine = 0;
-int HandedLine = 0;
-int BreaksHanded = 0;
-bool OnWaitOnly = false;
-uint64_t Clock = 0;
-uint64_t Slept = 0;
-int Bells = 0;
-int Tones = 0;
-unsigned LastToneHz = 0;
-bool Sounding = false;
-int IdlePolls = 0;
-int BreakPolls = 0;
-bool (*KeyCheck)() = nullptr;
-bool GraphicsUnavailable = false;
-std::string GraphicsUnavailableReason;
-std::string CopiedText;
+// The host's whole state, reset at once.
+struct ScriptState {
+  std::deque<InputEvent> script;
+  bool (*source)(InputEvent& event) = nullptr;
+  int (*sourceLine)() = nullptr;
+  // The front of script came from source, at line aheadLine.
+  bool frontFromSource = false;
+  int aheadLine = 0;
+  int handedLine = 0;
+  int breaksHanded = 0;
+  bool onWaitOnly = false;
+  uint64_t clock = 0;
+  uint64_t slept = 0;
+  int bells = 0;
+  int tones = 0;
+  unsigned lastToneHz = 0;
+  bool sounding = false;
+  int idlePolls = 0;
+  int breakPolls = 0;
+  bool (*keyCheck)() = nullptr;
+  bool graphicsUnavailable = false;
+  std::string graphicsUnavailableReason;
+  std::string copiedText;
+};
+ScriptState State;
 
 }  // namespace
 
@@ -50,33 +54,20 @@ void ScriptReset() {
   KeyboardClear();
   MouseInstall(true);
   GraphicsMode = false;
-  Script.clear();
-  Clock = Slept = 0;
-  Bells = Tones = IdlePolls = BreakPolls = 0;
-  LastToneHz = 0;
-  Sounding = false;
-  KeyCheck = nullptr;
-  Source = nullptr;
-  SourceLine = nullptr;
-  FrontFromSource = false;
-  AheadLine = HandedLine = BreaksHanded = 0;
-  OnWaitOnly = false;
-  GraphicsUnavailable = false;
-  GraphicsUnavailableReason.clear();
-  CopiedText.clear();
+  State = {};
 }
 
 const std::string& ScriptCopiedText() {
-  return CopiedText;
+  return State.copiedText;
 }
 
 void ScriptSetGraphicsUnavailable(const std::string& reason) {
-  GraphicsUnavailable = true;
-  GraphicsUnavailableReason = reason;
+  State.graphicsUnavailable = true;
+  State.graphicsUnavailableReason = reason;
 }
 
 void ScriptPushKey(PcKey key) {
-  Script.push_back({InputEvent::Kind::Key, key, {}});
+  State.script.push_back({InputEvent::Kind::Key, key, {}});
 }
 
 void ScriptPushKeys(const std::vector<PcKey>& keys) {
@@ -86,40 +77,40 @@ void ScriptPushKeys(const std::vector<PcKey>& keys) {
 }
 
 void ScriptPushMouse(MouseEvent event) {
-  Script.push_back({InputEvent::Kind::Mouse, {}, event});
+  State.script.push_back({InputEvent::Kind::Mouse, {}, event});
 }
 
 void ScriptPushInput(const InputEvent& event) {
-  Script.push_back(event);
+  State.script.push_back(event);
 }
 
 void ScriptSetSource(bool (*next)(InputEvent& event), int (*line)()) {
-  Source = next;
-  SourceLine = line;
+  State.source = next;
+  State.sourceLine = line;
 }
 
 int ScriptHandedLine() {
-  return HandedLine;
+  return State.handedLine;
 }
 
 int ScriptBreaksHanded() {
-  return BreaksHanded;
+  return State.breaksHanded;
 }
 
 void ScriptHandOverOnWait(bool onWait) {
-  OnWaitOnly = onWait;
+  State.onWaitOnly = onWait;
 }
 
 int ScriptKeysLeft() {
-  return static_cast<int>(Script.size());
+  return static_cast<int>(State.script.size());
 }
 
 int ScriptBreakPolls() {
-  return BreakPolls;
+  return State.breakPolls;
 }
 
 void ScriptSetKeyCheck(bool (*check)()) {
-  KeyCheck = check;
+  State.keyCheck = check;
 }
 
 PcKey AltKey(char letter) {
@@ -139,22 +130,22 @@ PcKey AltFunctionKey(int n) {
 }
 
 uint64_t ScriptClockMs() {
-  return Clock;
+  return State.clock;
 }
 int ScriptBellCount() {
-  return Bells;
+  return State.bells;
 }
 int ScriptToneCount() {
-  return Tones;
+  return State.tones;
 }
 unsigned ScriptLastToneHz() {
-  return LastToneHz;
+  return State.lastToneHz;
 }
 bool ScriptToneSounding() {
-  return Sounding;
+  return State.sounding;
 }
 uint64_t ScriptSleptMs() {
-  return Slept;
+  return State.slept;
 }
 
 namespace {
@@ -162,21 +153,21 @@ namespace {
 // Whether input is left, taking the next from the source when needed.
 bool InputLeft() {
   InputEvent event;
-  if (Script.empty() && Source != nullptr && Source(event)) {
-    Script.push_back(event);
-    FrontFromSource = true;
-    AheadLine = SourceLine != nullptr ? SourceLine() : 0;
+  if (State.script.empty() && State.source != nullptr && State.source(event)) {
+    State.script.push_back(event);
+    State.frontFromSource = true;
+    State.aheadLine = State.sourceLine != nullptr ? State.sourceLine() : 0;
   }
-  return !Script.empty();
+  return !State.script.empty();
 }
 
 void HandOverNext() {
-  const InputEvent event = Script.front();
-  Script.pop_front();
-  HandedLine = FrontFromSource ? AheadLine : 0;
-  FrontFromSource = false;
+  const InputEvent event = State.script.front();
+  State.script.pop_front();
+  State.handedLine = State.frontFromSource ? State.aheadLine : 0;
+  State.frontFromSource = false;
   if (event.kind == InputEvent::Kind::Break) {
-    ++BreaksHanded;
+    ++State.breaksHanded;
   }
   PlayInput(event);
 }
@@ -185,54 +176,54 @@ void PollKeys(int timeoutMs) {
   if (KeyboardQueued() > 0) {
     return;
   }
-  bool handOver = !OnWaitOnly || timeoutMs < 0;
+  bool handOver = !State.onWaitOnly || timeoutMs < 0;
   if (handOver && InputLeft()) {
-    if (KeyCheck != nullptr && !KeyCheck()) {
+    if (State.keyCheck != nullptr && !State.keyCheck()) {
       throw ScriptEnded{};
     }
-    IdlePolls = 0;
+    State.idlePolls = 0;
     HandOverNext();
     return;
   }
-  if (!InputLeft() && (timeoutMs < 0 || ++IdlePolls > kIdlePollLimit)) {
+  if (!InputLeft() && (timeoutMs < 0 || ++State.idlePolls > kIdlePollLimit)) {
     throw ScriptEnded{};
   }
   // Polling with nothing to deliver lets a little virtual time pass, so
   // loops that wait for a key or a deadline both come to an end.
-  Clock += timeoutMs > 0 ? static_cast<unsigned>(timeoutMs) : 1u;
+  State.clock += timeoutMs > 0 ? static_cast<unsigned>(timeoutMs) : 1u;
 }
 
 void PollBreak() {
-  ++BreakPolls;
-  if (InputLeft() && BreakNow(Script.front(), !OnWaitOnly)) {
+  ++State.breakPolls;
+  if (InputLeft() && BreakNow(State.script.front(), !State.onWaitOnly)) {
     HandOverNext();
   }
 }
 
 void Sleep(unsigned ms) {
-  Clock += ms;
-  Slept += ms;
+  State.clock += ms;
+  State.slept += ms;
 }
 
 uint64_t ClockMs() {
-  return Clock;
+  return State.clock;
 }
 
 void Bell() {
-  ++Bells;
+  ++State.bells;
 }
 
 void Tone(unsigned hz) {
-  Sounding = hz > 0;
+  State.sounding = hz > 0;
   if (hz > 0) {
-    ++Tones;
-    LastToneHz = hz;
+    ++State.tones;
+    State.lastToneHz = hz;
   }
 }
 
 bool GraphicsAvailable(std::string& reason) {
-  reason = GraphicsUnavailable ? GraphicsUnavailableReason : "";
-  return !GraphicsUnavailable;
+  reason = State.graphicsUnavailable ? State.graphicsUnavailableReason : "";
+  return !State.graphicsUnavailable;
 }
 
 void Exit(int code, const std::string& message) {
@@ -240,7 +231,7 @@ void Exit(int code, const std::string& message) {
 }
 
 void CopyText(const std::string& text) {
-  CopiedText = text;
+  State.copiedText = text;
 }
 
 }  // namespace

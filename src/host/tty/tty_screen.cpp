@@ -37,36 +37,40 @@ constexpr int kColumns = 80;
 constexpr int kRows = kViewScreenRows;
 constexpr int kLeastRows = kRows - 1;
 
-uint16_t Shown[kColumns * kRows];
-bool ShownValid = false;
-bool ShowingGraphics = false;
-bool ShowingTooSmall = false;
-int ViewTop = 1;            // the PC row on the terminal's first row
-bool UseColours = false;    // the terminal has colours and NO_COLOR does not ask for none
-bool ColoursExact = false;  // a pair for every attribute, 16 foregrounds
-int CursorStyleShown = -1;  // -1 unknown, 0 hidden, 1 normal, 2 insert
-int CursorRowShown = -1, CursorColumnShown = -1;
-const char* CursorStyleSet = nullptr;  // terminfo Ss, when the terminal has it
-bool CursorShapeChanged = false;       // Ss was sent in this run
+// What the terminal shows now, as last sent.
+struct ScreenState {
+  uint16_t shown[kColumns * kRows] = {};
+  bool shownValid = false;
+  bool showingGraphics = false;
+  bool showingTooSmall = false;
+  int viewTop = 1;            // the PC row on the terminal's first row
+  bool useColours = false;    // the terminal has colours and NO_COLOR does not ask for none
+  bool coloursExact = false;  // a pair for every attribute, 16 foregrounds
+  int cursorStyleShown = -1;  // -1 unknown, 0 hidden, 1 normal, 2 insert
+  int cursorRowShown = -1, cursorColumnShown = -1;
+  const char* cursorStyleSet = nullptr;  // terminfo Ss, when the terminal has it
+  bool cursorShapeChanged = false;       // Ss was sent in this run
+};
+ScreenState State;
 // DECSCUSR 0: the shape the user configured (terminfo's Se is a steady
 // block on xterm, not the user's choice).
 constexpr const char* kCursorShapeDefault = "\x1b[0 q";
 
 short PairOf(uint8_t attr) {
-  if (!UseColours) {
+  if (!State.useColours) {
     return 0;
   }
   int fg = attr & 15, bg = (attr >> 4) & 7;
-  int pair = ColoursExact ? 1 + fg + 16 * bg : 1 + (fg & 7) + 8 * bg;
+  int pair = State.coloursExact ? 1 + fg + 16 * bg : 1 + (fg & 7) + 8 * bg;
   return static_cast<short>(pair < COLOR_PAIRS ? pair : 0);
 }
 
 attr_t StyleOf(uint8_t attr) {
   attr_t style = A_NORMAL;
-  if (!UseColours) {
+  if (!State.useColours) {
     MonoLook look = MonoLookOf(attr);
     style |= (look.bold ? A_BOLD : A_NORMAL) | (look.reverse ? A_REVERSE : A_NORMAL);
-  } else if (!ColoursExact && (attr & 8)) {
+  } else if (!State.coloursExact && (attr & 8)) {
     style |= A_BOLD;
   }
   if (attr & 0x80) {
@@ -87,17 +91,18 @@ void DrawCell(int row, int column, uint8_t ch, uint8_t attr) {
 bool DrawChangedCells() {
   const uint8_t* cells = ShownCells();
   bool changed = false;
-  int first = (ViewTop - 1) * kColumns, end = std::min(kRows, ViewTop - 1 + LINES) * kColumns;
+  int first = (State.viewTop - 1) * kColumns,
+      end = std::min(kRows, State.viewTop - 1 + LINES) * kColumns;
   for (int i = first; i < end; ++i) {
     uint16_t now = static_cast<uint16_t>(cells[2 * i] | cells[2 * i + 1] << 8);
-    if (ShownValid && Shown[i] == now) {
+    if (State.shownValid && State.shown[i] == now) {
       continue;
     }
-    Shown[i] = now;
-    DrawCell(i / kColumns - (ViewTop - 1), i % kColumns, cells[2 * i], cells[2 * i + 1]);
+    State.shown[i] = now;
+    DrawCell(i / kColumns - (State.viewTop - 1), i % kColumns, cells[2 * i], cells[2 * i + 1]);
     changed = true;
   }
-  ShownValid = true;
+  State.shownValid = true;
   return changed;
 }
 
@@ -123,36 +128,38 @@ int ShownCursorRow() {
 // the view is hidden.
 bool PlaceCursor(bool force) {
   int pageRow = ShownCursorRow(), column = Video.cursorColumn[Video.activePage];
-  int row = pageRow - (ViewTop - 1);
+  int row = pageRow - (State.viewTop - 1);
   int style = pageRow >= 0 && row >= 0 && row < LINES ? CursorStyle() : 0;
-  bool same = style == CursorStyleShown &&
-              (style == 0 || (row == CursorRowShown && column == CursorColumnShown));
+  bool same = style == State.cursorStyleShown &&
+              (style == 0 || (row == State.cursorRowShown && column == State.cursorColumnShown));
   if (same && !force) {
     return false;
   }
-  if (style != CursorStyleShown) {
-    curs_set(style == 0 ? 0 : CursorStyleSet ? 1 : style);
+  if (style != State.cursorStyleShown) {
+    curs_set(style == 0 ? 0 : State.cursorStyleSet ? 1 : style);
   }
   if (style != 0) {
     move(row, column);
   }
-  CursorStyleShown = style;
-  CursorRowShown = row;
-  CursorColumnShown = column;
+  State.cursorStyleShown = style;
+  State.cursorRowShown = row;
+  State.cursorColumnShown = column;
   return true;
 }
 
 void ApplyCursorStyle() {
   static int applied = -1;
-  if (CursorStyleSet == nullptr || CursorStyleShown == 0 || CursorStyleShown == applied) {
+  if (State.cursorStyleSet == nullptr || State.cursorStyleShown == 0 ||
+      State.cursorStyleShown == applied) {
     return;
   }
-  if (!CursorShapeChanged) {
-    CursorShapeChanged = true;
+  if (!State.cursorShapeChanged) {
+    State.cursorShapeChanged = true;
     TtyAddReset(kCursorShapeDefault);  // from now on every way out puts the user's shape back
   }
-  applied = CursorStyleShown;
-  putp(tiparm(CursorStyleSet, CursorStyleShown == 2 ? 2 : 4));  // steady block / underline
+  applied = State.cursorStyleShown;
+  putp(tiparm(State.cursorStyleSet,
+              State.cursorStyleShown == 2 ? 2 : 4));  // steady block / underline
   fflush(stdout);
 }
 
@@ -184,11 +191,11 @@ std::vector<std::string> WrapWords(const std::string& text, int width) {
 }
 
 void ShowTooSmall() {
-  if (ShowingTooSmall) {
+  if (State.showingTooSmall) {
     return;
   }
-  ShowingTooSmall = true;
-  ShownValid = false;
+  State.showingTooSmall = true;
+  State.shownValid = false;
   erase();
   const std::vector<std::string> wrapped =
       WrapWords("Please enlarge the terminal to at least 80 x 24 for Olvar.", COLS);
@@ -196,7 +203,7 @@ void ShowTooSmall() {
     mvaddstr(static_cast<int>(row), 0, wrapped[row].c_str());
   }
   curs_set(0);
-  CursorStyleShown = 0;
+  State.cursorStyleShown = 0;
   refresh();
 }
 
@@ -218,22 +225,23 @@ TtyViewFacts ViewFacts() {
 // Follows the view; a moved view is sent whole.
 void MoveView() {
   int top = TtyViewTop(ViewFacts(), LINES);
-  if (top != ViewTop) {
-    ViewTop = top;
-    ShownValid = false;
+  if (top != State.viewTop) {
+    State.viewTop = top;
+    State.shownValid = false;
   }
 }
 
 }  // namespace
 
 void TtyScreenInit() {
-  UseColours = has_colors() && !TtyNoColourAsked();
-  if (UseColours) {
+  State = {};
+  State.useColours = has_colors() && !TtyNoColourAsked();
+  if (State.useColours) {
     start_color();
-    ColoursExact = COLORS >= 16 && COLOR_PAIRS > 128;
+    State.coloursExact = COLORS >= 16 && COLOR_PAIRS > 128;
     int colours = COLORS >= 256 ? 256 : COLORS >= 16 ? 16 : 8;
     for (int bg = 0; bg < 8; ++bg) {
-      for (int fg = 0; fg < (ColoursExact ? 16 : 8); ++fg) {
+      for (int fg = 0; fg < (State.coloursExact ? 16 : 8); ++fg) {
         short pair = PairOf(static_cast<uint8_t>(fg | bg << 4));
         if (pair > 0) {
           init_pair(pair, static_cast<short>(TerminalColour(static_cast<uint8_t>(fg), colours)),
@@ -243,7 +251,8 @@ void TtyScreenInit() {
     }
   }
   const char* style = tigetstr("Ss");
-  CursorStyleSet = (style != nullptr && style != reinterpret_cast<char*>(-1)) ? style : nullptr;
+  State.cursorStyleSet =
+      (style != nullptr && style != reinterpret_cast<char*>(-1)) ? style : nullptr;
   TtyRepaintAll();
 }
 
@@ -252,14 +261,14 @@ bool TtyTooSmall() {
 }
 
 const char* TtyCursorStyleReset() {
-  return CursorShapeChanged ? kCursorShapeDefault : "";
+  return State.cursorShapeChanged ? kCursorShapeDefault : "";
 }
 
 void TtyRepaintAll() {
-  ShownValid = false;
+  State.shownValid = false;
   TtyForgetGraphics();
-  ShowingTooSmall = false;
-  CursorStyleShown = -1;
+  State.showingTooSmall = false;
+  State.cursorStyleShown = -1;
   clearok(curscr, TRUE);
 }
 
@@ -269,17 +278,17 @@ void TtyPresent() {
     ShowTooSmall();
     return;
   }
-  if (ShowingTooSmall) {
+  if (State.showingTooSmall) {
     TtyRepaintAll();
   }
   if (GraphicsMode) {
-    ShowingGraphics = true;
+    State.showingGraphics = true;
     frame.End();  // a picture goes out as it is written
     TtyPresentGraphics();
     return;
   }
-  if (ShowingGraphics) {
-    ShowingGraphics = false;
+  if (State.showingGraphics) {
+    State.showingGraphics = false;
     TtyLeaveGraphics();
     TtyRepaintAll();
     redrawwin(stdscr);
