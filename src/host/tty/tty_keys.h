@@ -20,15 +20,10 @@
 
 enum class TtyInput { Keys, Resized, ViewMoved, HangUp };
 
-// Registers the extra key sequences and learns the codes of the extended
-// terminfo keys; call once after ncurses has started on its screen, whose
-// input is the file descriptor inputFd.
+// Sets the keypad up and the key table (tty_key_table.h); call once after
+// ncurses has started on its screen, whose input is the file descriptor
+// inputFd.
 void TtyKeysInit(int inputFd);
-
-// The PC key of one ncurses key code (alt: ESC came just before it).
-// Answers false for codes that are no key of their own (bytes of a UTF-8
-// sequence are assembled across calls) or have no PC key.
-bool TtyTranslateKey(int code, bool alt, PcKey& key);
 
 // Waits up to timeoutMs (negative: until input arrives) and appends the
 // keys that came; mouse events count as input and go to the PC's mouse.
