@@ -12,49 +12,53 @@
 
 namespace {
 
-HostLink Below{};
-bool (*Next)(InputEvent& event) = nullptr;
-bool (*Paused)() = nullptr;
-InputEvent Ahead;
-bool HaveAhead = false;
-bool Stopped = false;
+// The host played over and the script's input ahead.
+struct OverState {
+  HostLink below{};
+  bool (*next)(InputEvent& event) = nullptr;
+  bool (*paused)() = nullptr;
+  InputEvent ahead;
+  bool haveAhead = false;
+  bool stopped = false;
+};
+OverState State;
 
 bool Playing() {
-  return HaveAhead || Next != nullptr;
+  return State.haveAhead || State.next != nullptr;
 }
 
 void StopScript() {
-  Next = nullptr;
-  HaveAhead = false;
-  Stopped = true;
+  State.next = nullptr;
+  State.haveAhead = false;
+  State.stopped = true;
 }
 
 // The host below's break poll; a break key it brings stops the script.
 void PollBelowForBreak() {
   bool pending = KeyboardBreakPending();
-  Below.pollBreak();
+  State.below.pollBreak();
   if (Playing() && !pending && KeyboardBreakPending()) {
     StopScript();
   }
 }
 
 bool InputLeft() {
-  if (!HaveAhead && Next != nullptr) {
-    HaveAhead = Next(Ahead);
-    if (!HaveAhead) {
-      Next = nullptr;
+  if (!State.haveAhead && State.next != nullptr) {
+    State.haveAhead = State.next(State.ahead);
+    if (!State.haveAhead) {
+      State.next = nullptr;
     }
   }
-  return HaveAhead;
+  return State.haveAhead;
 }
 
 bool CanPlay() {
-  return Paused == nullptr || !Paused();
+  return State.paused == nullptr || !State.paused();
 }
 
 void HandOver() {
-  HaveAhead = false;
-  PlayInput(Ahead);
+  State.haveAhead = false;
+  PlayInput(State.ahead);
 }
 
 void PollKeys(int timeoutMs) {
@@ -69,11 +73,11 @@ void PollKeys(int timeoutMs) {
     HandOver();
     return;
   }
-  Below.pollKeys(timeoutMs);
+  State.below.pollKeys(timeoutMs);
 }
 
 void PollBreak() {
-  if (CanPlay() && InputLeft() && BreakNow(Ahead, false)) {
+  if (CanPlay() && InputLeft() && BreakNow(State.ahead, false)) {
     HandOver();
     return;
   }
@@ -83,11 +87,11 @@ void PollBreak() {
 }  // namespace
 
 void PlayScriptOver(const HostLink& below, bool (*next)(InputEvent& event), bool (*paused)()) {
-  Below = below;
-  Next = next;
-  Paused = paused;
-  HaveAhead = false;
-  Stopped = false;
+  State.below = below;
+  State.next = next;
+  State.paused = paused;
+  State.haveAhead = false;
+  State.stopped = false;
   HostLink link = below;
   link.pollKeys = PollKeys;
   link.pollBreak = PollBreak;
@@ -95,5 +99,5 @@ void PlayScriptOver(const HostLink& below, bool (*next)(InputEvent& event), bool
 }
 
 bool ScriptOverStopped() {
-  return Stopped;
+  return State.stopped;
 }

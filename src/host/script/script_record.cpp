@@ -21,18 +21,22 @@
 
 namespace {
 
-int RecordFd = -1;
-std::string RecordName;
-bool LineOpen = false;
-bool Failed = false;
+// The record being written.
+struct RecordState {
+  int fd = -1;
+  std::string name;
+  bool lineOpen = false;
+  bool failed = false;
+};
+RecordState State;
 
 void Append(const std::string& text) {
-  if (Failed) {
+  if (State.failed) {
     return;
   }
-  if (int error = WriteAll(RecordFd, text)) {
-    Failed = true;
-    SayMessage("olvar: " + RecordName + ": cannot record: " + std::strerror(error));
+  if (int error = WriteAll(State.fd, text)) {
+    State.failed = true;
+    SayMessage("olvar: " + State.name + ": cannot record: " + std::strerror(error));
   }
 }
 
@@ -43,44 +47,44 @@ void Record(const InputEvent& event) {
     text += '\n';
   }
   Append(text);
-  LineOpen = !enter;
+  State.lineOpen = !enter;
 }
 
 }  // namespace
 
 bool StartRecording(const std::string& path, const std::string& header) {
-  RecordFd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (RecordFd < 0) {
+  State.fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (State.fd < 0) {
     std::fprintf(stderr, "olvar: %s: %s\n", path.c_str(), std::strerror(errno));
     return false;
   }
-  if (IsScriptFile(RecordFd)) {
+  if (IsScriptFile(State.fd)) {
     std::fprintf(stderr, "olvar: %s: is the script being played; it cannot be its record too\n",
                  path.c_str());
-    close(RecordFd);
-    RecordFd = -1;
+    close(State.fd);
+    State.fd = -1;
     return false;
   }
-  RecordName = path;
-  Failed = false;
+  State.name = path;
+  State.failed = false;
   Append(header + "\n");
   SetInputTap(Record);
   return true;
 }
 
 bool FinishRecording() {
-  if (RecordFd < 0) {
-    return !Failed;
+  if (State.fd < 0) {
+    return !State.failed;
   }
   SetInputTap(nullptr);
-  if (LineOpen) {
+  if (State.lineOpen) {
     Append("\n");
-    LineOpen = false;
+    State.lineOpen = false;
   }
-  if (close(RecordFd) != 0 && !Failed) {
-    Failed = true;
-    SayMessage("olvar: " + RecordName + ": cannot record: " + std::strerror(errno));
+  if (close(State.fd) != 0 && !State.failed) {
+    State.failed = true;
+    SayMessage("olvar: " + State.name + ": cannot record: " + std::strerror(errno));
   }
-  RecordFd = -1;
-  return !Failed;
+  State.fd = -1;
+  return !State.failed;
 }

@@ -32,30 +32,34 @@ constexpr size_t kHeldInputs = 65536;
 
 enum class Got { Input, LineEnd, End, Bad, Unreadable, OtherMode };
 
-int Fd = -1;
-struct stat Identity {};
-std::string Name;
-std::string Header;
-std::vector<char> Block;
-size_t BlockAt = 0;
-size_t BlockEnd = 0;
-ScriptParser Parser;
-std::string FirstLine;
-bool FirstLineRead = false;
-std::string OtherModeText;  // set when the header names the other mode
-int ReadError = 0;
-std::vector<InputEvent> Held;
-size_t NextHeld = 0;
-int HeldLine = 0;  // the line Held's inputs come from
+// The script being read, from its opening on.
+struct SourceState {
+  int fd = -1;
+  struct stat identity {};
+  std::string name;
+  std::string header;
+  std::vector<char> block;
+  size_t blockAt = 0;
+  size_t blockEnd = 0;
+  ScriptParser parser;
+  std::string firstLine;
+  bool firstLineRead = false;
+  std::string otherModeText;  // set when the header names the other mode
+  int readError = 0;
+  std::vector<InputEvent> held;
+  size_t nextHeld = 0;
+  int heldLine = 0;  // the line held's inputs come from
+};
+SourceState State;
 void (*BeforeReport)() = [] {};
 
 std::string Described(const ScriptError& error) {
-  return "olvar: " + Name + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) +
-         ": " + error.message;
+  return "olvar: " + State.name + ":" + std::to_string(error.line) + ":" +
+         std::to_string(error.column) + ": " + error.message;
 }
 
 std::string Unreadable() {
-  return "olvar: " + Name + ": cannot read: " + std::strerror(ReadError);
+  return "olvar: " + State.name + ": cannot read: " + std::strerror(State.readError);
 }
 
 bool NamesExtendedMode(const std::string& line) {
@@ -73,34 +77,35 @@ bool NamesExtendedMode(const std::string& line) {
 // other mode (with or without -x) is refused, since its keys would run other
 // commands.
 void WarnOnOtherOptions(const std::string& firstLine) {
-  if (firstLine.rfind(kHeaderStart, 0) != 0 || HeaderOptions(firstLine) == HeaderOptions(Header)) {
+  if (firstLine.rfind(kHeaderStart, 0) != 0 ||
+      HeaderOptions(firstLine) == HeaderOptions(State.header)) {
     return;
   }
   bool recordedExtended = NamesExtendedMode(firstLine);
-  if (recordedExtended != NamesExtendedMode(Header)) {
-    OtherModeText = "olvar: " + Name + " was recorded " +
-                    (recordedExtended ? "with " : "without ") + ExtendedOption +
-                    ": its keys would run other commands";
+  if (recordedExtended != NamesExtendedMode(State.header)) {
+    State.otherModeText = "olvar: " + State.name + " was recorded " +
+                          (recordedExtended ? "with " : "without ") + ExtendedOption +
+                          ": its keys would run other commands";
     return;
   }
   std::string then = HeaderOptions(firstLine);
-  std::string now = HeaderOptions(Header);
-  SayMessage("olvar: warning: " + Name + " was recorded with " +
+  std::string now = HeaderOptions(State.header);
+  SayMessage("olvar: warning: " + State.name + " was recorded with " +
              (then.empty() ? "no options" : "options " + then) + ", this run has " +
              (now.empty() ? "no options" : "options " + now));
 }
 
 // Keeps the first line's start; warns once it is read.
 void NoteFirstLine(char byte, bool end) {
-  if (FirstLineRead) {
+  if (State.firstLineRead) {
     return;
   }
   if (end || byte == '\n') {
-    FirstLineRead = true;
-    WarnOnOtherOptions(FirstLine);
-    FirstLine.clear();
-  } else if (FirstLine.size() < kLongestHeader) {
-    FirstLine += byte;
+    State.firstLineRead = true;
+    WarnOnOtherOptions(State.firstLine);
+    State.firstLine.clear();
+  } else if (State.firstLine.size() < kLongestHeader) {
+    State.firstLine += byte;
   }
 }
 
@@ -108,17 +113,17 @@ void NoteFirstLine(char byte, bool end) {
 // A descriptor left non-blocking by whoever opened it is waited for.
 bool ReadBlock() {
   for (;;) {
-    ssize_t n = read(Fd, Block.data(), Block.size());
+    ssize_t n = read(State.fd, State.block.data(), State.block.size());
     if (n >= 0) {
-      BlockAt = 0;
-      BlockEnd = static_cast<size_t>(n);
+      State.blockAt = 0;
+      State.blockEnd = static_cast<size_t>(n);
       return n > 0;
     }
     if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      pollfd readable{Fd, POLLIN, 0};
+      pollfd readable{State.fd, POLLIN, 0};
       poll(&readable, 1, -1);
     } else if (errno != EINTR) {
-      ReadError = errno;
+      State.readError = errno;
       return false;
     }
   }
@@ -126,22 +131,22 @@ bool ReadBlock() {
 
 Got NextInput(InputEvent& event, ScriptError& error) {
   for (;;) {
-    if (BlockAt == BlockEnd && !ReadBlock()) {
-      if (ReadError != 0) {
+    if (State.blockAt == State.blockEnd && !ReadBlock()) {
+      if (State.readError != 0) {
         return Got::Unreadable;
       }
       NoteFirstLine(0, true);
-      if (!OtherModeText.empty()) {
+      if (!State.otherModeText.empty()) {
         return Got::OtherMode;
       }
-      return Parser.Finish(error) ? Got::End : Got::Bad;
+      return State.parser.Finish(error) ? Got::End : Got::Bad;
     }
-    char byte = Block[BlockAt++];
+    char byte = State.block[State.blockAt++];
     NoteFirstLine(byte, false);
-    if (!OtherModeText.empty()) {
+    if (!State.otherModeText.empty()) {
       return Got::OtherMode;
     }
-    switch (Parser.Take(byte, event, error)) {
+    switch (State.parser.Take(byte, event, error)) {
       case ScriptParser::Step::Input:
         return Got::Input;
       case ScriptParser::Step::Fault:
@@ -163,54 +168,54 @@ bool CheckWholeFile() {
   while (got == Got::Input || got == Got::LineEnd) {
     got = NextInput(event, error);
   }
-  if (got == Got::End && lseek(Fd, 0, SEEK_SET) != 0) {
-    ReadError = errno;
+  if (got == Got::End && lseek(State.fd, 0, SEEK_SET) != 0) {
+    State.readError = errno;
     got = Got::Unreadable;
   }
   if (got != Got::End) {
     SayMessage(got == Got::Bad         ? Described(error)
-               : got == Got::OtherMode ? OtherModeText
+               : got == Got::OtherMode ? State.otherModeText
                                        : Unreadable());
     return false;
   }
-  Parser = ScriptParser();
-  BlockAt = BlockEnd = 0;
+  State.parser = ScriptParser();
+  State.blockAt = State.blockEnd = 0;
   return true;
 }
 
 void Close() {
-  if (Fd > STDERR_FILENO) {
-    close(Fd);
+  if (State.fd > STDERR_FILENO) {
+    close(State.fd);
   }
-  Fd = -1;
+  State.fd = -1;
 }
 
 // The rest of the line, or its next kHeldInputs inputs, into Held: Input
 // when there are some. A fault is said; the inputs of its line are dropped.
 Got HoldLine() {
-  Held.clear();
-  NextHeld = 0;
+  State.held.clear();
+  State.nextHeld = 0;
   InputEvent event;
   ScriptError error;
   for (;;) {
     switch (NextInput(event, error)) {
       case Got::Input:
-        if (Held.empty()) {
-          HeldLine = Parser.Line();
+        if (State.held.empty()) {
+          State.heldLine = State.parser.Line();
         }
-        Held.push_back(event);
-        if (Held.size() == kHeldInputs) {
+        State.held.push_back(event);
+        if (State.held.size() == kHeldInputs) {
           return Got::Input;
         }
         break;
       case Got::LineEnd:
-        if (!Held.empty()) {
+        if (!State.held.empty()) {
           return Got::Input;
         }
         break;
       case Got::End:
         Close();
-        return Held.empty() ? Got::End : Got::Input;
+        return State.held.empty() ? Got::End : Got::Input;
       case Got::Bad:
         BeforeReport();
         SayMessage(Described(error));
@@ -221,7 +226,7 @@ Got HoldLine() {
         return Got::Unreadable;
       case Got::OtherMode:
         BeforeReport();
-        SayMessage(OtherModeText);
+        SayMessage(State.otherModeText);
         return Got::Bad;
     }
   }
@@ -246,51 +251,46 @@ std::string HeaderOptions(const std::string& line) {
 
 bool OpenScript(const std::string& path, const std::string& header) {
   bool fromStdin = path == "-";
-  Name = fromStdin ? "(standard input)" : path;
-  Fd = fromStdin ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (Fd < 0) {
+  State = {};
+  State.name = fromStdin ? "(standard input)" : path;
+  State.fd = fromStdin ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (State.fd < 0) {
     SayMessage("olvar: " + path + ": " + std::strerror(errno));
     return false;
   }
-  Header = header;
-  Block.resize(kBlockSize);
-  BlockAt = BlockEnd = 0;
-  Parser = ScriptParser();
-  FirstLine.clear();
-  FirstLineRead = false;
-  OtherModeText.clear();
-  Held.clear();
-  NextHeld = 0;
-  HeldLine = 0;
-  ReadError = fstat(Fd, &Identity) != 0 ? errno : S_ISDIR(Identity.st_mode) ? EISDIR : 0;
-  if (ReadError != 0) {
+  State.header = header;
+  State.block.resize(kBlockSize);
+  State.readError = fstat(State.fd, &State.identity) != 0 ? errno
+                    : S_ISDIR(State.identity.st_mode)     ? EISDIR
+                                                          : 0;
+  if (State.readError != 0) {
     SayMessage(Unreadable());
     Close();
     return false;
   }
-  return fromStdin || !S_ISREG(Identity.st_mode) || CheckWholeFile();
+  return fromStdin || !S_ISREG(State.identity.st_mode) || CheckWholeFile();
 }
 
 bool NextScriptInput(InputEvent& event) {
-  if (NextHeld == Held.size() && Fd >= 0) {
+  if (State.nextHeld == State.held.size() && State.fd >= 0) {
     Got got = HoldLine();
     if (got == Got::Bad || got == Got::Unreadable) {
       Close();
-      Held.clear();
+      State.held.clear();
       throw ScriptFault{};
     }
   }
-  if (NextHeld == Held.size()) {
+  if (State.nextHeld == State.held.size()) {
     return false;
   }
-  event = Held[NextHeld++];
+  event = State.held[State.nextHeld++];
   return true;
 }
 
 bool IsScriptFile(int fd) {
   struct stat other {};
-  return Fd >= 0 && fstat(fd, &other) == 0 && other.st_dev == Identity.st_dev &&
-         other.st_ino == Identity.st_ino && !S_ISCHR(other.st_mode);
+  return State.fd >= 0 && fstat(fd, &other) == 0 && other.st_dev == State.identity.st_dev &&
+         other.st_ino == State.identity.st_ino && !S_ISCHR(other.st_mode);
 }
 
 void ScriptSetBeforeReport(void (*beforeReport)()) {
@@ -298,9 +298,9 @@ void ScriptSetBeforeReport(void (*beforeReport)()) {
 }
 
 const std::string& ScriptInputName() {
-  return Name;
+  return State.name;
 }
 
 int ScriptInputLine() {
-  return HeldLine;
+  return State.heldLine;
 }

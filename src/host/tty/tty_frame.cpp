@@ -22,24 +22,28 @@ namespace {
 constexpr const char* kSynchronizedBegin = "\x1b[?2026h";
 constexpr const char* kSynchronizedEnd = "\x1b[?2026l";
 
-FILE* Output = nullptr;
-int TerminalFd = -1;  // the descriptor ncurses writes to
-int SavedFd = -1;     // the terminal itself, while a frame is gathered
-int MemoryFd = -1;
-bool Gathering = false;
+// The terminal and the memory file frames are gathered in.
+struct FrameState {
+  FILE* output = nullptr;
+  int terminalFd = -1;  // the descriptor ncurses writes to
+  int savedFd = -1;     // the terminal itself, while a frame is gathered
+  int memoryFd = -1;
+  bool gathering = false;
+};
+FrameState State;
 
 // The bytes gathered since the frame began: those before the file's
 // offset, which goes back to the start (what lies beyond is an older,
 // longer frame's).
 std::string TakeGathered() {
-  off_t size = lseek(MemoryFd, 0, SEEK_CUR);
+  off_t size = lseek(State.memoryFd, 0, SEEK_CUR);
   if (size <= 0) {
     return "";
   }
   std::string bytes(static_cast<size_t>(size), '\0');
-  ssize_t got = pread(MemoryFd, bytes.data(), bytes.size(), 0);
+  ssize_t got = pread(State.memoryFd, bytes.data(), bytes.size(), 0);
   bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
-  if (lseek(MemoryFd, 0, SEEK_SET) != 0) {
+  if (lseek(State.memoryFd, 0, SEEK_SET) != 0) {
     bytes.clear();
   }
   return bytes;
@@ -48,25 +52,25 @@ std::string TakeGathered() {
 }  // namespace
 
 void TtyFrameAttach(FILE* out) {
-  Output = out;
-  TerminalFd = fileno(out);
-  MemoryFd = memfd_create("olvar-frame", MFD_CLOEXEC);
-  SavedFd = MemoryFd >= 0 ? fcntl(TerminalFd, F_DUPFD_CLOEXEC, 0) : -1;
-  if (SavedFd < 0 && MemoryFd >= 0) {
-    close(MemoryFd);
-    MemoryFd = -1;
+  State.output = out;
+  State.terminalFd = fileno(out);
+  State.memoryFd = memfd_create("olvar-frame", MFD_CLOEXEC);
+  State.savedFd = State.memoryFd >= 0 ? fcntl(State.terminalFd, F_DUPFD_CLOEXEC, 0) : -1;
+  if (State.savedFd < 0 && State.memoryFd >= 0) {
+    close(State.memoryFd);
+    State.memoryFd = -1;
   }
 }
 
 TtyFrame::TtyFrame() {
-  if (MemoryFd < 0 || Gathering) {
+  if (State.memoryFd < 0 || State.gathering) {
     return;
   }
-  std::fflush(Output);
-  if (dup2(MemoryFd, TerminalFd) < 0) {
+  std::fflush(State.output);
+  if (dup2(State.memoryFd, State.terminalFd) < 0) {
     return;
   }
-  Gathering = gathering_ = true;
+  State.gathering = gathering_ = true;
 }
 
 TtyFrame::~TtyFrame() {
@@ -77,9 +81,9 @@ void TtyFrame::End() {
   if (!gathering_) {
     return;
   }
-  gathering_ = Gathering = false;
-  std::fflush(Output);
-  dup2(SavedFd, TerminalFd);
+  gathering_ = State.gathering = false;
+  std::fflush(State.output);
+  dup2(State.savedFd, State.terminalFd);
   std::string frame = TakeGathered();
   if (frame.empty()) {
     return;
@@ -87,5 +91,5 @@ void TtyFrame::End() {
   if (TtyTerminal().synchronizedOutput) {
     frame = kSynchronizedBegin + frame + kSynchronizedEnd;
   }
-  WriteAll(TerminalFd, frame);
+  WriteAll(State.terminalFd, frame);
 }

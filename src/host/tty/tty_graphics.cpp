@@ -75,14 +75,18 @@ struct Picture {
   std::vector<TtyLabel> labels;  // symbols: texts written over the cells
 };
 
-int TerminalFd = STDOUT_FILENO;
-bool Shown = false;
-uint8_t ShownPixels[kGraphicsWidth * kGraphicsHeight];
-winsize ShownSize{};
-PictureKind ShownKind = PictureKind::Symbols;
+// The terminal written to and the picture it shows.
+struct PictureState {
+  int terminalFd = STDOUT_FILENO;
+  bool shown = false;
+  uint8_t shownPixels[kGraphicsWidth * kGraphicsHeight] = {};
+  winsize shownSize{};
+  PictureKind shownKind = PictureKind::Symbols;
+};
+PictureState State;
 
 bool ReadTerminalSize(winsize& size) {
-  return ioctl(TerminalFd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0;
+  return ioctl(State.terminalFd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0;
 }
 
 int Brightness(uint8_t colour) {
@@ -261,7 +265,7 @@ GString* RenderWithChafa(const Picture& picture) {
 }
 
 void WriteToTerminal(const std::string& bytes) {
-  WriteAll(TerminalFd, bytes);
+  WriteAll(State.terminalFd, bytes);
 }
 
 // The select-graphic-rendition sequence for a PC foreground on a PC
@@ -351,13 +355,13 @@ void SendPicture(const winsize& size) {
   // ncurses still takes its cursor to be at the top left, where its refresh
   // left it, and clears the screen from there when the text page returns.
   WriteToTerminal(bytes + PlaceCursor(0, 0));
-  ShownKind = kind;
+  State.shownKind = kind;
 }
 
 }  // namespace
 
 void TtyGraphicsAttach(int terminalFd) {
-  TerminalFd = terminalFd;
+  State.terminalFd = terminalFd;
 }
 
 void TtyPresentGraphics() {
@@ -365,26 +369,28 @@ void TtyPresentGraphics() {
   if (!ReadTerminalSize(size)) {
     return;
   }
-  bool sameSize = size.ws_col == ShownSize.ws_col && size.ws_row == ShownSize.ws_row &&
-                  size.ws_xpixel == ShownSize.ws_xpixel && size.ws_ypixel == ShownSize.ws_ypixel;
-  if (Shown && sameSize && std::memcmp(ShownPixels, GraphicsPixels, sizeof ShownPixels) == 0) {
+  bool sameSize = size.ws_col == State.shownSize.ws_col && size.ws_row == State.shownSize.ws_row &&
+                  size.ws_xpixel == State.shownSize.ws_xpixel &&
+                  size.ws_ypixel == State.shownSize.ws_ypixel;
+  if (State.shown && sameSize &&
+      std::memcmp(State.shownPixels, GraphicsPixels, sizeof State.shownPixels) == 0) {
     return;
   }
   SendPicture(size);
-  std::memcpy(ShownPixels, GraphicsPixels, sizeof ShownPixels);
-  ShownSize = size;
-  Shown = true;
+  std::memcpy(State.shownPixels, GraphicsPixels, sizeof State.shownPixels);
+  State.shownSize = size;
+  State.shown = true;
 }
 
 void TtyForgetGraphics() {
-  Shown = false;
+  State.shown = false;
 }
 
 void TtyLeaveGraphics() {
-  if (ShownKind == PictureKind::Kitty) {
+  if (State.shownKind == PictureKind::Kitty) {
     WriteToTerminal(TtyKittyRemove());
   }
-  Shown = false;
+  State.shown = false;
 }
 
 bool TtyGraphicsAvailable(std::string& reason) {

@@ -45,11 +45,15 @@ constexpr int kBusyPolls = 10;
 constexpr int kBusySleepMs = 20;
 constexpr auto kBreakPollMs = std::chrono::milliseconds(20);
 
-SCREEN* Screen = nullptr;
-FILE* Output = nullptr;
-bool AlternateScreen = false;
-bool Started = false;
-int EmptyPolls = 0;
+// The terminal the run is on.
+struct HostState {
+  SCREEN* screen = nullptr;
+  FILE* output = nullptr;
+  bool alternateScreen = false;
+  bool started = false;
+  int emptyPolls = 0;
+};
+HostState State;
 const auto StartTime = std::chrono::steady_clock::now();
 
 void EndOnHangUp() {
@@ -100,13 +104,13 @@ void UseUtf8Locale() {
 bool TtyStart(FILE* in, FILE* out) {
   UseUtf8Locale();
   TtyGuardTerminal(fileno(out));
-  Screen = newterm(nullptr, out, in);
-  if (Screen == nullptr) {
+  State.screen = newterm(nullptr, out, in);
+  if (State.screen == nullptr) {
     TtyMarkRestored();
     return false;
   }
-  set_term(Screen);
-  Output = out;
+  set_term(State.screen);
+  State.output = out;
   const char* placeCursor = tigetstr("cup");
   if (placeCursor == nullptr || placeCursor == reinterpret_cast<char*>(-1)) {
     endwin();  // a terminal that cannot place its cursor cannot show the PC screen
@@ -124,19 +128,19 @@ bool TtyStart(FILE* in, FILE* out) {
   TtyGraphicsAttach(fileno(out));
   TtyScreenInit();
   const char* enterAlternate = tigetstr("smcup");
-  AlternateScreen = enterAlternate != nullptr && enterAlternate != reinterpret_cast<char*>(-1) &&
-                    enterAlternate[0] != 0;
+  State.alternateScreen = enterAlternate != nullptr &&
+                          enterAlternate != reinterpret_cast<char*>(-1) && enterAlternate[0] != 0;
   MouseInstall(TtyModesStart(out));
   TtyPrepareReset((TtyCursorStyleReset() + TtyModesReset()).c_str());
   TtyLinkHost();
   VideoReset();
-  Started = true;
+  State.started = true;
   std::atexit(RestoreAtExit);
   return true;
 }
 
 void TtyRestore() {
-  if (!Started || TtyRestored()) {
+  if (!State.started || TtyRestored()) {
     return;
   }
   TtyMarkRestored();
@@ -150,16 +154,16 @@ void TtyRestore() {
 }
 
 void TtyFinish() {
-  bool running = Started && !TtyRestored();
-  if (running && !AlternateScreen) {
+  bool running = State.started && !TtyRestored();
+  if (running && !State.alternateScreen) {
     TtyPresent();  // the terminal's one screen keeps the last page as shown
   }
   TtyRestore();
-  bool showPage = running && AlternateScreen;
+  bool showPage = running && State.alternateScreen;
   if (showPage) {
     std::string page = PageText();
-    fwrite(page.data(), 1, page.size(), Output);
-    fflush(Output);
+    fwrite(page.data(), 1, page.size(), State.output);
+    fflush(State.output);
   }
 }
 
@@ -167,11 +171,11 @@ namespace {
 
 void PollKeys(int timeoutMs) {
   TtyPresent();
-  if (timeoutMs == 0 && ++EmptyPolls > kBusyPolls) {
+  if (timeoutMs == 0 && ++State.emptyPolls > kBusyPolls) {
     timeoutMs = kBusySleepMs;
   }
   if (GatherKeys(timeoutMs)) {
-    EmptyPolls = 0;
+    State.emptyPolls = 0;
   }
 }
 
@@ -187,7 +191,7 @@ void PollBreak() {
 
 void Sleep(unsigned ms) {
   TtyPresent();
-  EmptyPolls = 0;
+  State.emptyPolls = 0;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   for (;;) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -219,8 +223,8 @@ void Tone(unsigned hz) {
 
 // Sent at once, between frames: the clipboard is the terminal's, not the screen's.
 void CopyText(const std::string& text) {
-  fflush(Output);
-  WriteAll(fileno(Output), TtyClipboardSequence(Cp437ToUtf8(text)));
+  fflush(State.output);
+  WriteAll(fileno(State.output), TtyClipboardSequence(Cp437ToUtf8(text)));
 }
 
 [[noreturn]] void Exit(int code, const std::string& message) {

@@ -27,17 +27,21 @@ constexpr const char* kBracketedPasteOff = "\033[?2004l";
 constexpr mmask_t kMouseEvents =
     BUTTON1_PRESSED | BUTTON3_PRESSED | BUTTON4_PRESSED | BUTTON5_PRESSED;
 
-bool MetaSet = false;
-bool EightBitMeta = false;
-bool MouseOn = false;
-bool PasteWanted = false;
-bool PasteOn = false;
-FILE* Output = nullptr;
+// The modes set for the run.
+struct ModesState {
+  bool metaSet = false;
+  bool eightBitMeta = false;
+  bool mouseOn = false;
+  bool pasteWanted = false;
+  bool pasteOn = false;
+  FILE* output = nullptr;
+};
+ModesState State;
 
 // Straight to the terminal: ncurses' putp would go through stdout's buffer.
 void Send(const char* bytes) {
-  std::fputs(bytes, Output);
-  std::fflush(Output);
+  std::fputs(bytes, State.output);
+  std::fflush(State.output);
 }
 
 bool Capability(const char* value) {
@@ -53,62 +57,62 @@ bool TtyXtermLike() {
 }
 
 bool TtyEightBitMeta() {
-  return EightBitMeta;
+  return State.eightBitMeta;
 }
 
 void TtyWantBracketedPaste() {
-  PasteWanted = true;
+  State.pasteWanted = true;
 }
 
 bool TtyBracketedPaste() {
-  return PasteOn;
+  return State.pasteOn;
 }
 
 bool TtyModesStart(FILE* out) {
-  Output = out;
-  PasteOn = PasteWanted;
-  if (PasteOn) {
+  State.output = out;
+  State.pasteOn = State.pasteWanted;
+  if (State.pasteOn) {
     Send(kBracketedPasteOn);
   }
-  MetaSet = TtyXtermLike();
+  State.metaSet = TtyXtermLike();
   // DECRQM's 0 (unknown mode) and 4 (locked off): DECSET 1036 does not take.
   int metaMode = TtyTerminal().metaSendsEscapeMode;
-  EightBitMeta = TtyTerminal().IsXterm() && (metaMode == 0 || metaMode == 4);
-  if (MetaSet) {
+  State.eightBitMeta = TtyTerminal().IsXterm() && (metaMode == 0 || metaMode == 4);
+  if (State.metaSet) {
     Send(kMetaSendsEscapeOn);
   }
   mouseinterval(0);  // a press is reported at once, not held back to make clicks
-  MouseOn = mousemask(kMouseEvents, nullptr) != 0;
-  return MouseOn;
+  State.mouseOn = mousemask(kMouseEvents, nullptr) != 0;
+  return State.mouseOn;
 }
 
 std::string TtyModesReset() {
   std::string reset;
-  if (MouseOn) {
+  if (State.mouseOn) {
     const char* mouseMode = tigetstr("XM");
     reset += Capability(mouseMode) ? tiparm(mouseMode, 0) : "\033[?1000l";
   }
-  if (MetaSet) {
+  if (State.metaSet) {
     reset += kMetaSendsEscapeBack;
   }
-  if (PasteOn) {
+  if (State.pasteOn) {
     reset += kBracketedPasteOff;
   }
   return reset;
 }
 
 void TtyModesEnd() {
-  if (MouseOn) {
+  if (State.mouseOn) {
     mousemask(0, nullptr);
-    MouseOn = false;
+    State.mouseOn = false;
   }
-  if (MetaSet) {
+  if (State.metaSet) {
     Send(kMetaSendsEscapeBack);
-    MetaSet = false;
+    State.metaSet = false;
   }
-  if (PasteOn) {
+  if (State.pasteOn) {
     Send(kBracketedPasteOff);
-    PasteOn = false;
+    State.pasteOn = false;
   }
-  EightBitMeta = false;
+  State.eightBitMeta = false;
 }
