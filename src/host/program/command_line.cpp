@@ -38,8 +38,8 @@ constexpr char kHelp[] =
     "                     elsewhere, 2 for a bad script\n"
     "  --screen           with --batch: write the last text page at the end\n"
     "  -d, --max-degree N find, enter, save and read roots up to degree N (12 to\n"
-    "                     1000) instead of 11; results above degree 11 go beyond\n"
-    "                     the original program\n"
+    "                     1000) instead of the default limit of 11; results above\n"
+    "                     degree 11 lie beyond the default mode\n"
     "  -x, --extended     the extended mode: F2 opens the menu More Functions\n"
     "                     (evaluate, quotient and remainder, substitution, partial\n"
     "                     fractions, root check, undo, full precision, frequency\n"
@@ -117,9 +117,9 @@ bool Digits(const char* text) {
 bool TakeMaxDegree(const char* text) {
   errno = 0;
   long n = Digits(text) ? std::strtol(text, nullptr, 10) : 0;
-  if (errno != 0 || n <= OriginalMaxDegree || n > HighestMaxDegree) {
+  if (errno != 0 || n <= DefaultMaxDegree || n > HighestMaxDegree) {
     std::fprintf(stderr, "olvar: --max-degree takes a whole number from %d to %d, not '%s'\n",
-                 OriginalMaxDegree + 1, HighestMaxDegree, text);
+                 DefaultMaxDegree + 1, HighestMaxDegree, text);
     return false;
   }
   SetMaxDegree(static_cast<int>(n));
