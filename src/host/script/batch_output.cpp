@@ -28,10 +28,14 @@ constexpr size_t kBufferSize = 64 * 1024;
 // How long a signal's handler waits for a reader that takes nothing.
 constexpr int kSignalWaitMs = 1000;
 
-char Buffer[kBufferSize];
-volatile sig_atomic_t Start = 0;
-volatile sig_atomic_t Whole = 0;
-volatile sig_atomic_t Held = 0;
+// The buffer and its marks, as above.
+struct OutputState {
+  char buffer[kBufferSize];
+  volatile sig_atomic_t start = 0;
+  volatile sig_atomic_t whole = 0;
+  volatile sig_atomic_t held = 0;
+};
+OutputState State;
 
 class EndingSignalsBlocked {
  public:
@@ -73,13 +77,13 @@ bool AwaitRoom() {
 
 // Writes the bytes held up to end; the rest moves to the buffer's start.
 bool WriteHeldTo(size_t end) {
-  while (static_cast<size_t>(Start) < end) {
+  while (static_cast<size_t>(State.start) < end) {
     if (OutputMayWait() && !AwaitRoom()) {
       return false;
     }
     EndingSignalsBlocked blocked;
-    size_t part = end - static_cast<size_t>(Start);
-    ssize_t n = write(STDOUT_FILENO, Buffer + Start,
+    size_t part = end - static_cast<size_t>(State.start);
+    ssize_t n = write(STDOUT_FILENO, State.buffer + State.start,
                       OutputMayWait() ? std::min(part, size_t{PIPE_BUF}) : part);
     if (n < 0 && errno == EINTR) {
       continue;
@@ -87,14 +91,15 @@ bool WriteHeldTo(size_t end) {
     if (n <= 0) {
       return false;
     }
-    Start = static_cast<sig_atomic_t>(Start + n);
+    State.start = static_cast<sig_atomic_t>(State.start + n);
   }
   EndingSignalsBlocked blocked;
-  size_t start = static_cast<size_t>(Start);
-  std::memmove(Buffer, Buffer + start, static_cast<size_t>(Held) - start);
-  Whole = static_cast<sig_atomic_t>(std::max<size_t>(static_cast<size_t>(Whole), start) - start);
-  Held = static_cast<sig_atomic_t>(static_cast<size_t>(Held) - start);
-  Start = 0;
+  size_t start = static_cast<size_t>(State.start);
+  std::memmove(State.buffer, State.buffer + start, static_cast<size_t>(State.held) - start);
+  State.whole =
+      static_cast<sig_atomic_t>(std::max<size_t>(static_cast<size_t>(State.whole), start) - start);
+  State.held = static_cast<sig_atomic_t>(static_cast<size_t>(State.held) - start);
+  State.start = 0;
   return true;
 }
 
@@ -102,17 +107,17 @@ bool WriteHeldTo(size_t end) {
 
 bool BatchOutWrite(std::string_view text) {
   while (!text.empty()) {
-    if (static_cast<size_t>(Held) == kBufferSize &&
-        !WriteHeldTo(Whole > 0 ? static_cast<size_t>(Whole) : kBufferSize)) {
+    if (static_cast<size_t>(State.held) == kBufferSize &&
+        !WriteHeldTo(State.whole > 0 ? static_cast<size_t>(State.whole) : kBufferSize)) {
       return false;
     }
-    size_t held = static_cast<size_t>(Held);
+    size_t held = static_cast<size_t>(State.held);
     size_t part = std::min(text.size(), kBufferSize - held);
-    std::memcpy(Buffer + held, text.data(), part);
-    Held = static_cast<sig_atomic_t>(held + part);
+    std::memcpy(State.buffer + held, text.data(), part);
+    State.held = static_cast<sig_atomic_t>(held + part);
     size_t lineEnd = text.substr(0, part).rfind('\n');
     if (lineEnd != std::string_view::npos) {
-      Whole = static_cast<sig_atomic_t>(held + lineEnd + 1);
+      State.whole = static_cast<sig_atomic_t>(held + lineEnd + 1);
     }
     text.remove_prefix(part);
   }
@@ -120,20 +125,20 @@ bool BatchOutWrite(std::string_view text) {
 }
 
 bool BatchOutFlushLines() {
-  return Whole == 0 || WriteHeldTo(static_cast<size_t>(Whole));
+  return State.whole == 0 || WriteHeldTo(static_cast<size_t>(State.whole));
 }
 
 bool BatchOutFlushAll() {
-  return Held == 0 || WriteHeldTo(static_cast<size_t>(Held));
+  return State.held == 0 || WriteHeldTo(static_cast<size_t>(State.held));
 }
 
 void BatchOutWriteAtSignal() {
   const int saved = errno;
-  size_t at = static_cast<size_t>(Start);
-  const size_t end = static_cast<size_t>(Whole);
+  size_t at = static_cast<size_t>(State.start);
+  const size_t end = static_cast<size_t>(State.whole);
   pollfd out{.fd = STDOUT_FILENO, .events = POLLOUT, .revents = 0};
   while (at < end && poll(&out, 1, kSignalWaitMs) == 1 && (out.revents & POLLOUT) != 0) {
-    ssize_t n = write(STDOUT_FILENO, Buffer + at, std::min(end - at, size_t{PIPE_BUF}));
+    ssize_t n = write(STDOUT_FILENO, State.buffer + at, std::min(end - at, size_t{PIPE_BUF}));
     if (n <= 0) {
       break;
     }

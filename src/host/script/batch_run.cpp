@@ -35,9 +35,15 @@ namespace {
 
 constexpr char kInterrupted[] = "Operation Interrupted";
 
-BatchFacts Facts;
-// The script's <Break> inputs whose "Operation Interrupted" has been shown.
-int BreaksAnswered = 0;
+// What the run met, and the host it runs on.
+struct BatchState {
+  BatchFacts facts;
+  // The script's <Break> inputs whose "Operation Interrupted" has been shown.
+  int breaksAnswered = 0;
+  // The scripted host, with standard output's whole lines written at each wait.
+  HostLink script{};
+};
+BatchState State;
 
 [[noreturn]] void EndOnFailedOutput(int error) {
   if (error == EPIPE) {
@@ -47,8 +53,8 @@ int BreaksAnswered = 0;
   }
   FinishRecording();
   std::fprintf(stderr, "olvar: standard output: %s\n", std::strerror(error));
-  Facts.outputFailed = true;
-  _exit(BatchExitCode(Facts));
+  State.facts.outputFailed = true;
+  _exit(BatchExitCode(State.facts));
 }
 
 void WriteOut(const std::string& text) {
@@ -74,22 +80,19 @@ void FlushBeforeReport() {
   BatchOutFlushAll();
 }
 
-// The scripted host, with standard output's whole lines written at each wait.
-HostLink Script{};
-
 void PollKeys(int timeoutMs) {
   FlushLines();
-  Script.pollKeys(timeoutMs);
+  State.script.pollKeys(timeoutMs);
 }
 
 void Sleep(unsigned ms) {
   FlushLines();
-  Script.sleepFor(ms);
+  State.script.sleepFor(ms);
 }
 
 void LinkFlushingHost() {
-  Script = CurrentHostLink();
-  HostLink link = Script;
+  State.script = CurrentHostLink();
+  HostLink link = State.script;
   link.pollKeys = PollKeys;
   link.sleepFor = Sleep;
   SetHostLink(link);
@@ -130,12 +133,13 @@ void ReportBox(MessageKind kind, const std::string& text) {
   } else {
     std::fprintf(stderr, "olvar: %s: %s\n", name, said.c_str());
   }
-  if (kind == MessageKind::Box && text == kInterrupted && ScriptBreaksHanded() > BreaksAnswered) {
-    BreaksAnswered = ScriptBreaksHanded();
+  if (kind == MessageKind::Box && text == kInterrupted &&
+      ScriptBreaksHanded() > State.breaksAnswered) {
+    State.breaksAnswered = ScriptBreaksHanded();
     return;
   }
   if (kind == MessageKind::Box) {
-    Facts.boxShown = true;
+    State.facts.boxShown = true;
   }
 }
 
@@ -146,9 +150,9 @@ int RunSystem(bool extendedMode) {
     workspace.ExtendedMode = extendedMode;
     RunOlvar(workspace);
   } catch (const ScriptEnded&) {
-    Facts.ranOutElsewhere = OpenMenu() != MainMenu;
+    State.facts.ranOutElsewhere = OpenMenu() != MainMenu;
   } catch (const ScriptFault&) {
-    Facts.badScript = true;
+    State.facts.badScript = true;
   } catch (const ScriptExit& exit) {
     if (!exit.message.empty()) {
       WriteOut(Cp437ToUtf8(exit.message) + "\n");
@@ -187,15 +191,15 @@ int RunBatch(const RunOptions& options) {
     return 203;
   }
   bool recorded = FinishRecording();
-  if (options.screen && !Facts.badScript) {
+  if (options.screen && !State.facts.badScript) {
     WriteOut(LastPage());
   }
-  if (Facts.ranOutElsewhere) {
+  if (State.facts.ranOutElsewhere) {
     FlushAll();
     std::string page = LastPage();
     std::fwrite(page.data(), 1, page.size(), stderr);
   }
   FlushAll();
-  Facts.outputFailed = Facts.outputFailed || !recorded;
-  return code != 0 ? code : BatchExitCode(Facts);
+  State.facts.outputFailed = State.facts.outputFailed || !recorded;
+  return code != 0 ? code : BatchExitCode(State.facts);
 }

@@ -8,27 +8,31 @@
 
 namespace {
 
-bool Keeping = false;
-std::vector<std::string> Kept;
+// The lines kept while the terminal is in use.
+struct MessagesState {
+  bool keeping = false;
+  std::vector<std::string> kept;
+};
+MessagesState State;
 
 }  // namespace
 
 void KeepMessages(bool keep) {
-  Keeping = keep;
+  State.keeping = keep;
 }
 
 void SayMessage(const std::string& line) {
-  if (Keeping) {
-    Kept.push_back(line);
+  if (State.keeping) {
+    State.kept.push_back(line);
     return;
   }
   std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 void SayKeptMessages() {
-  Keeping = false;
-  for (const std::string& line : Kept) {
+  State.keeping = false;
+  for (const std::string& line : State.kept) {
     std::fprintf(stderr, "%s\n", line.c_str());
   }
-  Kept.clear();
+  State.kept.clear();
 }

@@ -33,8 +33,12 @@ constexpr const char* kModesQuery = "\x1b[?2026$p\x1b[?1036$p";
 constexpr int kSynchronizedOutputMode = 2026;
 constexpr int kMetaSendsEscapeMode = 1036;
 
-TtyTerminalAnswer Answer;
-bool Asked = false;
+// The one query of the run and its answer.
+struct QueryState {
+  TtyTerminalAnswer answer;
+  bool asked = false;
+};
+QueryState State;
 
 bool StartsWith(std::string_view text, std::string_view start) {
   return text.substr(0, start.size()) == start;
@@ -219,13 +223,13 @@ std::string TtyQueryBytes() {
 }
 
 void TtyQueryTerminal(int inFd, int outFd) {
-  if (Asked) {
+  if (State.asked) {
     return;
   }
-  Asked = true;
+  State.asked = true;
   WriteAll(outFd, TtyQueryBytes());
   std::string keys;
-  ReadAnswers(inFd, Answer, keys);
+  ReadAnswers(inFd, State.answer, keys);
   // ungetch hands back the last key first.
   for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
     ungetch(static_cast<unsigned char>(*key));
@@ -233,5 +237,5 @@ void TtyQueryTerminal(int inFd, int outFd) {
 }
 
 const TtyTerminalAnswer& TtyTerminal() {
-  return Answer;
+  return State.answer;
 }

@@ -19,28 +19,32 @@
 
 namespace {
 
-int TerminalFd = -1;
-termios SavedModes;
-bool ModesSaved = false;
-char ResetBytes[512];
-size_t ResetLength = 0;
-// Added during the run; a handler writes only the part whose length is set.
-char LateBytes[64];
-volatile sig_atomic_t LateLength = 0;
-volatile sig_atomic_t Restored = 0;
+// What gives the terminal back, as a signal handler may use it.
+struct RestoreState {
+  int terminalFd = -1;
+  termios savedModes;
+  bool modesSaved = false;
+  char resetBytes[512];
+  size_t resetLength = 0;
+  // Added during the run; a handler writes only the part whose length is set.
+  char lateBytes[64];
+  volatile sig_atomic_t lateLength = 0;
+  volatile sig_atomic_t restored = 0;
+};
+RestoreState State;
 
 void AppendCapability(const char* capability) {
   if (capability == nullptr || capability == reinterpret_cast<char*>(-1)) {
     return;
   }
   size_t length = std::strlen(capability);
-  if (ResetLength + length >= sizeof(ResetBytes)) {
+  if (State.resetLength + length >= sizeof(State.resetBytes)) {
     return;
   }
   // ResetBytes is a byte buffer with its own length, never read as a string.
   // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
-  std::memcpy(ResetBytes + ResetLength, capability, length);
-  ResetLength += length;
+  std::memcpy(State.resetBytes + State.resetLength, capability, length);
+  State.resetLength += length;
 }
 
 }  // namespace
@@ -48,17 +52,17 @@ void AppendCapability(const char* capability) {
 void TtyGuardTerminal(int fd) {
   // A descriptor of its own: the one given is pointed elsewhere while a
   // frame is gathered (tty_frame).
-  TerminalFd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-  if (TerminalFd < 0) {
-    TerminalFd = fd;
+  State.terminalFd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (State.terminalFd < 0) {
+    State.terminalFd = fd;
   }
-  ModesSaved = tcgetattr(fd, &SavedModes) == 0;
+  State.modesSaved = tcgetattr(fd, &State.savedModes) == 0;
   SetSignalRestore(TtyEmergencyRestore);
   GuardSignals();
 }
 
 void TtyPrepareReset(const char* extraReset) {
-  ResetLength = 0;
+  State.resetLength = 0;
   AppendCapability(tigetstr("sgr0"));
   AppendCapability(tigetstr("op"));
   AppendCapability(tigetstr("clear"));
@@ -70,36 +74,36 @@ void TtyPrepareReset(const char* extraReset) {
 
 void TtyAddReset(const char* bytes) {
   size_t length = std::strlen(bytes);
-  if (LateLength + length > sizeof(LateBytes)) {
+  if (State.lateLength + length > sizeof(State.lateBytes)) {
     return;
   }
   // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
-  std::memcpy(LateBytes + LateLength, bytes, length);
-  LateLength = static_cast<sig_atomic_t>(LateLength + length);
+  std::memcpy(State.lateBytes + State.lateLength, bytes, length);
+  State.lateLength = static_cast<sig_atomic_t>(State.lateLength + length);
 }
 
 void TtyEmergencyRestore() {
-  if (Restored) {
+  if (State.restored) {
     return;
   }
-  Restored = 1;
-  if (TerminalFd < 0) {
+  State.restored = 1;
+  if (State.terminalFd < 0) {
     return;
   }
   // One attempt each: a gone terminal answers with an error, not a wait.
-  ssize_t written = write(TerminalFd, ResetBytes, ResetLength);
-  if (LateLength > 0) {
-    written = write(TerminalFd, LateBytes, static_cast<size_t>(LateLength));
+  ssize_t written = write(State.terminalFd, State.resetBytes, State.resetLength);
+  if (State.lateLength > 0) {
+    written = write(State.terminalFd, State.lateBytes, static_cast<size_t>(State.lateLength));
   }
   (void)written;
-  if (ModesSaved) {
-    tcsetattr(TerminalFd, TCSANOW, &SavedModes);
+  if (State.modesSaved) {
+    tcsetattr(State.terminalFd, TCSANOW, &State.savedModes);
   }
 }
 
 bool TtyRestored() {
-  return Restored != 0;
+  return State.restored != 0;
 }
 void TtyMarkRestored() {
-  Restored = 1;
+  State.restored = 1;
 }
