@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "host/script_notation.h"
+#include "host/script/script_notation.h"
 
 extern char** environ;
 

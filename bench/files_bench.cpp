@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/polynomial.h"
-#include "host/script_host.h"
+#include "host/script/script_host.h"
 #include "pc/dos_file.h"
 #include "shell/command_table.h"
 #include "shell/file_commands.h"

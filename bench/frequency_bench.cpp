@@ -10,7 +10,7 @@
 
 #include "engine/frequency_response.h"
 #include "engine/polynomial.h"
-#include "host/script_host.h"
+#include "host/script/script_host.h"
 #include "pc/graphics.h"
 #include "plot/frequency_graph.h"
 #include "plot/frequency_plot.h"

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "host/script_host.h"
+#include "host/script/script_host.h"
 #include "shell/startup.h"
 #include "tui/menu.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/polynomial.h"
-#include "host/script_host.h"
+#include "host/script/script_host.h"
 #include "pc/dos_file.h"
 #include "pc/graphics.h"
 #include "pc/graphics_printer.h"

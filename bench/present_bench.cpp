@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "engine/polynomial.h"
-#include "host/script_host.h"
+#include "host/script/script_host.h"
 #include "pc/dos_file.h"
 #include "present/display.h"
 #include "present/files.h"

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "host/script_host.h"
+#include "host/script/script_host.h"
 #include "pc/code_page_437.h"
 #include "pc/dos_file.h"
 #include "pc/max_degree.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/script_host.h"
+#include "host/script/script_host.h"
 
 // The extended keys the bytes from 128 up stand for, in order: cursor keys
 // and their Ctrl forms, F1..F10 plain and with Shift, Ctrl and Alt, Alt

@@ -25,4 +25,10 @@ while read -r module below; do
     status=1
   fi
 done < <(grep -E '^[a-z]+:' layers.txt)
+# The scripted host and what both hosts share know no terminal host.
+if grep -Hn -E '^#include (<(n?curses|term|chafa|glib)|"host/tty/)' host/*.{h,cpp} host/script/*.{h,cpp} \
+  2>/dev/null; then
+  echo "layering: src/host and src/host/script include no terminal host"
+  status=1
+fi
 exit $status

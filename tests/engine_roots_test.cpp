@@ -151,7 +151,7 @@ TEST_F(RootsTest, RootsInTheOrderFoundAndCleaned) {
   }
 }
 
-// Above the original limit, with the limit raised to the degree: every
+// Above the default limit, with the limit raised to the degree: every
 // chosen root is found within tolerance * (1 + |r|), and one degree more is
 // refused. Degree 12: a spiral of distinct roots; degree 30: roots on two
 // circles, the outer one at radius 1.

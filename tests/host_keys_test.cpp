@@ -12,12 +12,12 @@
 #include <gtest/gtest.h>
 #include <ncurses.h>
 
-#include "host/script_host.h"
-#include "host/tty_keys.h"
-#include "host/tty_modes.h"
-#include "host/tty_palette.h"
-#include "host/tty_query.h"
-#include "host/tty_view.h"
+#include "host/script/script_host.h"
+#include "host/tty/tty_keys.h"
+#include "host/tty/tty_modes.h"
+#include "host/tty/tty_palette.h"
+#include "host/tty/tty_query.h"
+#include "host/tty/tty_view.h"
 #include "pc/keyboard.h"
 #include "pc/mouse.h"
 

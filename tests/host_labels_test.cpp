@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "host/tty_labels.h"
+#include "host/tty/tty_labels.h"
 #include "pc/graphics.h"
 #include "pc/graphics_text.h"
 

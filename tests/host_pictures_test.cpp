@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "host/tty_host.h"
-#include "host/tty_screen.h"
+#include "host/tty/tty_host.h"
+#include "host/tty/tty_screen.h"
 #include "pc/graphics.h"
 #include "pc/graphics_draw.h"
 #include "pc/graphics_text.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "host/tty_query.h"
+#include "host/tty/tty_query.h"
 #include "plot_session.h"
 #include "pty_terminal.h"
 #include "terminal_output.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "host/script_host.h"
-#include "host/script_notation.h"
-#include "host/script_record.h"
+#include "host/script/script_host.h"
+#include "host/script/script_notation.h"
+#include "host/script/script_record.h"
 #include "param_name.h"
 #include "pc/console.h"
 #include "pc/input_event.h"

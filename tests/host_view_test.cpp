@@ -3,7 +3,7 @@
 // Shift-Up and Shift-Down make, kept only while nothing of that changes.
 #include <gtest/gtest.h>
 
-#include "host/tty_view.h"
+#include "host/tty/tty_view.h"
 #include "param_name.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The run's root limit raised for one test, as --max-degree does, and put
-// back to the original at the end.
+// back to the default limit at the end.
 #pragma once
 
 #include "pc/max_degree.h"
@@ -7,7 +7,7 @@
 class MaxDegreeGuard {
  public:
   explicit MaxDegreeGuard(int n) { SetMaxDegree(n); }
-  ~MaxDegreeGuard() { SetMaxDegree(OriginalMaxDegree); }
+  ~MaxDegreeGuard() { SetMaxDegree(DefaultMaxDegree); }
   MaxDegreeGuard(const MaxDegreeGuard&) = delete;
   MaxDegreeGuard& operator=(const MaxDegreeGuard&) = delete;
 };

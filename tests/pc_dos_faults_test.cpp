@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "host/tty_restore.h"
+#include "host/signals.h"
 #include "pc/dos_fault.h"
 #include "pc/graphics_printer.h"
 #include "pc/png_writer.h"
@@ -157,7 +157,7 @@ class DosFaultsTest : public ScratchDirectoryTest {
       }
       const rlimit noCore = {0, 0};
       setrlimit(RLIMIT_CORE, &noCore);
-      TtyGuardTerminal(-1);
+      GuardSignals();
       DosSetFault(fault);
       Outcome outcome;
       outcome.code = RunSave(save);

@@ -275,7 +275,7 @@ TEST_F(FilesTest, RootFilesSaveCleanedRootsAndReadBack) {
 // the first ones and names the limit.
 TEST_F(FilesTest, ARootFileOfMoreLinesThanTheLimitKeepsTheFirst) {
   for (int limit : {11, 20}) {
-    MaxDegreeGuard raised(limit == 11 ? OriginalMaxDegree : limit);
+    MaxDegreeGuard raised(limit == 11 ? DefaultMaxDegree : limit);
     std::string bytes;
     for (int i = 1; i <= limit + 2; ++i) {
       bytes += std::to_string(i) + " 0\r\n";

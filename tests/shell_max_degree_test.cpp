@@ -24,9 +24,9 @@ TEST(MaxDegree, TheRefusalOfAHigherDegreeNamesTheLimit) {
     int limit;
     const char* text;
   };
-  for (const Case& c : {Case{OriginalMaxDegree, "Can't find roots of polynomial with degree > 11"},
+  for (const Case& c : {Case{DefaultMaxDegree, "Can't find roots of polynomial with degree > 11"},
                         Case{30, "Can't find roots of polynomial with degree > 30"}}) {
-    MaxDegreeGuard raised(c.limit == OriginalMaxDegree ? OriginalMaxDegree : c.limit);
+    MaxDegreeGuard raised(c.limit == DefaultMaxDegree ? DefaultMaxDegree : c.limit);
     Script script;
     script << PowerMinusOne(c.limit + 1) << "p";
     RunProgram(script);

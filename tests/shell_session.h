@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/script_notation.h"
+#include "host/script/script_notation.h"
 #include "last_run.h"
 #include "support/session.h"
 #include "tui/menu.h"

@@ -1,5 +1,5 @@
 /*
- * Roots above the original highest degree by the Aberth-Ehrlich
+ * Roots above the default limit by the Aberth-Ehrlich
  * simultaneous iteration, as in Bini, "Numerical computation of polynomial
  * zeros by means of Aberth's method" (Numerical Algorithms 13, 1996):
  * every root is approximated at once on the given polynomial, with no

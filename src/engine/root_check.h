@@ -1,5 +1,5 @@
 /*
- * The check a root set found above the original highest degree passes
+ * The check a root set found above the default limit passes
  * before it is stored. For P of degree m (a holds m + 1 coefficients, a[0]
  * and a[m] nonzero) and approximations z[0..count - 1]:
  *

@@ -34,7 +34,7 @@ Refusal RootsToPolynomial(const RootSet* set, Polynomial& result) {
   if (n == 0) {
     return Refusal::None;
   }
-  // Above the original highest degree the factors go in Leja order: in the
+  // Above the default limit the factors go in Leja order: in the
   // order listed, the 1000 roots of unity around the circle pass through
   // partial products with coefficients near 1e240 and end far from x^1000 - 1.
   std::vector<int> order(n);

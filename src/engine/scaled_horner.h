@@ -2,7 +2,7 @@
  * A polynomial and its derivative at a point, evaluated so that neither
  * overflows at any degree: by Horner's rule on a itself where |z| <= 1, and
  * on the reversed polynomial at 1/z where |z| > 1. The root searches above
- * the original highest degree (aberth.h) and their check (root_check.h)
+ * the default limit (aberth.h) and their check (root_check.h)
  * share it.
  *
  * a holds m + 1 coefficients, a[k] the coefficient of x^k. value and

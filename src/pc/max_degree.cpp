@@ -6,11 +6,11 @@
 #include <cassert>
 
 namespace {
-int Limit = OriginalMaxDegree;
+int Limit = DefaultMaxDegree;
 }  // namespace
 
 void SetMaxDegree(int n) {
-  assert(n >= OriginalMaxDegree && n <= HighestMaxDegree);
+  assert(n >= DefaultMaxDegree && n <= HighestMaxDegree);
   Limit = n;
 }
 
@@ -19,5 +19,5 @@ int MaxDegree() {
 }
 
 bool MaxDegreeRaised() {
-  return Limit != OriginalMaxDegree;
+  return Limit != DefaultMaxDegree;
 }

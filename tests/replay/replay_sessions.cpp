@@ -36,7 +36,7 @@
 
 #include "../../fuzz/session_keys.h"
 #include "../../fuzz/session_work.h"
-#include "host/script_host.h"
+#include "host/script/script_host.h"
 #include "pc/dos_path.h"
 #include "pc/graphics.h"
 #include "pc/memory.h"
@@ -264,7 +264,7 @@ int main(int argc, char** argv) {
     if (argument == "--max-degree" && i + 1 < argc) {
 #ifdef REPLAY_HAS_MAX_DEGREE
       const int n = std::atoi(argv[++i]);
-      if (n < OriginalMaxDegree || n > HighestMaxDegree) {
+      if (n < DefaultMaxDegree || n > HighestMaxDegree) {
         std::fprintf(stderr, "replay_sessions: --max-degree %s out of range\n", argv[i]);
         return 2;
       }

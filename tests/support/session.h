@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/script_host.h"
+#include "host/script/script_host.h"
 
 struct SessionEnd {
   enum class How { Returned, ScriptEnded, Exited };

@@ -1,0 +1,383 @@
+/*
+ * The key-name table and the parser and writer of the notation. The table
+ * lists each key once under the name the recorder writes, then aliases;
+ * lookups are by lower-case name.
+ */
+#include "host/script/script_notation.h"
+
+#include <cstdio>
+#include <string>
+
+#include "host/script/script_host.h"
+#include "pc/code_page_437.h"
+
+namespace {
+
+struct KeyName {
+  std::string name;
+  PcKey key;
+};
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return lower;
+}
+
+void AddFunctionKeys(std::vector<KeyName>& table, const std::string& prefix, uint8_t firstScan) {
+  for (int n = 1; n <= 10; ++n) {
+    table.push_back(
+        {prefix + "F" + std::to_string(n), ExtendedKey(static_cast<uint8_t>(firstScan + n - 1))});
+  }
+}
+
+std::vector<KeyName> BuildTable() {
+  std::vector<KeyName> table = {
+      {"Enter", kEnterKey},       {"Esc", kEscKey},
+      {"Tab", kTabKey},           {"BS", kBackspaceKey},
+      {"Del", kDelKey},           {"Ins", kInsKey},
+      {"Space", CharKey(' ')},    {"Up", kUpKey},
+      {"Down", kDownKey},         {"Left", kLeftKey},
+      {"Right", kRightKey},       {"Home", kHomeKey},
+      {"End", kEndKey},           {"PgUp", kPgUpKey},
+      {"PgDn", kPgDnKey},         {"C-Left", kCtrlLeftKey},
+      {"C-Right", kCtrlRightKey}, {"C-Home", kCtrlHomeKey},
+      {"C-End", kCtrlEndKey},     {"C-PgUp", kCtrlPgUpKey},
+      {"C-PgDn", kCtrlPgDnKey},   {"C-Break", kCtrlBreakKey},
+      {"lt", CharKey('<')},       {"Hash", CharKey('#')},
+  };
+  AddFunctionKeys(table, "", scan::F1);
+  AddFunctionKeys(table, "S-", scan::ShiftF1);
+  AddFunctionKeys(table, "C-", scan::CtrlF1);
+  AddFunctionKeys(table, "A-", scan::AltF1);
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    table.push_back({std::string("A-") + letter, AltKey(static_cast<char>(letter - 'a' + 'A'))});
+  }
+  for (int digit = 1; digit <= 10; ++digit) {
+    table.push_back({"A-" + std::to_string(digit % 10),
+                     ExtendedKey(static_cast<uint8_t>(scan::Alt1 + digit - 1))});
+  }
+  table.push_back({"A--", ExtendedKey(scan::AltMinus)});
+  table.push_back({"A-=", kAltEqualsKey});
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    table.push_back({std::string("C-") + letter, CharKey(static_cast<uint8_t>(letter - 'a' + 1))});
+  }
+  return table;
+}
+
+const std::vector<KeyName>& Table() {
+  static const std::vector<KeyName> table = BuildTable();
+  return table;
+}
+
+bool SameKey(PcKey a, PcKey b) {
+  return a.ch == b.ch && a.scan == b.scan;
+}
+
+constexpr struct {
+  const char* name;
+  MouseAction action;
+} kMouseNames[] = {
+    {"Click", MouseAction::LeftPress},
+    {"RightClick", MouseAction::RightPress},
+    {"WheelUp", MouseAction::WheelUp},
+    {"WheelDown", MouseAction::WheelDown},
+};
+
+// A hexadecimal byte of one or two digits.
+bool HexByte(std::string_view text, uint8_t& value) {
+  if (text.empty() || text.size() > 2) {
+    return false;
+  }
+  unsigned v = 0;
+  for (char c : text) {
+    int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    if (digit < 0) {
+      return false;
+    }
+    v = v * 16 + static_cast<unsigned>(digit);
+  }
+  value = static_cast<uint8_t>(v);
+  return true;
+}
+
+bool Decimal(std::string_view text, int limit, uint8_t& value) {
+  if (text.empty() || text.size() > 2) {
+    return false;
+  }
+  int v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') {
+      return false;
+    }
+    v = v * 10 + (c - '0');
+  }
+  value = static_cast<uint8_t>(v);
+  return v >= 1 && v <= limit;
+}
+
+// COL,ROW on the 80 x 25 page.
+bool MouseName(std::string_view lower, InputEvent& event) {
+  for (const auto& mouse : kMouseNames) {
+    std::string prefix = Lower(mouse.name) + ":";
+    if (lower.substr(0, prefix.size()) != prefix) {
+      continue;
+    }
+    std::string_view place = lower.substr(prefix.size());
+    size_t comma = place.find(',');
+    event.kind = InputEvent::Kind::Mouse;
+    event.mouse.action = mouse.action;
+    return comma != std::string_view::npos &&
+           Decimal(place.substr(0, comma), 80, event.mouse.column) &&
+           Decimal(place.substr(comma + 1), 25, event.mouse.row);
+  }
+  return false;
+}
+
+bool NamedInput(std::string_view name, InputEvent& event) {
+  std::string lower = Lower(name);
+  event = InputEvent{};
+  if (lower == "break") {
+    event.kind = InputEvent::Kind::Break;
+    return true;
+  }
+  uint8_t byte = 0;
+  if (lower.starts_with("char:") && HexByte(std::string_view(lower).substr(5), byte)) {
+    event.key = CharKey(byte);
+    return true;
+  }
+  if (lower.starts_with("scan:") && HexByte(std::string_view(lower).substr(5), byte)) {
+    event.key = ExtendedKey(byte);
+    return true;
+  }
+  if (MouseName(lower, event)) {
+    return true;
+  }
+  for (const KeyName& entry : Table()) {
+    if (Lower(entry.name) == lower) {
+      event.key = entry.key;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The number of bytes after a UTF-8 lead byte, or -1 for no lead byte.
+int FollowingBytes(uint8_t lead) {
+  return lead < 0x80             ? 0
+         : (lead & 0xE0) == 0xC0 ? 1
+         : (lead & 0xF0) == 0xE0 ? 2
+         : (lead & 0xF8) == 0xF0 ? 3
+                                 : -1;
+}
+
+// The code point of a whole UTF-8 sequence, or -1 for an overlong one or
+// one that is no character.
+long CodePointOf(const std::string& bytes) {
+  auto lead = static_cast<uint8_t>(bytes[0]);
+  int extra = static_cast<int>(bytes.size()) - 1;
+  char32_t c = extra == 0 ? lead : static_cast<char32_t>(lead & (0x3F >> extra));
+  for (size_t i = 1; i < bytes.size(); ++i) {
+    c = c << 6 | (static_cast<uint8_t>(bytes[i]) & 0x3F);
+  }
+  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+  if (c < kSmallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    return -1;
+  }
+  return static_cast<long>(c);
+}
+
+std::string CodePoint(char32_t c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+  return text;
+}
+
+}  // namespace
+
+ScriptParser::Step ScriptParser::Take(char byte, InputEvent& event, ScriptError& error) {
+  if (mode_ == Mode::Faulted) {
+    error = fault_;
+    return Step::Fault;
+  }
+  if (byte == '\n') {
+    return EndLine(error);
+  }
+  switch (mode_) {
+    case Mode::Comment:
+      return Step::Nothing;
+    case Mode::Name:
+      return NameByte(byte, event, error);
+    case Mode::Character:
+      return CharacterByte(byte, event, error);
+    default:
+      return StartKey(byte, event, error);
+  }
+}
+
+bool ScriptParser::Finish(ScriptError& error) {
+  if (mode_ == Mode::Faulted) {
+    error = fault_;
+    return false;
+  }
+  int line = line_;
+  bool whole = EndLine(error) != Step::Fault;
+  line_ = line;
+  return whole;
+}
+
+ScriptParser::Step ScriptParser::StartKey(char byte, InputEvent& event, ScriptError& error) {
+  ++column_;
+  keyColumn_ = column_;
+  if (byte == ' ' || byte == '\t' || byte == '\r') {
+    return Step::Nothing;
+  }
+  if (byte == '#') {
+    mode_ = Mode::Comment;
+    return Step::Nothing;
+  }
+  if (byte == '<') {
+    mode_ = Mode::Name;
+    name_.clear();
+    nameLength_ = 0;
+    return Step::Nothing;
+  }
+  int extra = FollowingBytes(static_cast<uint8_t>(byte));
+  if (extra < 0) {
+    return Fail(column_, "invalid UTF-8", error);
+  }
+  character_.assign(1, byte);
+  characterLength_ = extra + 1;
+  if (extra > 0) {
+    mode_ = Mode::Character;
+    return Step::Nothing;
+  }
+  return EndCharacter(event, error);
+}
+
+ScriptParser::Step ScriptParser::NameByte(char byte, InputEvent& event, ScriptError& error) {
+  ++column_;  // a name's characters are ASCII or refused, one column a byte
+  if (byte != '>') {
+    if (name_.size() < kShownName) {
+      name_ += byte;
+    }
+    ++nameLength_;
+    return Step::Nothing;
+  }
+  std::string shown = nameLength_ > name_.size() ? name_ + "..." : name_;
+  if (nameLength_ > name_.size() || !NamedInput(name_, event)) {
+    return Fail(keyColumn_, "unknown key name <" + shown + ">", error);
+  }
+  mode_ = Mode::Between;
+  return Step::Input;
+}
+
+ScriptParser::Step ScriptParser::CharacterByte(char byte, InputEvent& event, ScriptError& error) {
+  if ((static_cast<uint8_t>(byte) & 0xC0) != 0x80) {
+    return Fail(keyColumn_, "invalid UTF-8", error);
+  }
+  character_ += byte;
+  if (static_cast<int>(character_.size()) < characterLength_) {
+    return Step::Nothing;
+  }
+  return EndCharacter(event, error);
+}
+
+ScriptParser::Step ScriptParser::EndCharacter(InputEvent& event, ScriptError& error) {
+  long character = CodePointOf(character_);
+  if (character < 0) {
+    return Fail(keyColumn_, "invalid UTF-8", error);
+  }
+  int code = UnicodeToCp437(static_cast<char32_t>(character));
+  if (code < 0) {
+    auto c = static_cast<char32_t>(character);
+    std::string shown =
+        c < 0x20 || c == 0x7F ? CodePoint(c) : character_ + " (" + CodePoint(c) + ")";
+    return Fail(keyColumn_, "character " + shown + " is not in code page 437", error);
+  }
+  event = {InputEvent::Kind::Key, CharKey(static_cast<uint8_t>(code)), {}};
+  mode_ = Mode::Between;
+  return Step::Input;
+}
+
+ScriptParser::Step ScriptParser::EndLine(ScriptError& error) {
+  if (mode_ == Mode::Name) {
+    std::string shown = nameLength_ > name_.size() ? name_ + "..." : name_;
+    return Fail(keyColumn_, "unclosed key name <" + shown, error);
+  }
+  if (mode_ == Mode::Character) {
+    return Fail(keyColumn_, "invalid UTF-8", error);
+  }
+  mode_ = Mode::Between;
+  ++line_;
+  column_ = 0;
+  return Step::Nothing;
+}
+
+ScriptParser::Step ScriptParser::Fail(int column, std::string message, ScriptError& error) {
+  mode_ = Mode::Faulted;
+  fault_ = {line_, column, std::move(message)};
+  error = fault_;
+  return Step::Fault;
+}
+
+bool ParseScriptText(std::string_view text, std::vector<InputEvent>& events, ScriptError& error) {
+  ScriptParser parser;
+  InputEvent event;
+  for (char byte : text) {
+    ScriptParser::Step step = parser.Take(byte, event, error);
+    if (step == ScriptParser::Step::Fault) {
+      return false;
+    }
+    if (step == ScriptParser::Step::Input) {
+      events.push_back(event);
+    }
+  }
+  return parser.Finish(error);
+}
+
+std::string InputNotation(const InputEvent& event) {
+  char text[32];
+  if (event.kind == InputEvent::Kind::Break) {
+    return "<Break>";
+  }
+  if (event.kind == InputEvent::Kind::Mouse) {
+    const char* name = "Click";
+    for (const auto& mouse : kMouseNames) {
+      if (mouse.action == event.mouse.action) {
+        name = mouse.name;
+      }
+    }
+    std::snprintf(text, sizeof text, "<%s:%d,%d>", name, event.mouse.column, event.mouse.row);
+    return text;
+  }
+  PcKey key = event.key;
+  bool plain = key.ch > ' ' && key.ch != '<' && key.ch != '#' && key.ch != 0x7F && key.ch != 0xFF &&
+               SameKey(key, CharKey(key.ch)) && UnicodeToCp437(Cp437ToUnicode(key.ch)) == key.ch;
+  if (plain) {
+    return Cp437ToUtf8(std::string(1, static_cast<char>(key.ch)));
+  }
+  for (const KeyName& entry : Table()) {
+    if (SameKey(entry.key, key)) {
+      return "<" + entry.name + ">";
+    }
+  }
+  if (key.ch == 0) {
+    std::snprintf(text, sizeof text, "<scan:%02X>", key.scan);
+  } else {
+    std::snprintf(text, sizeof text, "<char:%02X>", key.ch);
+  }
+  return text;
+}
+
+std::vector<std::string> KeyNames() {
+  std::vector<std::string> names;
+  for (const KeyName& entry : Table()) {
+    names.push_back(entry.name);
+  }
+  return names;
+}
