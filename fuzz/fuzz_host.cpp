@@ -12,7 +12,7 @@
 
 #include "fuzz_support.h"
 #include "pc/bios_video.h"
-#include "pc/dos_file.h"
+#include "pc/dos/dos_file.h"
 #include "pc/host_link.h"
 #include "pc/keyboard.h"
 #include "tui/screen.h"

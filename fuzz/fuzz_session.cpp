@@ -23,7 +23,7 @@
 
 #include "host/script_host.h"
 #include "pc/code_page_437.h"
-#include "pc/dos_file.h"
+#include "pc/dos/dos_file.h"
 #include "pc/max_degree.h"
 #include "pc/memory.h"
 #include "pc/printer.h"

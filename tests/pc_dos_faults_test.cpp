@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "host/tty_restore.h"
-#include "pc/dos_fault.h"
+#include "pc/dos/dos_fault.h"
 #include "pc/graphics_printer.h"
 #include "pc/png_writer.h"
 #include "pc/printer.h"

@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "pc/dos_file.h"
+#include "pc/dos/dos_file.h"
 #include "pc/graphics.h"
 #include "pc/graphics_printer.h"
 #include "png_picture.h"

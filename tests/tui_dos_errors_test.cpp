@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pc/console.h"
-#include "pc/dos_file.h"
+#include "pc/dos/dos_file.h"
 #include "scratch_directory.h"
 #include "support/session.h"
 #include "tui/dos_errors.h"

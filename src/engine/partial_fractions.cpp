@@ -11,8 +11,8 @@
 
 #include "engine/point_value.h"
 #include "engine/remainder_division.h"
-#include "engine/root_report.h"
 #include "engine/root_finder.h"
+#include "engine/root_report.h"
 #include "engine/root_set.h"
 #include "engine/stop_check.h"
 #include "engine/taylor_shift.h"

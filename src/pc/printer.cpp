@@ -5,7 +5,7 @@
  * of ours. A write that fails cuts the file back to the end of the last
  * whole line we wrote (or to where it ended when we opened it), so a full
  * disk leaves no part of a line or of a character. Writes go through the
- * fault point (pc/dos_fault.h).
+ * fault point (pc/dos/dos_fault.h).
  */
 #include "pc/printer.h"
 
@@ -17,8 +17,8 @@
 #include <string>
 
 #include "pc/code_page_437.h"
-#include "pc/dos_fault.h"
-#include "pc/dos_path.h"
+#include "pc/dos/dos_fault.h"
+#include "pc/dos/dos_path.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "engine/arithmetic.h"
 #include "pc/console.h"
-#include "pc/dos_number.h"
+#include "pc/dos/dos_number.h"
 #include "pc/max_degree.h"
 #include "pc/window_record.h"
 #include "present/display.h"

@@ -17,7 +17,7 @@
 #include <cstring>
 #include <map>
 
-#include "pc/dos_number.h"
+#include "pc/dos/dos_number.h"
 
 namespace {
 

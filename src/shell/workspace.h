@@ -30,7 +30,7 @@
 #include "engine/complex.h"
 #include "engine/polynomial.h"
 #include "engine/root_set.h"
-#include "pc/dos_file.h"
+#include "pc/dos/dos_file.h"
 #include "shell/register_history.h"
 #include "tui/output_settings.h"
 

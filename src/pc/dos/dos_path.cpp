@@ -3,7 +3,7 @@
  * component at a time from the handle of drive C: with openat and
  * O_NOFOLLOW, so that every step stays below the start-up directory.
  */
-#include "pc/dos_path.h"
+#include "pc/dos/dos_path.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -15,10 +15,9 @@
 #include <vector>
 
 #include "pc/code_page_437.h"
+#include "pc/dos/dos_result.h"
 
 namespace {
-
-constexpr int kPathNotFound = 3;
 
 int driveC = -1;
 int driveCError = 0;
@@ -129,11 +128,11 @@ std::string HostName(const std::string& component) {
 int EnterDirectory(int& directory, const std::string& name) {
   std::string found;
   if (!IsValidComponent(name) || !FindEntry(directory, HostName(name), found)) {
-    return kPathNotFound;
+    return kDosPathNotFound;
   }
   int next = openat(directory, found.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (next < 0) {
-    return errno == ELOOP ? kPathNotFound : DosCodeOfErrno(errno, kPathNotFound);
+    return errno == ELOOP ? kDosPathNotFound : DosCodeOfErrno(errno, kDosPathNotFound);
   }
   close(directory);
   directory = next;
@@ -187,17 +186,17 @@ int DosCodeOfErrno(int error, int notFound) {
       return notFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-      return kPathNotFound;
+      return kDosPathNotFound;
     case EMFILE:
     case ENFILE:
-      return 4;
+      return kDosTooManyOpenFiles;
     case EROFS:
-      return 150;
+      return kDosWriteProtected;
     case ENOSPC:
     case EDQUOT:
-      return 101;
+      return kDosWriteError;
     default:
-      return 5;
+      return kDosAccessDenied;
   }
 }
 
@@ -206,20 +205,20 @@ int DosResolve(const std::string& path, DosLocation& location) {
   size_t colon = path.find(':');
   if (colon != std::string::npos) {
     if (colon != 1) {
-      return kPathNotFound;
+      return kDosPathNotFound;
     }
     if (FoldCase(path[0]) != 'C') {
-      return 15;
+      return kDosInvalidDrive;
     }
     rest = path.substr(2);
   }
   std::vector<std::string> parts = SplitComponents(rest);
   if (DosDriveC() < 0) {
-    return DosCodeOfErrno(driveCError, kPathNotFound);
+    return DosCodeOfErrno(driveCError, kDosPathNotFound);
   }
   int directory = OpenListing(DosDriveC());
   if (directory < 0) {
-    return DosCodeOfErrno(errno, kPathNotFound);
+    return DosCodeOfErrno(errno, kDosPathNotFound);
   }
   for (size_t i = 0; i + 1 < parts.size(); ++i) {
     if (int code = EnterDirectory(directory, parts[i]); code != 0) {
@@ -230,7 +229,7 @@ int DosResolve(const std::string& path, DosLocation& location) {
   const std::string& typed = parts.back();
   if (!IsValidComponent(typed) || typed == ".") {
     close(directory);
-    return kPathNotFound;
+    return kDosPathNotFound;
   }
   location.device = DeviceNamed(typed);
   if (location.device != DosDevice::None) {

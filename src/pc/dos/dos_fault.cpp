@@ -2,7 +2,7 @@
  * Counted system calls: each asks Reached whether it is the call the fault
  * is set for, and Strike fails or ends it before or, cut, after the call.
  */
-#include "pc/dos_fault.h"
+#include "pc/dos/dos_fault.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -3,7 +3,7 @@
  * is checked here and the digits are converted by the C library in the "C"
  * locale, so the point stays "." whatever locale the host has set.
  */
-#include "pc/dos_number.h"
+#include "pc/dos/dos_number.h"
 
 #include <locale.h>
 

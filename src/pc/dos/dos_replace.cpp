@@ -7,7 +7,7 @@
  * unlinked where the file system lacks that), so a name taken meanwhile
  * fails with EEXIST instead of being lost.
  */
-#include "pc/dos_replace.h"
+#include "pc/dos/dos_replace.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -21,13 +21,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "pc/dos_fault.h"
-#include "pc/dos_path.h"
+#include "pc/dos/dos_fault.h"
+#include "pc/dos/dos_path.h"
+#include "pc/dos/dos_result.h"
 
 namespace {
 
-constexpr int kAccessDenied = 5;
-constexpr int kWriteError = 101;
 constexpr int kTemporaryAttempts = 100;
 constexpr char kTemporaryMark[] = ".olvar-";
 
@@ -56,14 +55,14 @@ int WriteErrorCode(int error) {
   switch (error) {
     case EACCES:
     case EPERM:
-      return kAccessDenied;
+      return kDosAccessDenied;
     case EROFS:
-      return 150;
+      return kDosWriteProtected;
     case EMFILE:
     case ENFILE:
-      return 4;
+      return kDosTooManyOpenFiles;
     default:
-      return kWriteError;
+      return kDosWriteError;
   }
 }
 
@@ -137,7 +136,7 @@ int LinkUnnamed(DosReplacement& replacement) {
       return WriteErrorCode(errno);
     }
   }
-  return kWriteError;
+  return kDosWriteError;
 }
 
 int OpenNamedTemporary(DosReplacement& replacement, mode_t mode) {
@@ -156,7 +155,7 @@ int OpenNamedTemporary(DosReplacement& replacement, mode_t mode) {
       return WriteErrorCode(errno);
     }
   }
-  return kWriteError;
+  return kDosWriteError;
 }
 
 // The named temporary renamed over the final name.
@@ -205,7 +204,7 @@ int Finish(DosReplacement& replacement, Place place) {
   replacement.handle = -1;
   if (code == 0 && replacement.temporary.empty() &&
       DosCallSync(replacement.directory, DosCall::SyncDirectory) != 0) {
-    code = kWriteError;
+    code = kDosWriteError;
   }
   DosDropReplacement(replacement);
   return code;
@@ -244,14 +243,14 @@ int DosFinishReplacement(DosReplacement& replacement) {
 }
 
 int DosFinishNewFile(DosReplacement& replacement, const std::function<std::string()>& nextName) {
-  return Finish(replacement, [&replacement, &nextName] {
+  return Finish(replacement, [&replacement, &nextName]() -> int {
     while (PlaceUnlessTaken(replacement) != 0) {
       if (errno != EEXIST) {
         return WriteErrorCode(errno);
       }
       replacement.name = nextName();
       if (replacement.name.empty()) {
-        return kWriteError;
+        return kDosWriteError;
       }
     }
     return 0;
