@@ -13,12 +13,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <string>
 
 #include "pc/code_page_437.h"
 #include "pc/dos/dos_fault.h"
 #include "pc/dos/dos_path.h"
+#include "pc/write_all_bytes.h"
 
 namespace {
 
@@ -68,17 +68,9 @@ void CutBackToLastLine() {
 // Writes bytes at the end of the file; when that fails, cuts the file back
 // to its last whole line.
 bool WriteAll(std::string_view bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = DosCallWrite(printerHandle, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      CutBackToLastLine();
-      return false;
-    }
-    done += static_cast<size_t>(n);
+  if (WriteAllBytes(printerHandle, bytes, DosCallWrite) != 0) {
+    CutBackToLastLine();
+    return false;
   }
   const size_t lastLineFeed = bytes.rfind('\n');
   const off_t end = lseek(printerHandle, 0, SEEK_CUR);

@@ -31,6 +31,7 @@
 #include "pc/dos/dos_path.h"
 #include "pc/dos/dos_result.h"
 #include "pc/printer.h"
+#include "pc/write_all_bytes.h"
 
 namespace {
 
@@ -187,17 +188,10 @@ void UndoAppend(DosFile& file) {
 
 // Writes bytes to the file's handle; false when they could not all be written.
 bool WriteAll(int handle, std::string_view bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = DosCallWrite(handle, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      DosFail(n < 0 && errno == EROFS ? kDosWriteProtected : kDosWriteError);
-      return false;
-    }
-    done += static_cast<size_t>(n);
+  const int error = WriteAllBytes(handle, bytes, DosCallWrite);
+  if (error != 0) {
+    DosFail(error == EROFS ? kDosWriteProtected : kDosWriteError);
+    return false;
   }
   return true;
 }
