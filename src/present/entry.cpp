@@ -33,8 +33,7 @@ constexpr char kEnterRootPrompt[] = "Enter Root : [Real, Imaginary]";
 
 // The dialog's corner on the screen shown now, which becomes the page written.
 WindowCorner PlaceDialog(uint8_t x, uint8_t y, uint8_t height) {
-  Screen.VideoPage = ActivePage();
-  RecomputeVideoSegment();
+  SelectShownPage();
   return PlaceWindow(x, y, kDialogWidth, height);
 }
 
