@@ -26,7 +26,7 @@
 #include "pc/graphics_printer.h"
 #include "pc/png_writer.h"
 #include "pc/printer.h"
-#include "scratch_directory.h"
+#include "support/scratch_directory.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "param_name.h"
 #include "shell/workspace.h"
-#include "shell_session.h"
+#include "support/param_name.h"
+#include "support/shell_session.h"
 
 namespace {
 

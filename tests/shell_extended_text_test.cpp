@@ -7,9 +7,9 @@
 #include <string>
 
 #include "present/poly_text.h"
-#include "scratch_directory.h"
 #include "shell/startup.h"
-#include "shell_session.h"
+#include "support/scratch_directory.h"
+#include "support/shell_session.h"
 
 namespace {
 

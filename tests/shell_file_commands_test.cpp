@@ -14,10 +14,10 @@
 #include "max_degree_guard.h"
 #include "pc/dos/dos_fault.h"
 #include "pc/dos/dos_file.h"
-#include "scratch_directory.h"
 #include "shell/command_table.h"
 #include "shell/file_commands.h"
 #include "shell/workspace.h"
+#include "support/scratch_directory.h"
 #include "support/session.h"
 #include "tui/screen.h"
 

@@ -7,9 +7,9 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "param_name.h"
 #include "shell/workspace.h"
-#include "shell_session.h"
+#include "support/param_name.h"
+#include "support/shell_session.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "pc/console.h"
 #include "pc/dos/dos_file.h"
-#include "scratch_directory.h"
+#include "support/scratch_directory.h"
 #include "support/session.h"
 #include "tui/dos_errors.h"
 #include "tui/screen.h"
