@@ -40,7 +40,7 @@ constexpr char kCtrlZ = 26;
 constexpr mode_t kNewFileMode = 0666;
 constexpr size_t kCopyBytes = 1 << 16;
 
-int pendingResult = 0;
+int PendingResult = 0;
 
 void Release(DosFile& file) {
   if (file.handle >= 0 && file.handle != file.replacement.handle) {
@@ -58,7 +58,7 @@ bool BeginOpen(DosFile& file) {
   if (file.mode != DosFileMode::Closed) {
     Release(file);
   }
-  return pendingResult == 0;
+  return PendingResult == 0;
 }
 
 // Resolves path; false with the result set when it names nothing usable.
@@ -289,13 +289,13 @@ void FinishOutput(DosFile& file) {
 }  // namespace
 
 void DosFail(int code) {
-  if (pendingResult == 0) {
-    pendingResult = code;
+  if (PendingResult == 0) {
+    PendingResult = code;
   }
 }
 
 bool DosReadyFor(DosFile& file, DosFileMode wanted) {
-  if (pendingResult != 0) {
+  if (PendingResult != 0) {
     return false;
   }
   if (file.mode == DosFileMode::Closed) {
@@ -303,7 +303,7 @@ bool DosReadyFor(DosFile& file, DosFileMode wanted) {
   } else if (file.mode != wanted) {
     DosFail(wanted == DosFileMode::Input ? kDosNotForInput : kDosNotForOutput);
   }
-  return pendingResult == 0;
+  return PendingResult == 0;
 }
 
 std::string DosCurrentDirectory() {
@@ -397,7 +397,7 @@ int DosWriteNewFile(const std::string& path,
   const int before = DosIoResult();
   const bool written = WriteAll(replacement.handle, std::string(bytes));
   code = DosIoResult();
-  pendingResult = before;
+  PendingResult = before;
   if (!written) {
     DosDropReplacement(replacement);
     return code;
@@ -406,8 +406,8 @@ int DosWriteNewFile(const std::string& path,
 }
 
 int DosIoResult() {
-  int code = pendingResult;
-  pendingResult = 0;
+  int code = PendingResult;
+  PendingResult = 0;
   return code;
 }
 

@@ -19,8 +19,8 @@
 
 namespace {
 
-int driveC = -1;
-int driveCError = 0;
+int DriveC = -1;
+int DriveCError = 0;
 
 char FoldCase(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -142,23 +142,23 @@ int EnterDirectory(int& directory, const std::string& name) {
 }  // namespace
 
 void DosSetStartDirectory(const std::string& hostDirectory) {
-  if (driveC >= 0) {
-    close(driveC);
+  if (DriveC >= 0) {
+    close(DriveC);
   }
-  driveC = -1;
-  driveCError = 0;
+  DriveC = -1;
+  DriveCError = 0;
   if (!hostDirectory.empty()) {
-    driveC = open(hostDirectory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    driveCError = driveC < 0 ? errno : 0;
+    DriveC = open(hostDirectory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    DriveCError = DriveC < 0 ? errno : 0;
   }
 }
 
 int DosDriveC() {
-  if (driveC < 0 && driveCError == 0) {
-    driveC = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    driveCError = driveC < 0 ? errno : 0;
+  if (DriveC < 0 && DriveCError == 0) {
+    DriveC = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    DriveCError = DriveC < 0 ? errno : 0;
   }
-  return driveC;
+  return DriveC;
 }
 
 bool DosForEachEntry(int directory, const std::function<void(const char* name)>& visit) {
@@ -214,7 +214,7 @@ int DosResolve(const std::string& path, DosLocation& location) {
   }
   std::vector<std::string> parts = SplitComponents(rest);
   if (DosDriveC() < 0) {
-    return DosCodeOfErrno(driveCError, kDosPathNotFound);
+    return DosCodeOfErrno(DriveCError, kDosPathNotFound);
   }
   int directory = OpenListing(DosDriveC());
   if (directory < 0) {

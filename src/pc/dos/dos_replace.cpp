@@ -34,21 +34,21 @@ constexpr char kTemporaryMark[] = ".olvar-";
 // name is written before the directory is set, and the directory cleared
 // before the name changes. It is set before the call that makes the name,
 // so no moment leaves a name the handler does not know.
-volatile sig_atomic_t pendingDirectory = -1;
-char pendingName[NAME_MAX + 1];
+volatile sig_atomic_t PendingDirectory = -1;
+char PendingName[NAME_MAX + 1];
 
 void SetPending(int directory, const std::string& temporary) {
-  pendingDirectory = -1;
-  if (temporary.size() < sizeof pendingName) {
-    temporary.copy(pendingName, temporary.size());
-    pendingName[temporary.size()] = '\0';
+  PendingDirectory = -1;
+  if (temporary.size() < sizeof PendingName) {
+    temporary.copy(PendingName, temporary.size());
+    PendingName[temporary.size()] = '\0';
     std::atomic_signal_fence(std::memory_order_seq_cst);  // the name first
-    pendingDirectory = directory;
+    PendingDirectory = directory;
   }
 }
 
 void ClearPending() {
-  pendingDirectory = -1;
+  PendingDirectory = -1;
 }
 
 int WriteErrorCode(int error) {
@@ -272,8 +272,8 @@ void DosDropReplacement(DosReplacement& replacement) {
 }
 
 void DosRemovePendingTemporary() {
-  const int directory = pendingDirectory;
+  const int directory = PendingDirectory;
   if (directory >= 0) {
-    unlinkat(directory, pendingName, 0);
+    unlinkat(directory, PendingName, 0);
   }
 }
