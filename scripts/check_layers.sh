@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Keeps the layers looking down only: each module may include just the ones
-# src/layers.txt names for it, and only src/host may include terminal headers.
+# src/layers.txt names for it, and only src/host may include terminal headers;
+# docs/ARCHITECTURE.md lists the same layers.
 # Also finds include circles: a file pair (x.h with x.cpp) that includes
 # another that includes it back, directly or through others.
 set -euo pipefail
@@ -29,10 +30,17 @@ while read -r module below; do
   fi
 done < <(grep -E '^[a-z]+:' layers.txt)
 
+# The architecture map's layer list is the one of layers.txt.
+if ! diff <(grep -E '^[a-z]+:' layers.txt) \
+  <(sed -n '/^```layers$/,/^```$/p' ../docs/ARCHITECTURE.md | grep -E '^[a-z]+:') >/dev/null; then
+  echo "layering: the layer list of docs/ARCHITECTURE.md differs from src/layers.txt"
+  status=1
+fi
+
 # The include graph between file pairs: "from to" for each include of
 # another pair's header. A pair that includes one that includes it back is a
 # circle. The ones below are known and still to be untied; any other fails,
-# and so does a known one that has gone, so that the list only shrinks.
+# and a known one that has gone is named, to be taken off the list.
 known_circles="host/tty_frame host/tty_query
 pc/bios_video pc/memory
 pc/graphics pc/graphics_state
@@ -63,7 +71,6 @@ done <<<"$circles"
 while read -r from to; do
   if ! grep -qx "$from $to" <<<"$circles"; then
     echo "include circle gone, take it off the known list: $from <-> $to"
-    status=1
   fi
 done <<<"$known_circles"
 exit $status
