@@ -141,10 +141,6 @@ bool HasFiniteSample(const FrequencyPicture& picture) {
   return false;
 }
 
-long double AxisFrequency(FrequencyPath path, long double f) {
-  return path == FrequencyPath::SPlane ? f : f / kPi;
-}
-
 std::string ResponseTableLine(FrequencyPath path, const ResponseValue& sample) {
   return RealToText(AxisFrequency(path, sample.frequency), 23, 0) + " " +
          RealToText(sample.decibels, 23, 0) + " " + RealToText(sample.degrees, 23, 0);
