@@ -42,7 +42,6 @@ fi
 # circle. The ones below are known and still to be untied; any other fails,
 # and a known one that has gone is named, to be taken off the list.
 known_circles="host/tty_frame host/tty_query
-shell/command_loop shell/command_table
 shell/command_table shell/view_commands"
 edges=$(find . -name '*.h' -o -name '*.cpp' | sort | while read -r file; do
   from=${file#./}

@@ -82,10 +82,6 @@ void BuildMainMenu() {
   }
 }
 
-void ExitCommand(Workspace& workspace) {
-  workspace.ExitRequested = true;
-}
-
 void RunMenuItem(Workspace& workspace, int choice) {
   std::span<const MenuCommand> items = MainMenuCommands();
   if (choice >= 1 && choice <= static_cast<int>(items.size())) {
