@@ -19,8 +19,8 @@
 #include "plot/frequency_picture.h"
 #include "tui/output_settings.h"
 
-inline constexpr long double DefaultLowFrequency = 0.01L;
-inline constexpr long double DefaultHighFrequency = 100;
+inline constexpr long double kDefaultLowFrequency = 0.01L;
+inline constexpr long double kDefaultHighFrequency = 100;
 
 struct FrequencyRequest {
   TransferFunction h;
