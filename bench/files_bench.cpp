@@ -15,7 +15,7 @@
 
 #include "engine/polynomial.h"
 #include "host/script/script_host.h"
-#include "pc/dos_file.h"
+#include "pc/dos/dos_file.h"
 #include "shell/command_table.h"
 #include "shell/file_commands.h"
 #include "shell/workspace.h"

@@ -12,7 +12,7 @@
 
 #include "engine/polynomial.h"
 #include "host/script/script_host.h"
-#include "pc/dos_file.h"
+#include "pc/dos/dos_file.h"
 #include "pc/graphics.h"
 #include "pc/graphics_printer.h"
 #include "pc/png_writer.h"

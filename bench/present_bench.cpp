@@ -9,7 +9,7 @@
 
 #include "engine/polynomial.h"
 #include "host/script/script_host.h"
-#include "pc/dos_file.h"
+#include "pc/dos/dos_file.h"
 #include "present/display.h"
 #include "present/files.h"
 #include "tui/screen.h"

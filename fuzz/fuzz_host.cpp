@@ -11,10 +11,10 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "pc/bios_video.h"
-#include "pc/dos_file.h"
+#include "pc/dos/dos_file.h"
 #include "pc/host_link.h"
 #include "pc/keyboard.h"
+#include "pc/machine.h"
 #include "tui/screen.h"
 
 namespace {
@@ -79,7 +79,7 @@ void FuzzSetUp() {
   scratchDirectory = directory;
   scratchFile = scratchDirectory + "/Fuzz.Dat";
   std::atexit(RemoveScratchDirectory);
-  VideoReset();
+  PcReset();
   InitScreen();
 }
 

@@ -22,8 +22,9 @@
 #include <vector>
 
 #include "host/script/script_host.h"
+#include "pc/bios_video.h"
 #include "pc/code_page_437.h"
-#include "pc/dos_file.h"
+#include "pc/dos/dos_file.h"
 #include "pc/max_degree.h"
 #include "pc/memory.h"
 #include "pc/printer.h"
@@ -99,7 +100,7 @@ void CheckRegisters(const Workspace& workspace) {
     CheckPolynomial(*p);
   }
   std::vector<const RootSet*> sets = {workspace.RootC.get()};
-  for (int i = 1; i <= MemoryCount; i++) {
+  for (int i = 1; i <= kMemoryCount; i++) {
     CheckPolynomial(workspace.P[i]);
     sets.push_back(workspace.R[i].get());
   }

@@ -22,7 +22,7 @@ inline bool WithinWork(const Workspace& workspace) {
   count(workspace.A);
   count(workspace.B);
   count(workspace.C);
-  for (int i = 1; i <= MemoryCount; i++) {
+  for (int i = 1; i <= kMemoryCount; i++) {
     count(workspace.P[i]);
   }
   return terms <= kMaxHeldTerms;

@@ -4,7 +4,8 @@
 # changed since a base commit that the build's compilation database holds.
 # The base is $OLVAR_LINT_BASE, else where HEAD left main (or origin/main);
 # on main itself, or with neither, the commit before HEAD; without git
-# history every source is checked.
+# history, or with OLVAR_LINT_ALL=1, every source is checked.
+# clang-tidy runs $OLVAR_JOBS at a time (default: one per core).
 # Usage: scripts/lint.sh BUILD_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,7 +32,9 @@ base_commit() {
 
 changed_files() {
   local base
-  if git rev-parse --git-dir >/dev/null 2>&1 && base=$(base_commit); then
+  if [ -n "${OLVAR_LINT_ALL:-}" ]; then
+    find src tests fuzz bench -type f
+  elif git rev-parse --git-dir >/dev/null 2>&1 && base=$(base_commit); then
     {
       git diff --name-only --diff-filter=d "$base" --
       git ls-files --others --exclude-standard
@@ -66,7 +69,7 @@ mapfile -t sources < <(printf '%s\n' "${files[@]}" | grep '\.cpp$' |
   done)
 if [ ${#sources[@]} -gt 0 ]; then
   if ! printf '%s\n' "${sources[@]}" |
-    xargs -P "$(nproc)" -n 2 clang-tidy -p "$build" --quiet >"$build/clang-tidy.log" 2>&1; then
+    xargs -P "${OLVAR_JOBS:-$(nproc)}" -n 2 clang-tidy -p "$build" --quiet >"$build/clang-tidy.log" 2>&1; then
     grep -E 'warning:|error:' "$build/clang-tidy.log" | sort -u
     echo "lint: clang-tidy found the above (whole report: $build/clang-tidy.log)"
     status=1

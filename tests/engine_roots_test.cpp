@@ -247,26 +247,6 @@ TEST_F(RootsTest, FindRootsCodes) {
   }
 }
 
-TEST_F(RootsTest, RefusalTexts) {
-  const std::pair<Refusal, const char*> texts[] = {
-      {Refusal::None, ""},
-      {Refusal::Stopped, ""},
-      {Refusal::OrderOutOfRange, "Order out of range"},
-      {Refusal::DivisionByZero, "Division by Zero Polynomial"},
-      {Refusal::MinusOnePower, "Can not Integrate Polynomial with -1 power in it."},
-      {Refusal::DegreeAboveLimit, "Can't find roots of polynomial with degree > 11"},
-      {Refusal::RootDegreeNotPositive, "Can't find roots of polynomial with degree <= 0"},
-      {Refusal::RootIterationsExceeded, "Root Iterations > Maximum Iterations"},
-      {Refusal::RootToleranceNotPositive, "Root Tolerance <= 0"},
-      {Refusal::RootIterationsNegative, "Maximum Iterations < 0"},
-      {Refusal::RootCheckFailed, "Root Check Failed"},
-  };
-  for (const auto& [refusal, text] : texts) {
-    EXPECT_STREQ(RefusalText(refusal), text) << static_cast<int>(refusal);
-    EXPECT_EQ(RefusalText(refusal, 11), text) << static_cast<int>(refusal);
-  }
-}
-
 TEST_F(RootsTest, VanishingDenominatorAtZeroStepsOff) {
   // x^3 + 1 at x = 0: P' = P'' = 0, so the correction is zero; the search
   // steps off and finds the cube roots of -1. One iteration is no more than

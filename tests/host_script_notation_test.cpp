@@ -15,12 +15,12 @@
 #include "host/script/script_host.h"
 #include "host/script/script_notation.h"
 #include "host/script/script_record.h"
-#include "param_name.h"
 #include "pc/console.h"
 #include "pc/input_event.h"
 #include "pc/keyboard.h"
 #include "pc/mouse.h"
-#include "shell_session.h"
+#include "support/param_name.h"
+#include "support/shell_session.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/tty/tty_view.h"
-#include "param_name.h"
+#include "support/param_name.h"
 
 namespace {
 

@@ -2,8 +2,13 @@
 // extended keys, the text window's cursor, wrapping and scrolling.
 #include <gtest/gtest.h>
 
+#include "pc/bios_video.h"
 #include "pc/console.h"
+#include "pc/dos/dos_file.h"
+#include "pc/graphics.h"
 #include "pc/keyboard.h"
+#include "pc/machine.h"
+#include "pc/mouse.h"
 #include "pc/timer.h"
 #include "support/session.h"
 
@@ -111,6 +116,29 @@ TEST_F(ConsoleTest, WaitsAndTonesUseTheVirtualClock) {
   EXPECT_EQ(ClockMs(), 1200u);
   EXPECT_EQ(ScriptToneCount(), 1);
   EXPECT_EQ(ScriptLastToneHz(), 440u);
+}
+
+}  // namespace
+
+namespace {
+
+// A session's leftovers in every device are gone after the reset.
+TEST(PcResetTest, PutsEveryDeviceBackAsAtPowerOn) {
+  StartSession();
+  BiosSelectPage(2);
+  CurrentAttr = 0x4E;
+  KeyboardPush(CharKey('a'));
+  MousePush({MouseAction::RightPress, 5, 6});
+  GraphicsMode = true;
+  DosFile file;
+  DosWrite(file, "x");  // not open: a result is pending
+  PcReset();
+  EXPECT_EQ(BiosModeQuery().activePage, 0);
+  EXPECT_EQ(CurrentAttr, 0x07);
+  EXPECT_EQ(KeyboardQueued(), 0);
+  EXPECT_FALSE(MouseEventWaiting());
+  EXPECT_FALSE(GraphicsMode);
+  EXPECT_EQ(DosIoResult(), 0);
 }
 
 }  // namespace

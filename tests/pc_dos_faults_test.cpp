@@ -22,11 +22,11 @@
 #include <vector>
 
 #include "host/signals.h"
-#include "pc/dos_fault.h"
+#include "pc/dos/dos_fault.h"
 #include "pc/graphics_printer.h"
 #include "pc/png_writer.h"
 #include "pc/printer.h"
-#include "scratch_directory.h"
+#include "support/scratch_directory.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "scratch_directory.h"
+#include "support/scratch_directory.h"
 
 namespace {
 

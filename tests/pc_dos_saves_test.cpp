@@ -13,7 +13,7 @@
 #include <functional>
 #include <set>
 
-#include "scratch_directory.h"
+#include "support/scratch_directory.h"
 
 namespace {
 

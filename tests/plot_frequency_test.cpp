@@ -14,7 +14,7 @@
 #include "pc/png_writer.h"
 #include "plot/frequency_graph.h"
 #include "plot/frequency_plot.h"
-#include "png_picture.h"
+#include "support/png_picture.h"
 #include "support/session.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "plot/graph.h"
 #include "shell/graph_command.h"
 #include "shell/workspace.h"
-#include "shell_session.h"
+#include "support/shell_session.h"
 #include "tui/screen.h"
 
 namespace {

@@ -13,13 +13,13 @@
 #include <set>
 #include <string>
 
-#include "pc/dos_file.h"
+#include "pc/dos/dos_file.h"
 #include "pc/graphics.h"
 #include "pc/graphics_printer.h"
-#include "png_picture.h"
 #include "present/display.h"
-#include "scratch_directory.h"
-#include "shell_session.h"
+#include "support/png_picture.h"
+#include "support/scratch_directory.h"
+#include "support/shell_session.h"
 
 namespace {
 

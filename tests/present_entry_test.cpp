@@ -12,7 +12,7 @@
 #include "pc/console.h"
 #include "present/display.h"
 #include "present/entry.h"
-#include "scratch_directory.h"
+#include "support/scratch_directory.h"
 #include "support/session.h"
 #include "tui/screen.h"
 

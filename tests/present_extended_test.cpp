@@ -1,5 +1,5 @@
 // Full-precision numbers: 21 significant digits, fixed from 1e-4 to below
-// 1e16, the exponent form outside; right-aligned in FullPrecisionWidth.
+// 1e16, the exponent form outside; right-aligned in kFullPrecisionWidth.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,7 +27,7 @@ TEST(FullPrecisionTest, TwentyOneDigitsInTheirForm) {
   for (const auto& c : cases) {
     std::string text = FullPrecisionText(c.x);
     EXPECT_EQ(Trim(text), c.text);
-    EXPECT_GE(text.size(), static_cast<size_t>(FullPrecisionWidth));
+    EXPECT_GE(text.size(), static_cast<size_t>(kFullPrecisionWidth));
   }
 }
 

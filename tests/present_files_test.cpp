@@ -9,7 +9,7 @@
 #include "max_degree_guard.h"
 #include "present/display.h"
 #include "present/files.h"
-#include "scratch_directory.h"
+#include "support/scratch_directory.h"
 #include "support/session.h"
 #include "tui/number_text.h"
 #include "tui/screen.h"

@@ -5,10 +5,10 @@
 
 #include "engine/arithmetic.h"
 #include "engine/division.h"
-#include "param_name.h"
 #include "present/refusal_message.h"
 #include "shell/workspace.h"
-#include "shell_session.h"
+#include "support/param_name.h"
+#include "support/shell_session.h"
 
 namespace {
 

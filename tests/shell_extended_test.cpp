@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "param_name.h"
 #include "shell/workspace.h"
-#include "shell_session.h"
+#include "support/param_name.h"
+#include "support/shell_session.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ TEST(ExtendedModeTest, QuotientToCRemainderToAMemoryOrNot) {
   ASSERT_FALSE(PolyIsEmpty(w.P[3]));
   EXPECT_EQ(w.P[3].first->coef.re, 9);
   RunExtended(Script().Keys("<F2>") << "qm" << kCubicPlusOne << "m" << kXMinusTwo << "\x1b");
-  for (int i = 1; i <= MemoryCount; ++i) {
+  for (int i = 1; i <= kMemoryCount; ++i) {
     EXPECT_TRUE(PolyIsEmpty(LastRun().P[i])) << i;
   }
   EXPECT_EQ(LastRun().C.last->order, 2);
@@ -143,13 +143,13 @@ TEST(ExtendedModeTest, UndoAndRedoTheRegisters) {
 TEST(ExtendedModeTest, HistoryKeepsItsBound) {
   // More changes than levels: the oldest are forgotten, the newest kept.
   Script script;
-  for (size_t i = 0; i < HistoryMaxLevels + 5; ++i) {
+  for (size_t i = 0; i < kHistoryMaxLevels + 5; ++i) {
     script.Keys("<F2>s1<Enter><Enter>1<Enter><Enter>");
   }
   Script whole = Script() << EnterC(kCubicPlusOne);
   whole.keys.insert(whole.keys.end(), script.keys.begin(), script.keys.end());
   RunExtended(whole);
-  EXPECT_EQ(LastRun().History.undo.size(), HistoryMaxLevels);
+  EXPECT_EQ(LastRun().History.undo.size(), kHistoryMaxLevels);
 }
 
 TEST(ExtendedModeTest, FullPrecisionPagesAndEsc) {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "present/poly_text.h"
-#include "scratch_directory.h"
 #include "shell/startup.h"
-#include "shell_session.h"
+#include "support/scratch_directory.h"
+#include "support/shell_session.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ class ExtendedSession : public ScratchDirectoryTest {
     };
     std::string text = "A " + poly(workspace_.A) + "; B " + poly(workspace_.B) + "; C " +
                        poly(workspace_.C) + "; RootC " + roots(workspace_.RootC);
-    for (int i = 1; i <= MemoryCount; ++i) {
+    for (int i = 1; i <= kMemoryCount; ++i) {
       text += "; P" + std::to_string(i) + " " + poly(workspace_.P[i]) + "; R" + std::to_string(i) +
               " " + roots(workspace_.R[i]);
     }

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/polynomial.h"
-#include "png_picture.h"
-#include "scratch_directory.h"
 #include "shell/frequency_command.h"
 #include "shell/workspace.h"
+#include "support/png_picture.h"
+#include "support/scratch_directory.h"
 #include "support/session.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "max_degree_guard.h"
 #include "shell/workspace.h"
-#include "shell_session.h"
+#include "support/shell_session.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "param_name.h"
 #include "shell/workspace.h"
-#include "shell_session.h"
+#include "support/param_name.h"
+#include "support/shell_session.h"
 
 namespace {
 
@@ -276,7 +276,7 @@ TEST(DeleteAll, EmptiesEveryMemory) {
          << "z" << FunctionKey(3) << FunctionKey(4) << AltKey('X');
   ExpectLastRows(script, {"", "All Complex Polynomials P [i], i = 1.. 9 Deleted from Storage.", "",
                           "All Complex Roots R [i], i = 1.. 9 Deleted from Storage."});
-  for (int i = 1; i <= MemoryCount; i++) {
+  for (int i = 1; i <= kMemoryCount; i++) {
     EXPECT_TRUE(PolyIsEmpty(LastRun().P[i]));
     EXPECT_EQ(LastRun().R[i], nullptr);
   }

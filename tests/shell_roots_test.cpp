@@ -7,7 +7,7 @@
 
 #include "engine/polynomial_to_roots.h"
 #include "shell/workspace.h"
-#include "shell_session.h"
+#include "support/shell_session.h"
 
 namespace {
 

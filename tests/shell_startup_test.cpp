@@ -2,19 +2,19 @@
 // over it, keys that bring the menu back, and both ways out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "last_run.h"
 #include "pc/bios_video.h"
 #include "pc/memory.h"
 #include "present/display.h"
 #include "shell/command_loop.h"
 #include "shell/poly_commands.h"
 #include "shell/startup.h"
+#include "support/last_run.h"
 #include "support/session.h"
-#include "tui/menu.h"
 
 namespace {
 
@@ -156,11 +156,20 @@ TEST(Startup, CommandsSeeCInTheLetterGamma) {
 }
 
 TEST(Startup, TheMainMenuHoldsTheNineteenItems) {
-  ProgramRun run = RunProgram({AltKey('X')});
-  ASSERT_EQ(run.end.how, SessionEnd::How::Returned);
-  ASSERT_EQ(Menus[MainMenu].Items.size(), 19u);
-  EXPECT_EQ(Menus[MainMenu].Items.back().Caption, "Exit");
-  EXPECT_EQ(Menus[MainMenu].Title, "Olvar Functions");
+  // The box at columns 49..80: its title on row 2, the items on rows 4..22
+  // with Exit last, and its bottom edge right below.
+  ProgramRun run = RunProgram({});
+  ASSERT_EQ(run.end.how, SessionEnd::How::ScriptEnded);
+  auto item = [](int y) {
+    std::string text = Trimmed(ScreenRow(y).substr(49, 30));
+    return text.substr(std::min(text.size(), text.find_first_not_of(' ')));
+  };
+  EXPECT_EQ(item(2), "Olvar Functions") << ScreenText();
+  for (int y = 4; y <= 22; ++y) {
+    EXPECT_NE(item(y), "") << "row " << y << "\n" << ScreenText();
+  }
+  EXPECT_EQ(item(22), "Exit") << ScreenText();
+  EXPECT_EQ(ScreenChar(49, 23), 0xD4) << "the bottom-left corner ends the box";
 }
 
 TEST(Startup, ItemsAndHotKeysReachTheirCommands) {

@@ -6,7 +6,7 @@
 
 #include "pc/console.h"
 #include "shell/shared_steps.h"
-#include "shell_session.h"
+#include "support/shell_session.h"
 #include "tui/screen.h"
 
 namespace {

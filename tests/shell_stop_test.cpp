@@ -13,10 +13,10 @@
 
 #include "engine/stop_check.h"
 #include "engine_support/term_list.h"
-#include "scratch_directory.h"
 #include "shell/file_commands.h"
 #include "shell/workspace.h"
-#include "shell_session.h"
+#include "support/scratch_directory.h"
+#include "support/shell_session.h"
 
 namespace {
 

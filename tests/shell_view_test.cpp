@@ -6,7 +6,7 @@
 
 #include "present/display.h"
 #include "shell/poly_commands.h"
-#include "shell_session.h"
+#include "support/shell_session.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "pc/console.h"
-#include "pc/dos_file.h"
-#include "scratch_directory.h"
+#include "pc/dos/dos_file.h"
+#include "support/scratch_directory.h"
 #include "support/session.h"
 #include "tui/dos_errors.h"
 #include "tui/screen.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "param_name.h"
 #include "pc/window_record.h"
-#include "scratch_directory.h"
-#include "shell_session.h"
+#include "support/param_name.h"
+#include "support/scratch_directory.h"
+#include "support/shell_session.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "pc/dos_replace.h"
+#include "pc/dos/dos_replace.h"
 
 namespace {
 

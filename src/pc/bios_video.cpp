@@ -243,3 +243,10 @@ uint8_t BiosVideoAccessSwitch() {
 uint16_t BiosEgaInformation() {
   return CallVideo(0x12, 0x00, 0x10, 0xFFFF).cx;
 }
+
+uint8_t* ShownCells() {
+  if (Video.mode == 7) {
+    return VideoPointer(kMonoSegment);
+  }
+  return VideoPointer(kColourSegment, static_cast<uint16_t>(Video.activePage * kPageBytes));
+}

@@ -91,5 +91,8 @@ uint16_t BiosEgaInformation();
 // Power-on state: mode 3, blank pages, BIOS data set for 25 rows, no window recorded.
 void VideoReset();
 
+// Start of the cells the adapter shows now (the active page of the current mode).
+uint8_t* ShownCells();
+
 // True when the shape given by start/end scan lines hides the cursor.
 bool CursorShapeHidden(uint8_t start, uint8_t end);

@@ -25,15 +25,15 @@ const uint8_t VgaPalette[16][3] = {
 
 namespace {
 
-int lastResult = grOk;
-std::string hostReason;
-uint8_t textModeBefore = 3;
+int LastResult = grOk;
+std::string HostReason;
+uint8_t TextModeBefore = 3;
 
 }  // namespace
 
 int RegisterBGIdriver(int driverProc) {
   if (driverProc != CgaDriverProc && driverProc != EgaVgaDriverProc) {
-    lastResult = grInvalidDriver;
+    LastResult = grInvalidDriver;
     return grInvalidDriver;
   }
   return driverProc;
@@ -41,42 +41,42 @@ int RegisterBGIdriver(int driverProc) {
 
 int RegisterBGIfont(int fontProc) {
   if (fontProc != SmallFontProc) {
-    lastResult = grInvalidFont;
+    LastResult = grInvalidFont;
     return grInvalidFont;
   }
   return SmallFont;
 }
 
 void InitGraph(int& driver, int& mode, const std::string& /*driverPath*/) {
-  hostReason.clear();
-  if ((driver != Detect && driver != VGA) || !HostGraphicsAvailable(hostReason)) {
-    lastResult = grNotDetected;
+  HostReason.clear();
+  if ((driver != Detect && driver != VGA) || !HostGraphicsAvailable(HostReason)) {
+    LastResult = grNotDetected;
     driver = grNotDetected;
     return;
   }
   driver = VGA;
   mode = VGAHi;
-  textModeBefore = BiosModeQuery().mode;
+  TextModeBefore = BiosModeQuery().mode;
   std::memset(GraphicsPixels, 0, sizeof GraphicsPixels);
   std::memset(GraphicsTextInk, 0, sizeof GraphicsTextInk);
   GraphicsTexts.clear();
   GraphState = GraphicsState{};
   GraphicsMode = true;
-  lastResult = grOk;
+  LastResult = grOk;
 }
 
 void CloseGraph() {
   if (!GraphicsMode) {
-    lastResult = grNoInitGraph;
+    LastResult = grNoInitGraph;
     return;
   }
   GraphicsMode = false;
-  BiosSetMode(textModeBefore);
+  BiosSetMode(TextModeBefore);
 }
 
 int GraphResult() {
-  int result = lastResult;
-  lastResult = grOk;
+  int result = LastResult;
+  LastResult = grOk;
   return result;
 }
 
@@ -87,8 +87,8 @@ std::string GraphErrorMsg(int code) {
     case grNoInitGraph:
       return "Graphics not initialized (use InitGraph)";
     case grNotDetected:
-      return hostReason.empty() ? "Graphics hardware not detected"
-                                : "Graphics hardware not detected (" + hostReason + ")";
+      return HostReason.empty() ? "Graphics hardware not detected"
+                                : "Graphics hardware not detected (" + HostReason + ")";
     case grInvalidDriver:
       return "Invalid graphics driver";
     case grInvalidFont:

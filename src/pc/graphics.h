@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "pc/graphics_styles.h"
+
 inline constexpr int kGraphicsWidth = 640;
 inline constexpr int kGraphicsHeight = 480;
 
@@ -60,9 +62,6 @@ inline constexpr int CgaDriverProc = CGA;
 inline constexpr int EgaVgaDriverProc = VGA;
 inline constexpr int SmallFontProc = 2;
 
-// Fonts.
-inline constexpr int DefaultFont = 0;
-inline constexpr int SmallFont = 2;
 // The driver or font number (>= 0), or a negative result code.
 int RegisterBGIdriver(int driverProc);
 int RegisterBGIfont(int fontProc);

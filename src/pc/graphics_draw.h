@@ -8,11 +8,7 @@
 
 #include <cstdint>
 
-// Line styles and widths.
-inline constexpr int SolidLn = 0;
-inline constexpr int DottedLn = 1;
-inline constexpr int NormWidth = 1;
-inline constexpr int ThickWidth = 3;
+#include "pc/graphics_styles.h"
 
 void SetLineStyle(int style, uint16_t pattern, int thickness);
 void PutPixel(int x, int y, int colour);

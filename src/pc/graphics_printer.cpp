@@ -2,7 +2,7 @@
  * Printing the graphics screen: encode the framebuffer, choose the first
  * free picture number from one listing of drive C:, and write the picture
  * as a new DOS file, which is written beside its name and put in place
- * only when complete and only where no entry has the name (pc/dos_file.h);
+ * only when complete and only where no entry has the name (pc/dos/dos_file.h);
  * a name another program took meanwhile passes on to the next free number.
  */
 #include "pc/graphics_printer.h"
@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "pc/dos_file.h"
-#include "pc/dos_path.h"
+#include "pc/dos/dos_file.h"
+#include "pc/dos/dos_path.h"
 #include "pc/png_writer.h"
 
 namespace {

@@ -7,9 +7,7 @@
 
 #include <cstdint>
 
-#include "pc/graphics.h"
-#include "pc/graphics_draw.h"
-#include "pc/graphics_text.h"
+#include "pc/graphics_styles.h"
 
 struct GraphicsState {
   uint8_t colour = 15;

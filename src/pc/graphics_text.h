@@ -6,10 +6,7 @@
 
 #include <string>
 
-// Directions and justification.
-inline constexpr int HorizDir = 0;
-inline constexpr int LeftText = 0, CenterText = 1, RightText = 2;
-inline constexpr int BottomText = 0, TopText = 2;
+#include "pc/graphics_styles.h"
 
 void SetTextStyle(int font, int direction, int charSize);
 void SetTextJustify(int horizontal, int vertical);

@@ -1,14 +1,7 @@
 /*
- * Input handed to the PC, and the tap: one function pointer, called for
- * each taken input.
+ * Input handed to the PC: each kind goes to its device.
  */
 #include "pc/input_event.h"
-
-namespace {
-
-void (*Tap)(const InputEvent& event) = nullptr;
-
-}  // namespace
 
 void PlayInput(const InputEvent& event) {
   switch (event.kind) {
@@ -27,14 +20,4 @@ void PlayInput(const InputEvent& event) {
 bool BreakNow(const InputEvent& event, bool ctrlC) {
   return event.kind == InputEvent::Kind::Break ||
          (ctrlC && event.kind == InputEvent::Kind::Key && IsBreakKey(event.key));
-}
-
-void SetInputTap(void (*tap)(const InputEvent& event)) {
-  Tap = tap;
-}
-
-void TapInput(const InputEvent& event) {
-  if (Tap != nullptr) {
-    Tap(event);
-  }
 }

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "pc/host_link.h"
-#include "pc/input_event.h"
+#include "pc/input_tap.h"
 
 namespace {
 

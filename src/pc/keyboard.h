@@ -17,10 +17,7 @@
 #include <cstdint>
 #include <string>
 
-struct PcKey {
-  uint8_t ch = 0;
-  uint8_t scan = 0;
-};
+#include "pc/input_types.h"
 
 // Scan codes of the keys the system knows by name.
 namespace scan {

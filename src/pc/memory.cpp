@@ -7,8 +7,6 @@
 
 #include <cassert>
 
-#include "pc/bios_video.h"
-
 uint8_t VideoRam[0x10000];
 uint8_t BiosData[256];
 
@@ -16,11 +14,4 @@ uint8_t* VideoPointer(uint16_t segment, uint16_t offset) {
   assert(segment >= kMonoSegment);
   uint32_t address = (static_cast<uint32_t>(segment - kMonoSegment) << 4) + offset;
   return &VideoRam[address & 0xFFFF];
-}
-
-uint8_t* ShownCells() {
-  if (Video.mode == 7) {
-    return VideoPointer(kMonoSegment);
-  }
-  return VideoPointer(kColourSegment, static_cast<uint16_t>(Video.activePage * kPageBytes));
 }

@@ -25,6 +25,3 @@ extern uint8_t BiosData[256];
 
 // Address of segment:offset inside VideoRam; the segment must lie in 0xB000..0xBFFF.
 uint8_t* VideoPointer(uint16_t segment, uint16_t offset = 0);
-
-// Start of the cells the adapter shows now (the active page of the current mode).
-uint8_t* ShownCells();

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <deque>
 
-#include "pc/input_event.h"
+#include "pc/input_tap.h"
 
 namespace {
 

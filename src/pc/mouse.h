@@ -8,13 +8,7 @@
 
 #include <cstdint>
 
-enum class MouseAction : uint8_t { LeftPress, RightPress, WheelUp, WheelDown };
-
-struct MouseEvent {
-  MouseAction action = MouseAction::LeftPress;
-  uint8_t column = 1;  // 1-based text cell
-  uint8_t row = 1;
-};
+#include "pc/input_types.h"
 
 inline constexpr uint8_t kMouseInterrupt = 0x33;
 

@@ -5,7 +5,7 @@
  * of ours. A write that fails cuts the file back to the end of the last
  * whole line we wrote (or to where it ended when we opened it), so a full
  * disk leaves no part of a line or of a character. Writes go through the
- * fault point (pc/dos_fault.h).
+ * fault point (pc/dos/dos_fault.h).
  */
 #include "pc/printer.h"
 
@@ -13,54 +13,54 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <string>
 
 #include "pc/code_page_437.h"
-#include "pc/dos_fault.h"
-#include "pc/dos_path.h"
+#include "pc/dos/dos_fault.h"
+#include "pc/dos/dos_path.h"
+#include "pc/write_all_bytes.h"
 
 namespace {
 
-int printerHandle = -1;
-off_t lineEnd = 0;  // where the last whole line ends in the open file
-std::string pendingLine;
-bool (*printerSink)(std::string_view bytes) = nullptr;
+int PrinterHandle = -1;
+off_t LineEnd = 0;  // where the last whole line ends in the open file
+std::string PendingLine;
+bool (*PrinterSink)(std::string_view bytes) = nullptr;
 
 // True while the open handle is the file named LPT1.PRN in C:.
 bool StillNamed() {
   struct stat open;
   struct stat named;
-  return fstat(printerHandle, &open) == 0 &&
+  return fstat(PrinterHandle, &open) == 0 &&
          fstatat(DosDriveC(), kPrinterFileName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
          open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 bool OpenPrinter() {
-  if (printerHandle >= 0 && StillNamed()) {
+  if (PrinterHandle >= 0 && StillNamed()) {
     return true;
   }
   PrinterClose();
   if (DosDriveC() < 0) {
     return false;
   }
-  printerHandle = openat(DosDriveC(), kPrinterFileName,
+  PrinterHandle = openat(DosDriveC(), kPrinterFileName,
                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   struct stat info;
-  if (printerHandle >= 0 && (fstat(printerHandle, &info) != 0 || !S_ISREG(info.st_mode))) {
+  if (PrinterHandle >= 0 && (fstat(PrinterHandle, &info) != 0 || !S_ISREG(info.st_mode))) {
     PrinterClose();
   }
-  if (printerHandle >= 0) {
-    lineEnd = info.st_size;
+  if (PrinterHandle >= 0) {
+    LineEnd = info.st_size;
   }
-  return printerHandle >= 0;
+  return PrinterHandle >= 0;
 }
 
 // Cuts the file back to its last whole line where a failed write left more.
 void CutBackToLastLine() {
   struct stat info;
-  if (fstat(printerHandle, &info) == 0 && info.st_size > lineEnd) {
-    const int cut = ftruncate(printerHandle, lineEnd);
+  if (fstat(PrinterHandle, &info) == 0 && info.st_size > LineEnd) {
+    const int cut = ftruncate(PrinterHandle, LineEnd);
     (void)cut;  // a file that cannot be cut stays as it is
   }
 }
@@ -68,22 +68,14 @@ void CutBackToLastLine() {
 // Writes bytes at the end of the file; when that fails, cuts the file back
 // to its last whole line.
 bool WriteAll(std::string_view bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = DosCallWrite(printerHandle, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      CutBackToLastLine();
-      return false;
-    }
-    done += static_cast<size_t>(n);
+  if (WriteAllBytes(PrinterHandle, bytes, DosCallWrite) != 0) {
+    CutBackToLastLine();
+    return false;
   }
   const size_t lastLineFeed = bytes.rfind('\n');
-  const off_t end = lseek(printerHandle, 0, SEEK_CUR);
+  const off_t end = lseek(PrinterHandle, 0, SEEK_CUR);
   if (lastLineFeed != std::string_view::npos && end >= 0) {
-    lineEnd = end - static_cast<off_t>(bytes.size() - 1 - lastLineFeed);
+    LineEnd = end - static_cast<off_t>(bytes.size() - 1 - lastLineFeed);
   }
   return true;
 }
@@ -91,14 +83,14 @@ bool WriteAll(std::string_view bytes) {
 }  // namespace
 
 void PrinterWrite(std::string_view text) {
-  pendingLine.append(text);
+  PendingLine.append(text);
 }
 
 bool PrinterWriteLine(std::string_view text) {
-  std::string line = pendingLine;
+  std::string line = PendingLine;
   line.append(text);
   line += "\r\n";
-  pendingLine.clear();
+  PendingLine.clear();
   return PrinterSend(line);
 }
 
@@ -106,8 +98,8 @@ bool PrinterSend(std::string_view bytes) {
   if (bytes.empty()) {
     return true;
   }
-  if (printerSink != nullptr) {
-    return printerSink(bytes);
+  if (PrinterSink != nullptr) {
+    return PrinterSink(bytes);
   }
   if (OpenPrinter() && WriteAll(PrinterOutputText(bytes))) {
     return true;
@@ -132,12 +124,12 @@ std::string PrinterOutputText(std::string_view bytes) {
 }
 
 void PrinterSetSink(bool (*sink)(std::string_view bytes)) {
-  printerSink = sink;
+  PrinterSink = sink;
 }
 
 void PrinterClose() {
-  if (printerHandle >= 0) {
-    close(printerHandle);
+  if (PrinterHandle >= 0) {
+    close(PrinterHandle);
   }
-  printerHandle = -1;
+  PrinterHandle = -1;
 }

@@ -1,6 +1,6 @@
 /*
  * The printer LPT1: a text stream appended to the file LPT1.PRN in drive C:
- * (see pc/dos_path.h), created at the first printed line. Text is gathered
+ * (see pc/dos/dos_path.h), created at the first printed line. Text is gathered
  * until the line ends; each finished line goes out with CR LF at once. The
  * printer receives code page 437; its file holds the same text as UTF-8, the
  * glyphs the screen shows (PrinterOutputText), with control bytes kept. The

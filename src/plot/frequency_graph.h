@@ -9,7 +9,7 @@
  */
 #pragma once
 
-#include "plot/frequency_plot.h"
+#include "plot/frequency_picture.h"
 #include "tui/output_settings.h"
 
 // Draws on the open graphics screen.

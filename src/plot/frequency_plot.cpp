@@ -88,8 +88,8 @@ void ChooseRange(const FrequencyRequest& request, const Roots& roots, FrequencyP
   std::vector<Complex> all = roots.zeros;
   all.insert(all.end(), roots.poles.begin(), roots.poles.end());
   if (roots.refusal != Refusal::None || !DecadeRange(all, picture.low, picture.high)) {
-    picture.low = DefaultLowFrequency;
-    picture.high = DefaultHighFrequency;
+    picture.low = kDefaultLowFrequency;
+    picture.high = kDefaultHighFrequency;
     SetRangeNote(roots.refusal, picture);
   }
 }
@@ -139,10 +139,6 @@ bool HasFiniteSample(const FrequencyPicture& picture) {
     }
   }
   return false;
-}
-
-long double AxisFrequency(FrequencyPath path, long double f) {
-  return path == FrequencyPath::SPlane ? f : f / kPi;
 }
 
 std::string ResponseTableLine(FrequencyPath path, const ResponseValue& sample) {

@@ -16,10 +16,11 @@
 #include <vector>
 
 #include "engine/frequency_response.h"
+#include "plot/frequency_picture.h"
 #include "tui/output_settings.h"
 
-inline constexpr long double DefaultLowFrequency = 0.01L;
-inline constexpr long double DefaultHighFrequency = 100;
+inline constexpr long double kDefaultLowFrequency = 0.01L;
+inline constexpr long double kDefaultHighFrequency = 100;
 
 struct FrequencyRequest {
   TransferFunction h;
@@ -30,27 +31,10 @@ struct FrequencyRequest {
   int maxDegree = 11;  // the run's limit for the root finder
 };
 
-// A response ready to draw. Frequencies are w on the s-plane and theta in
-// radians on the z-plane.
-struct FrequencyPicture {
-  const char* name = "C";
-  FrequencyPath path = FrequencyPath::SPlane;
-  long double low = 0, high = 0;
-  std::vector<ResponseValue> samples;
-  HalfPower halfPower;
-  std::vector<long double> zeros, poles;  // mark frequencies inside the range
-  std::string note;      // why the default range was taken, as the picture says it, or ""
-  std::string noteLine;  // the same on the text screen
-  bool stopped = false;  // the stop check ended the work
-};
-
 FrequencyPicture PlanFrequencyPicture(const FrequencyRequest& request);
 
 // Whether any sample has a value (is neither a pole nor a zero on the path).
 bool HasFiniteSample(const FrequencyPicture& picture);
-
-// The frequency as the axis shows it: w, or theta in units of pi.
-long double AxisFrequency(FrequencyPath path, long double f);
 
 // One line per sample, the axis frequency, dB and degrees in the exponent form.
 std::string ResponseTableLine(FrequencyPath path, const ResponseValue& sample);

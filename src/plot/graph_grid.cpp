@@ -15,7 +15,7 @@
 #include "pc/graphics.h"
 #include "pc/graphics_draw.h"
 #include "pc/graphics_text.h"
-#include "plot/graph.h"
+
 #include "tui/number_text.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "engine/arithmetic.h"
 #include "pc/console.h"
-#include "pc/dos_number.h"
+#include "pc/dos/dos_number.h"
 #include "pc/max_degree.h"
 #include "pc/window_record.h"
 #include "present/display.h"
@@ -33,8 +33,7 @@ constexpr char kEnterRootPrompt[] = "Enter Root : [Real, Imaginary]";
 
 // The dialog's corner on the screen shown now, which becomes the page written.
 WindowCorner PlaceDialog(uint8_t x, uint8_t y, uint8_t height) {
-  Screen.VideoPage = ActivePage();
-  RecomputeVideoSegment();
+  SelectShownPage();
   return PlaceWindow(x, y, kDialogWidth, height);
 }
 

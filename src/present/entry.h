@@ -20,7 +20,7 @@ inline constexpr uint8_t kEntryScreenAttr = 0x1F;
 
 // Each answers false when Esc cancelled it, which only the extended rules
 // allow (tui/fields.h). With them a number that does not convert whole
-// (pc/dos_number.h: ParseRealStrict) is refused with a message and asked
+// (pc/dos/dos_number.h: ParseRealStrict) is refused with a message and asked
 // again, and an order takes five digits, in -32768..32767.
 
 // "Enter Complex Number": real and imaginary part.

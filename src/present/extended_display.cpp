@@ -57,10 +57,10 @@ std::string FullPrecisionText(long double x) {
       std::snprintf(text, sizeof text, "%.*Lf", decimals - 1, x);
       fixed = text;
     }
-    return Padded(fixed, FullPrecisionWidth);
+    return Padded(fixed, kFullPrecisionWidth);
   }
   std::snprintf(text, sizeof text, "%.*Le", kSignificantDigits - 1, x);
-  return Padded(text, FullPrecisionWidth);
+  return Padded(text, kFullPrecisionWidth);
 }
 
 std::vector<std::string> FullPrecisionTermLines(const Polynomial& p, bool increasing) {

@@ -24,8 +24,8 @@ std::string ErrorText(long double x);
 void ShowTextLine(OutputSettings& output, const std::string& text);
 
 // x with 21 significant digits: fixed from 1e-4 to below 1e16, otherwise
-// in the exponent form; right-aligned in FullPrecisionWidth.
-inline constexpr int FullPrecisionWidth = 27;
+// in the exponent form; right-aligned in kFullPrecisionWidth.
+inline constexpr int kFullPrecisionWidth = 27;
 std::string FullPrecisionText(long double x);
 
 // C's term lines (display order as given) and RootC's lines in full

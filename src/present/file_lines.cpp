@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "pc/dos_file.h"
-#include "pc/dos_number.h"
+#include "pc/dos/dos_file.h"
+#include "pc/dos/dos_number.h"
 
 namespace {
 

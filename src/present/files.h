@@ -10,7 +10,7 @@
  * adds every line read, so consecutive polynomials (root sets) add up.
  *
  * The file is opened and closed by the caller. Write failures stay pending
- * in the DOS I/O result (pc/dos_file.h), for the caller to check after
+ * in the DOS I/O result (pc/dos/dos_file.h), for the caller to check after
  * DosClose. A line that cannot be read (a token that is no number, an order
  * outside the 16-bit range, a read error) ends reading: its code is named
  * in the DOS error box and the register keeps its previous contents.
@@ -21,7 +21,7 @@
 
 #include "engine/polynomial.h"
 #include "engine/root_set.h"
-#include "pc/dos_file.h"
+#include "pc/dos/dos_file.h"
 #include "tui/output_settings.h"
 
 // Writes p's lines, then an empty screen line and p's listing.

@@ -46,10 +46,10 @@ PageKey ReadPageKey() {
 void DrawPage(const std::string& title, const std::vector<std::string>& lines, size_t page) {
   BlockBuffer cleared = NewBlockBuffer();
   SaveAndClearBlock(*cleared, 1, 1, 80, 25, kListingAttr);
-  size_t pages = lines.empty() ? 1 : (lines.size() + ListingPageRows - 1) / ListingPageRows;
+  size_t pages = lines.empty() ? 1 : (lines.size() + kListingPageRows - 1) / kListingPageRows;
   WriteAt(title.substr(0, 78), 2, 2, kTitleAttr);
-  for (size_t row = 0; row < ListingPageRows; ++row) {
-    size_t index = page * ListingPageRows + row;
+  for (size_t row = 0; row < kListingPageRows; ++row) {
+    size_t index = page * kListingPageRows + row;
     if (index < lines.size()) {
       WriteAt(lines[index].substr(0, 79), 1, static_cast<uint8_t>(4 + row), kListingAttr);
     }
@@ -72,7 +72,7 @@ void ShowPagedListing(OutputSettings& output,
   }
   BlockBuffer saved = NewBlockBuffer();
   SaveBlock(*saved, 1, 1, 80, 25);
-  size_t pages = lines.empty() ? 1 : (lines.size() + ListingPageRows - 1) / ListingPageRows;
+  size_t pages = lines.empty() ? 1 : (lines.size() + kListingPageRows - 1) / kListingPageRows;
   size_t page = 0;
   HideCursor();
   while (true) {

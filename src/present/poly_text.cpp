@@ -17,7 +17,7 @@
 #include <cstring>
 #include <map>
 
-#include "pc/dos_number.h"
+#include "pc/dos/dos_number.h"
 
 namespace {
 
@@ -382,8 +382,8 @@ TextReading Finish(const Reader& r, TextReading reading) {
 }
 
 locale_t CLocale() {
-  static locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-  return c;
+  static const locale_t kCLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return kCLocale;
 }
 
 bool SameBits(long double a, long double b) {

@@ -26,15 +26,10 @@ namespace {
 
 constexpr uint8_t kMainMenuColumn = 60;
 
-void ShowPage(uint8_t page) {
-  SelectPage(page);
-  Screen.VideoPage = ActivePage();
-  RecomputeVideoSegment();
-}
-
 void PrepareLoop() {
   if (Screen.IsColour) {
-    ShowPage(1);
+    SelectPage(1);
+    SelectShownPage();
   }
   HideCursor();
   ClearPage(Screen.VideoPage, ItemColour);
@@ -44,7 +39,8 @@ void PrepareLoop() {
 
 void RunOnePass(Workspace& workspace) {
   if (Screen.IsColour) {
-    ShowPage(0);
+    SelectPage(0);
+    SelectShownPage();
   }
   ReadCursor();
   uint8_t column = Screen.CursorX;
@@ -84,10 +80,6 @@ void BuildMainMenu() {
   for (const MenuCommand& item : MainMenuCommands()) {
     AddMenuItem(MainMenu, item.text, item.marks, ItemColour, KeyColour, item.keys);
   }
-}
-
-void ExitCommand(Workspace& workspace) {
-  workspace.ExitRequested = true;
 }
 
 void RunMenuItem(Workspace& workspace, int choice) {

@@ -17,9 +17,6 @@ void CommandLoop(Workspace& workspace);
 // Fills slot 1 with the title and the 19 items.
 void BuildMainMenu();
 
-// Ends the command loop after this pass.
-void ExitCommand(Workspace& workspace);
-
 // Runs the command of main-menu item 1..19; other numbers do nothing.
 void RunMenuItem(Workspace& workspace, int choice);
 

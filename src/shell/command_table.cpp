@@ -4,7 +4,7 @@
 #include "shell/command_table.h"
 
 #include "pc/keyboard.h"
-#include "shell/command_loop.h"
+#include "shell/exit_command.h"
 #include "shell/file_commands.h"
 #include "shell/graph_command.h"
 #include "shell/memory_commands.h"

@@ -40,15 +40,15 @@ std::span<const MenuCommand> MoreFunctionsCommands() {
 }
 
 void MoreFunctionsCommand(Workspace& workspace) {
-  Menus[MoreFunctionsMenu].Title = "More Functions";
+  Menus[kMoreFunctionsMenu].Title = "More Functions";
   for (const MenuCommand& item : kItems) {
-    AddMenuItem(MoreFunctionsMenu, item.text, item.marks, ItemColour, KeyColour, item.keys);
+    AddMenuItem(kMoreFunctionsMenu, item.text, item.marks, ItemColour, KeyColour, item.keys);
   }
   char Key = 0;
   uint8_t Scan = 0;
   uint8_t Choice = 0;
-  PopUpMenu(MoreFunctionsMenu, 0, 0, Key, Scan, Choice);
-  FreeMenu(MoreFunctionsMenu);
+  PopUpMenu(kMoreFunctionsMenu, 0, 0, Key, Scan, Choice);
+  FreeMenu(kMoreFunctionsMenu);
   if (Choice >= 1 && Choice <= std::size(kItems)) {
     kItems[Choice - 1].run(workspace);
   }

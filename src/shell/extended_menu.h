@@ -13,7 +13,7 @@
 #include "shell/command_table.h"
 #include "shell/workspace.h"
 
-inline constexpr int MoreFunctionsMenu = 2;
+inline constexpr int kMoreFunctionsMenu = 2;
 
 // The items, item 1 first.
 std::span<const MenuCommand> MoreFunctionsCommands();

@@ -11,7 +11,7 @@
 #include "tui/message.h"
 #include "tui/screen_draw.h"
 
-static_assert(HistoryMemories == MemoryCount, "a level holds every memory");
+static_assert(kHistoryMemories == kMemoryCount, "a level holds every memory");
 
 namespace {
 
@@ -92,7 +92,7 @@ bool SameRoots(const RootList& list, const RootSetHandle& set) {
 bool Unchanged(const HistoryLevel& snapshot, const Workspace& workspace) {
   bool same = SamePoly(snapshot.A, workspace.A) && SamePoly(snapshot.B, workspace.B) &&
               SameTerms(snapshot.C, workspace.C) && SameRoots(snapshot.RootC, workspace.RootC);
-  for (int i = 1; same && i <= MemoryCount; ++i) {
+  for (int i = 1; same && i <= kMemoryCount; ++i) {
     same = SamePoly(snapshot.P[i], workspace.P[i]) && SameRoots(snapshot.R[i], workspace.R[i]);
   }
   return same;
@@ -103,7 +103,7 @@ void Restore(Workspace& workspace, HistoryLevel& snapshot) {
   workspace.B = std::move(snapshot.B);
   workspace.C = std::move(snapshot.C);
   workspace.RootC = SetOf(snapshot.RootC);
-  for (int i = 1; i <= MemoryCount; ++i) {
+  for (int i = 1; i <= kMemoryCount; ++i) {
     workspace.P[i] = std::move(snapshot.P[i]);
     workspace.R[i] = SetOf(snapshot.R[i]);
   }
@@ -122,13 +122,13 @@ size_t StoredBytes(const RegisterHistory& history) {
 
 // The bounds of register_history.h: the oldest levels go first.
 void KeepBounds(RegisterHistory& history) {
-  while (history.undo.size() > HistoryMaxLevels) {
+  while (history.undo.size() > kHistoryMaxLevels) {
     history.undo.pop_front();
   }
-  while (history.redo.size() > HistoryMaxLevels) {
+  while (history.redo.size() > kHistoryMaxLevels) {
     history.redo.pop_front();
   }
-  while (!(history.undo.empty() && history.redo.empty()) && StoredBytes(history) > HistoryBytes) {
+  while (!(history.undo.empty() && history.redo.empty()) && StoredBytes(history) > kHistoryBytes) {
     if (!history.undo.empty()) {
       history.undo.pop_front();
     } else {
@@ -156,7 +156,7 @@ HistoryLevel TakeHistoryLevel(const Workspace& workspace) {
   CopyPoly(snapshot.C, workspace.C, snapshot.bytes);
   snapshot.RootC = RootsOf(workspace.RootC);
   snapshot.bytes += RootBytes(snapshot.RootC);
-  for (int i = 1; i <= MemoryCount; ++i) {
+  for (int i = 1; i <= kMemoryCount; ++i) {
     CopyPoly(snapshot.P[i], workspace.P[i], snapshot.bytes);
     snapshot.R[i] = RootsOf(workspace.R[i]);
     snapshot.bytes += RootBytes(snapshot.R[i]);

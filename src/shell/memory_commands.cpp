@@ -106,19 +106,19 @@ void DeletePolynomialCommand(Workspace& workspace) {
 }
 
 void DeleteAllPolynomialsCommand(Workspace& workspace) {
-  for (int i = 1; i <= MemoryCount; i++) {
+  for (int i = 1; i <= kMemoryCount; i++) {
     PolyFree(workspace.P[i]);
   }
   WriteLine("");
-  WriteLine("All Complex Polynomials P [i], i = 1.." + MemoryNumberText(MemoryCount) +
+  WriteLine("All Complex Polynomials P [i], i = 1.." + MemoryNumberText(kMemoryCount) +
             " Deleted from Storage.");
 }
 
 void DeleteAllRootsCommand(Workspace& workspace) {
-  for (int i = 1; i <= MemoryCount; i++) {
+  for (int i = 1; i <= kMemoryCount; i++) {
     workspace.R[i].reset();
   }
   WriteLine("");
-  WriteLine("All Complex Roots R [i], i = 1.." + MemoryNumberText(MemoryCount) +
+  WriteLine("All Complex Roots R [i], i = 1.." + MemoryNumberText(kMemoryCount) +
             " Deleted from Storage.");
 }

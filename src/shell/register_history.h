@@ -5,8 +5,8 @@
  * none). The files, the printer, the display order, the scalar and the
  * settings are not part of it.
  *
- * Bounds: at most HistoryMaxLevels levels on each of the two stacks, and at
- * most HistoryBytes of copied terms and roots on both together; past either
+ * Bounds: at most kHistoryMaxLevels levels on each of the two stacks, and at
+ * most kHistoryBytes of copied terms and roots on both together; past either
  * the oldest Undo level is forgotten first (then the oldest Redo level).
  */
 #pragma once
@@ -20,9 +20,9 @@
 #include "engine/complex.h"
 #include "engine/polynomial.h"
 
-inline constexpr int HistoryMemories = 9;
-inline constexpr size_t HistoryMaxLevels = 100;
-inline constexpr size_t HistoryBytes = size_t{64} << 20;
+inline constexpr int kHistoryMemories = 9;
+inline constexpr size_t kHistoryMaxLevels = 100;
+inline constexpr size_t kHistoryBytes = size_t{64} << 20;
 
 using RootList = std::optional<std::vector<Complex>>;
 
@@ -30,9 +30,9 @@ struct HistoryLevel {
   Polynomial A;
   Polynomial B;
   Polynomial C;
-  std::array<Polynomial, HistoryMemories + 1> P;
+  std::array<Polynomial, kHistoryMemories + 1> P;
   RootList RootC;
-  std::array<RootList, HistoryMemories + 1> R;
+  std::array<RootList, kHistoryMemories + 1> R;
   size_t bytes = 0;
 };
 

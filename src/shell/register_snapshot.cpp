@@ -25,7 +25,7 @@ RegisterSnapshot TakeSnapshot(const Workspace& workspace) {
   snapshot.B = Copied(workspace.B);
   snapshot.C = Copied(workspace.C);
   snapshot.RootC = Copied(workspace.RootC);
-  for (int i = 1; i <= MemoryCount; ++i) {
+  for (int i = 1; i <= kMemoryCount; ++i) {
     snapshot.P[i] = Copied(workspace.P[i]);
     snapshot.R[i] = Copied(workspace.R[i]);
   }
@@ -37,7 +37,7 @@ void RestoreSnapshot(Workspace& workspace, RegisterSnapshot& snapshot) {
   workspace.B = std::move(snapshot.B);
   workspace.C = std::move(snapshot.C);
   workspace.RootC = std::move(snapshot.RootC);
-  for (int i = 1; i <= MemoryCount; ++i) {
+  for (int i = 1; i <= kMemoryCount; ++i) {
     workspace.P[i] = std::move(snapshot.P[i]);
     workspace.R[i] = std::move(snapshot.R[i]);
   }

@@ -14,8 +14,8 @@ struct RegisterSnapshot {
   Polynomial B;
   Polynomial C;
   RootSetHandle RootC;
-  std::array<Polynomial, MemoryCount + 1> P;
-  std::array<RootSetHandle, MemoryCount + 1> R;
+  std::array<Polynomial, kMemoryCount + 1> P;
+  std::array<RootSetHandle, kMemoryCount + 1> R;
 };
 
 RegisterSnapshot TakeSnapshot(const Workspace& workspace);

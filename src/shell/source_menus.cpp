@@ -139,7 +139,7 @@ int AskMemoryNumber(const OutputSettings& output,
     }
     bool error = false;
     int16_t n = TextToInteger(text, error);
-    if (!error && n >= 1 && n <= MemoryCount) {
+    if (!error && n >= 1 && n <= kMemoryCount) {
       return n;
     }
   }

@@ -30,11 +30,11 @@
 #include "engine/complex.h"
 #include "engine/polynomial.h"
 #include "engine/root_set.h"
-#include "pc/dos_file.h"
+#include "pc/dos/dos_file.h"
 #include "shell/register_history.h"
 #include "tui/output_settings.h"
 
-inline constexpr int MemoryCount = 9;
+inline constexpr int kMemoryCount = 9;
 
 // The letter C is shown in: Γ in code page 437.
 inline constexpr unsigned char ResultLetter = 226;
@@ -49,8 +49,8 @@ struct Workspace : OutputSettings {
   Polynomial B;
   Polynomial C;
   RootSetHandle RootC;
-  std::array<Polynomial, MemoryCount + 1> P;
-  std::array<RootSetHandle, MemoryCount + 1> R;
+  std::array<Polynomial, kMemoryCount + 1> P;
+  std::array<RootSetHandle, kMemoryCount + 1> R;
 
   bool IncreasingOrder = false;
   Complex ScalarC = {0, 0};

@@ -5,45 +5,46 @@
 #include "tui/dos_errors.h"
 
 #include "pc/console.h"
-#include "pc/dos_file.h"
+#include "pc/dos/dos_file.h"
+#include "pc/dos/dos_result.h"
 #include "pc/timer.h"
 #include "tui/timed_message.h"
 
 namespace {
 
 struct IoError {
-  uint16_t code;
+  DosResult code;
   const char* text;
 };
 
 constexpr IoError kIoErrors[] = {
-    {2, "File not Found"},
-    {3, "Path not Found"},
-    {4, "Too many Open Files"},
-    {5, "File Access Denied"},
-    {6, "Invalid File Handle"},
-    {12, "Invalid File Access Code"},
-    {15, "Invalid Drive Number"},
-    {16, "Can not Remove Current Directory"},
-    {17, "Cannot Rename Across Drives"},
-    {100, "Disk Read Error"},
-    {101, "Disk Write Error"},
-    {102, "File not Assigned"},
-    {103, "File not Open"},
-    {104, "File not Open for Input"},
-    {105, "File not Open for Output"},
-    {106, "Invalid Numeric Format"},
-    {150, "Disk is Write-Protected"},
-    {152, "Drive Not Ready"},
-    {154, "CRC Error in Data"},
-    {155, "Bad drive request structure length"},
-    {156, "Disk Seek Error"},
-    {157, "Unknown Media Type"},
-    {158, "Sector Not Found"},
-    {159, "Printer Out of Paper"},
-    {160, "Device Write Fault"},
-    {161, "Device Read Fault"},
-    {162, "Hardware Failure"},
+    {kDosFileNotFound, "File not Found"},
+    {kDosPathNotFound, "Path not Found"},
+    {kDosTooManyOpenFiles, "Too many Open Files"},
+    {kDosAccessDenied, "File Access Denied"},
+    {kDosInvalidHandle, "Invalid File Handle"},
+    {kDosInvalidAccessCode, "Invalid File Access Code"},
+    {kDosInvalidDrive, "Invalid Drive Number"},
+    {kDosRemoveCurrentDirectory, "Can not Remove Current Directory"},
+    {kDosRenameAcrossDrives, "Cannot Rename Across Drives"},
+    {kDosReadError, "Disk Read Error"},
+    {kDosWriteError, "Disk Write Error"},
+    {kDosNotAssigned, "File not Assigned"},
+    {kDosNotOpen, "File not Open"},
+    {kDosNotForInput, "File not Open for Input"},
+    {kDosNotForOutput, "File not Open for Output"},
+    {kDosBadNumber, "Invalid Numeric Format"},
+    {kDosWriteProtected, "Disk is Write-Protected"},
+    {kDosDriveNotReady, "Drive Not Ready"},
+    {kDosCrcError, "CRC Error in Data"},
+    {kDosBadRequestLength, "Bad drive request structure length"},
+    {kDosSeekError, "Disk Seek Error"},
+    {kDosUnknownMedia, "Unknown Media Type"},
+    {kDosSectorNotFound, "Sector Not Found"},
+    {kDosOutOfPaper, "Printer Out of Paper"},
+    {kDosDeviceWriteFault, "Device Write Fault"},
+    {kDosDeviceReadFault, "Device Read Fault"},
+    {kDosHardwareFailure, "Hardware Failure"},
 };
 
 }  // namespace
@@ -63,7 +64,7 @@ std::string IoErrorText(uint16_t code) {
 
 uint16_t CheckIo() {
   const auto IoCode = static_cast<uint16_t>(DosIoResult());
-  if (IoCode == 0) {
+  if (IoCode == kDosOk) {
     return 0;
   }
   ConsoleWrite("\a");

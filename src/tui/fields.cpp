@@ -6,7 +6,7 @@
 #include "tui/fields.h"
 
 #include "pc/bios_video.h"
-#include "pc/dos_number.h"
+#include "pc/dos/dos_number.h"
 #include "pc/keyboard.h"
 #include "pc/timer.h"
 #include "tui/field_hint.h"

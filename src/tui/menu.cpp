@@ -239,8 +239,7 @@ void FreeMenu(int menu) {
 
 void PopUpMenu(int menu, uint8_t x, uint8_t y, char& Key, uint8_t& Scan, uint8_t& Choice) {
   if (Screen.IsColour) {
-    Screen.VideoPage = ActivePage();
-    RecomputeVideoSegment();
+    SelectShownPage();
   }
   const Menu& slot = Menus[menu];
   if (slot.Items.empty()) {

@@ -85,12 +85,12 @@ std::string NonFiniteText(long double x, int width) {
 
 // The largest finite magnitude's digits, cut (not rounded) to kExpansionDigits.
 const Decimal& Largest() {
-  static const Decimal largest = [] {
+  static const Decimal kLargest = [] {
     Decimal d = Expand(LDBL_MAX, kExpansionDigits + 4);
     d.digits.resize(kExpansionDigits);
     return d;
   }();
-  return largest;
+  return kLargest;
 }
 
 // Digits rounded up beyond the largest magnitude would read back as an

@@ -134,6 +134,11 @@ void SelectPage(uint8_t page) {
   BiosSelectPage(page);
 }
 
+void SelectShownPage() {
+  Screen.VideoPage = ActivePage();
+  RecomputeVideoSegment();
+}
+
 void ClearPage(uint8_t page, uint8_t attr) {
   BiosSetCursor(page, 0, 0);
   BiosWriteRepeated(page, ' ', attr, 2000);

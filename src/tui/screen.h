@@ -43,6 +43,8 @@ void ReadCursor();
 uint8_t ActivePage();
 void SelectPage(uint8_t page);
 void ClearPage(uint8_t page, uint8_t attr);
+// Makes the page shown now the page written (Screen.VideoPage and its segment).
+void SelectShownPage();
 bool DetectEgaVga();
 void SetManyLines();
 void SetNormalLines();

@@ -37,7 +37,7 @@
 #include "../../fuzz/session_keys.h"
 #include "../../fuzz/session_work.h"
 #include "host/script/script_host.h"
-#include "pc/dos_path.h"
+#include "pc/dos/dos_path.h"
 #include "pc/graphics.h"
 #include "pc/memory.h"
 #include "shell/startup.h"

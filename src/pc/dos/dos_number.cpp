@@ -3,7 +3,7 @@
  * is checked here and the digits are converted by the C library in the "C"
  * locale, so the point stays "." whatever locale the host has set.
  */
-#include "pc/dos_number.h"
+#include "pc/dos/dos_number.h"
 
 #include <locale.h>
 
@@ -40,8 +40,8 @@ size_t SkipDigits(std::string_view text, size_t i) {
 }
 
 locale_t CLocale() {
-  static locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-  return c;
+  static const locale_t kCLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return kCLocale;
 }
 
 // Checks the form; exponent is the written exponent, capped at kExponentLimit.

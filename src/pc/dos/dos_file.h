@@ -43,8 +43,8 @@
 #include <string>
 #include <string_view>
 
-#include "pc/dos_path.h"
-#include "pc/dos_replace.h"
+#include "pc/dos/dos_path.h"
+#include "pc/dos/dos_replace.h"
 
 enum class DosFileMode : uint8_t { Closed, Input, Output };
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "host/script/script_notation.h"
-#include "last_run.h"
+#include "support/last_run.h"
 #include "support/session.h"
 #include "tui/menu.h"
 

@@ -7,7 +7,7 @@
  * unlinked where the file system lacks that), so a name taken meanwhile
  * fails with EEXIST instead of being lost.
  */
-#include "pc/dos_replace.h"
+#include "pc/dos/dos_replace.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -21,13 +21,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "pc/dos_fault.h"
-#include "pc/dos_path.h"
+#include "pc/dos/dos_fault.h"
+#include "pc/dos/dos_path.h"
+#include "pc/dos/dos_result.h"
 
 namespace {
 
-constexpr int kAccessDenied = 5;
-constexpr int kWriteError = 101;
 constexpr int kTemporaryAttempts = 100;
 constexpr char kTemporaryMark[] = ".olvar-";
 
@@ -35,35 +34,35 @@ constexpr char kTemporaryMark[] = ".olvar-";
 // name is written before the directory is set, and the directory cleared
 // before the name changes. It is set before the call that makes the name,
 // so no moment leaves a name the handler does not know.
-volatile sig_atomic_t pendingDirectory = -1;
-char pendingName[NAME_MAX + 1];
+volatile sig_atomic_t PendingDirectory = -1;
+char PendingName[NAME_MAX + 1];
 
 void SetPending(int directory, const std::string& temporary) {
-  pendingDirectory = -1;
-  if (temporary.size() < sizeof pendingName) {
-    temporary.copy(pendingName, temporary.size());
-    pendingName[temporary.size()] = '\0';
+  PendingDirectory = -1;
+  if (temporary.size() < sizeof PendingName) {
+    temporary.copy(PendingName, temporary.size());
+    PendingName[temporary.size()] = '\0';
     std::atomic_signal_fence(std::memory_order_seq_cst);  // the name first
-    pendingDirectory = directory;
+    PendingDirectory = directory;
   }
 }
 
 void ClearPending() {
-  pendingDirectory = -1;
+  PendingDirectory = -1;
 }
 
 int WriteErrorCode(int error) {
   switch (error) {
     case EACCES:
     case EPERM:
-      return kAccessDenied;
+      return kDosAccessDenied;
     case EROFS:
-      return 150;
+      return kDosWriteProtected;
     case EMFILE:
     case ENFILE:
-      return 4;
+      return kDosTooManyOpenFiles;
     default:
-      return kWriteError;
+      return kDosWriteError;
   }
 }
 
@@ -137,7 +136,7 @@ int LinkUnnamed(DosReplacement& replacement) {
       return WriteErrorCode(errno);
     }
   }
-  return kWriteError;
+  return kDosWriteError;
 }
 
 int OpenNamedTemporary(DosReplacement& replacement, mode_t mode) {
@@ -156,7 +155,7 @@ int OpenNamedTemporary(DosReplacement& replacement, mode_t mode) {
       return WriteErrorCode(errno);
     }
   }
-  return kWriteError;
+  return kDosWriteError;
 }
 
 // The named temporary renamed over the final name.
@@ -205,7 +204,7 @@ int Finish(DosReplacement& replacement, Place place) {
   replacement.handle = -1;
   if (code == 0 && replacement.temporary.empty() &&
       DosCallSync(replacement.directory, DosCall::SyncDirectory) != 0) {
-    code = kWriteError;
+    code = kDosWriteError;
   }
   DosDropReplacement(replacement);
   return code;
@@ -244,14 +243,14 @@ int DosFinishReplacement(DosReplacement& replacement) {
 }
 
 int DosFinishNewFile(DosReplacement& replacement, const std::function<std::string()>& nextName) {
-  return Finish(replacement, [&replacement, &nextName] {
+  return Finish(replacement, [&replacement, &nextName]() -> int {
     while (PlaceUnlessTaken(replacement) != 0) {
       if (errno != EEXIST) {
         return WriteErrorCode(errno);
       }
       replacement.name = nextName();
       if (replacement.name.empty()) {
-        return kWriteError;
+        return kDosWriteError;
       }
     }
     return 0;
@@ -273,8 +272,8 @@ void DosDropReplacement(DosReplacement& replacement) {
 }
 
 void DosRemovePendingTemporary() {
-  const int directory = pendingDirectory;
+  const int directory = PendingDirectory;
   if (directory >= 0) {
-    unlinkat(directory, pendingName, 0);
+    unlinkat(directory, PendingName, 0);
   }
 }

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "pc/dos_file.h"
+#include "pc/dos/dos_file.h"
 #include "pc/printer.h"
 #include "present/display.h"
 #include "support/session.h"

@@ -3,7 +3,7 @@
  * wait runs out, then make sure the locked file is still the one the name
  * stands for (a save that re-created it renames a new file over it).
  */
-#include "pc/dos_lock.h"
+#include "pc/dos/dos_lock.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,12 +12,11 @@
 
 #include <cerrno>
 
-#include "pc/dos_path.h"
+#include "pc/dos/dos_path.h"
+#include "pc/dos/dos_result.h"
 
 namespace {
 
-constexpr int kFileNotFound = 2;
-constexpr int kAccessDenied = 5;
 constexpr long kPollMs = 20;
 
 long NowMs() {
@@ -40,13 +39,14 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 int OpenRegular(int directory, const std::string& name, int flags, int& code) {
   int handle = openat(directory, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (handle < 0) {
-    code = errno == ELOOP || errno == EISDIR ? kAccessDenied : DosCodeOfErrno(errno, kFileNotFound);
+    code = errno == ELOOP || errno == EISDIR ? kDosAccessDenied
+                                             : DosCodeOfErrno(errno, kDosFileNotFound);
     return -1;
   }
   struct stat info;
   if (fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(handle);
-    code = kAccessDenied;
+    code = kDosAccessDenied;
     return -1;
   }
   fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK);
@@ -66,7 +66,7 @@ int DosOpenLocked(int directory, const std::string& name, int flags, int lockKin
     while (flock(handle, lockKind | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) {
       if (NowMs() >= deadline) {
         close(handle);
-        code = kAccessDenied;
+        code = kDosAccessDenied;
         return -1;
       }
       PauseMs(kPollMs);
@@ -80,7 +80,7 @@ int DosOpenLocked(int directory, const std::string& name, int flags, int lockKin
     }
     close(handle);  // replaced while we waited: lock the new file
     if (NowMs() >= deadline) {
-      code = kAccessDenied;
+      code = kDosAccessDenied;
       return -1;
     }
   }

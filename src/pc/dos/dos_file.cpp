@@ -12,7 +12,7 @@
  * closes go through the fault point (pc/dos_fault.h); once a file is
  * synced an error of its close changes nothing.
  */
-#include "pc/dos_file.h"
+#include "pc/dos/dos_file.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -24,35 +24,23 @@
 #include <cmath>
 #include <string>
 
-#include "pc/dos_fault.h"
-#include "pc/dos_lock.h"
-#include "pc/dos_number.h"
-#include "pc/dos_path.h"
+#include "pc/dos/dos_fault.h"
+#include "pc/dos/dos_file_result.h"
+#include "pc/dos/dos_lock.h"
+#include "pc/dos/dos_number.h"
+#include "pc/dos/dos_path.h"
+#include "pc/dos/dos_result.h"
 #include "pc/printer.h"
+#include "pc/write_all_bytes.h"
 
 namespace {
 
 constexpr size_t kBlockBytes = 4096;
 constexpr char kCtrlZ = 26;
-constexpr int kFileNotFound = 2;
-constexpr int kAccessDenied = 5;
-constexpr int kReadError = 100;
-constexpr int kWriteError = 101;
-constexpr int kNotOpen = 103;
-constexpr int kNotForInput = 104;
-constexpr int kNotForOutput = 105;
-constexpr int kBadNumber = 106;
-constexpr int kDeviceWriteFault = 160;
 constexpr mode_t kNewFileMode = 0666;
 constexpr size_t kCopyBytes = 1 << 16;
 
-int pendingResult = 0;
-
-void Fail(int code) {
-  if (pendingResult == 0) {
-    pendingResult = code;
-  }
-}
+int PendingResult = 0;
 
 void Release(DosFile& file) {
   if (file.handle >= 0 && file.handle != file.replacement.handle) {
@@ -70,17 +58,17 @@ bool BeginOpen(DosFile& file) {
   if (file.mode != DosFileMode::Closed) {
     Release(file);
   }
-  return pendingResult == 0;
+  return PendingResult == 0;
 }
 
 // Resolves path; false with the result set when it names nothing usable.
 bool Locate(const std::string& path, DosLocation& location) {
   if (int code = DosResolve(path, location); code != 0) {
-    Fail(code);
+    DosFail(code);
     return false;
   }
   if (location.device == DosDevice::Refused) {
-    Fail(kAccessDenied);
+    DosFail(kDosAccessDenied);
     return false;
   }
   return true;
@@ -98,7 +86,7 @@ bool LocateEntry(DosFile& file, const std::string& path, DosFileMode mode, DosLo
     return true;
   }
   if (location.device == DosDevice::Printer && mode == DosFileMode::Input) {
-    Fail(kAccessDenied);
+    DosFail(kDosAccessDenied);
     return false;
   }
   file.device = location.device;
@@ -113,7 +101,7 @@ bool MustExist(DosLocation& location) {
     return true;
   }
   close(location.directory);
-  Fail(kFileNotFound);
+  DosFail(kDosFileNotFound);
   return false;
 }
 
@@ -128,12 +116,12 @@ int OpenExisting(const DosLocation& location, int flags, int lockKind) {
   int code = 0;
   int handle = DosOpenLocked(location.directory, location.name, flags, lockKind, code);
   if (handle < 0) {
-    Fail(code);
+    DosFail(code);
     return -1;
   }
   if ((flags & O_ACCMODE) != O_RDONLY && IsReadOnly(handle)) {
     close(handle);
-    Fail(kAccessDenied);
+    DosFail(kDosAccessDenied);
     return -1;
   }
   return handle;
@@ -161,14 +149,14 @@ int BeginBeside(DosFile& file, const DosLocation& location, int existing) {
 void Recreate(DosFile& file, const DosLocation& location, int existing) {
   if (int code = BeginBeside(file, location, existing); code != 0) {
     close(existing);
-    Fail(code);
+    DosFail(code);
   }
 }
 
 void CreateNew(DosFile& file, const DosLocation& location) {
   int code = DosBeginReplacement(location.directory, location.name, kNewFileMode, file.replacement);
   if (code != 0) {
-    Fail(code);
+    DosFail(code);
     return;
   }
   file.handle = file.replacement.handle;
@@ -182,7 +170,7 @@ void StartAppendInPlace(DosFile& file) {
   file.appendStart = size < 0 ? 0 : size;
   if (size > 0 && pread(file.handle, &last, 1, size - 1) == 1 && last == kCtrlZ) {
     if (ftruncate(file.handle, size - 1) != 0) {
-      Fail(kWriteError);
+      DosFail(kDosWriteError);
       return;
     }
     file.appendStart = size - 1;
@@ -200,17 +188,10 @@ void UndoAppend(DosFile& file) {
 
 // Writes bytes to the file's handle; false when they could not all be written.
 bool WriteAll(int handle, std::string_view bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = DosCallWrite(handle, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      Fail(n < 0 && errno == EROFS ? 150 : kWriteError);
-      return false;
-    }
-    done += static_cast<size_t>(n);
+  const int error = WriteAllBytes(handle, bytes, DosCallWrite);
+  if (error != 0) {
+    DosFail(error == EROFS ? kDosWriteProtected : kDosWriteError);
+    return false;
   }
   return true;
 }
@@ -232,7 +213,7 @@ bool CopyOld(DosFile& file, int old) {
       continue;
     }
     if (n <= 0) {
-      Fail(kReadError);
+      DosFail(kDosReadError);
       return false;
     }
     if (!WriteAll(file.handle, std::string_view(block.data(), static_cast<size_t>(n)))) {
@@ -259,14 +240,14 @@ bool MayReplace(int directory, int existing) {
 // place, in place.
 void Append(DosFile& file, const DosLocation& location, int existing) {
   const int code = MayReplace(location.directory, existing) ? BeginBeside(file, location, existing)
-                                                            : kAccessDenied;
-  if (code == kAccessDenied) {
+                                                            : kDosAccessDenied;
+  if (code == kDosAccessDenied) {
     file.handle = existing;
     file.mode = DosFileMode::Output;
     StartAppendInPlace(file);
   } else if (code != 0) {
     close(existing);
-    Fail(code);
+    DosFail(code);
   } else if (!CopyOld(file, existing)) {
     Release(file);
   }
@@ -277,7 +258,7 @@ void Flush(DosFile& file) {
   if (file.device == DosDevice::Printer) {
     written = PrinterSend(file.buffer);
     if (!written) {
-      Fail(kDeviceWriteFault);
+      DosFail(kDosDeviceWriteFault);
     }
   } else if (file.device == DosDevice::None) {
     written = WriteAll(file.handle, file.buffer);
@@ -292,12 +273,12 @@ void FinishOutput(DosFile& file) {
   if (file.replacement.handle >= 0) {
     file.handle = -1;
     if (!file.failed) {
-      Fail(DosFinishReplacement(file.replacement));
+      DosFail(DosFinishReplacement(file.replacement));
     }
     return;
   }
   if (!file.failed && DosCallSync(file.handle) != 0) {
-    Fail(kWriteError);
+    DosFail(kDosWriteError);
     file.failed = true;
   }
   if (file.failed && file.appendStart >= 0) {
@@ -305,65 +286,25 @@ void FinishOutput(DosFile& file) {
   }
 }
 
-bool ReadyFor(DosFile& file, DosFileMode wanted) {
-  if (pendingResult != 0) {
+}  // namespace
+
+void DosFail(int code) {
+  if (PendingResult == 0) {
+    PendingResult = code;
+  }
+}
+
+bool DosReadyFor(DosFile& file, DosFileMode wanted) {
+  if (PendingResult != 0) {
     return false;
   }
   if (file.mode == DosFileMode::Closed) {
-    Fail(kNotOpen);
+    DosFail(kDosNotOpen);
   } else if (file.mode != wanted) {
-    Fail(wanted == DosFileMode::Input ? kNotForInput : kNotForOutput);
+    DosFail(wanted == DosFileMode::Input ? kDosNotForInput : kDosNotForOutput);
   }
-  return pendingResult == 0;
+  return PendingResult == 0;
 }
-
-// The next byte, or -1 at Ctrl-Z or the physical end (a read error counts as the end).
-int Peek(DosFile& file) {
-  if (file.position == file.buffer.size()) {
-    file.buffer.clear();
-    file.position = 0;
-    while (!file.physicalEnd && file.buffer.empty()) {
-      char block[kBlockBytes];
-      ssize_t n = read(file.handle, block, sizeof block);
-      if (n < 0 && errno == EINTR) {
-        continue;
-      }
-      if (n < 0) {
-        Fail(kReadError);
-      }
-      if (n <= 0) {
-        file.physicalEnd = true;
-      } else {
-        file.buffer.assign(block, static_cast<size_t>(n));
-      }
-    }
-  }
-  if (file.position == file.buffer.size()) {
-    return -1;
-  }
-  unsigned char c = static_cast<unsigned char>(file.buffer[file.position]);
-  return c == kCtrlZ ? -1 : c;
-}
-
-// The next token, cut to limit characters; empty at the end of the text.
-std::string ReadToken(DosFile& file, size_t limit) {
-  int c = Peek(file);
-  while (c >= 0 && c <= ' ') {
-    ++file.position;
-    c = Peek(file);
-  }
-  std::string token;
-  while (c > ' ') {
-    if (token.size() < limit) {
-      token += static_cast<char>(c);
-    }
-    ++file.position;
-    c = Peek(file);
-  }
-  return token;
-}
-
-}  // namespace
 
 std::string DosCurrentDirectory() {
   DosDriveC();  // C: is fixed from here on
@@ -419,7 +360,7 @@ void DosAppend(DosFile& file, const std::string& path) {
 
 void DosClose(DosFile& file) {
   if (file.mode == DosFileMode::Closed) {
-    Fail(kNotOpen);
+    DosFail(kDosNotOpen);
     return;
   }
   if (file.mode == DosFileMode::Output) {
@@ -445,7 +386,7 @@ int DosWriteNewFile(const std::string& path,
     return code;
   }
   if (location.device != DosDevice::None) {
-    return kAccessDenied;
+    return kDosAccessDenied;
   }
   DosReplacement replacement;
   int code = DosBeginReplacement(location.directory, location.name, kNewFileMode, replacement);
@@ -456,7 +397,7 @@ int DosWriteNewFile(const std::string& path,
   const int before = DosIoResult();
   const bool written = WriteAll(replacement.handle, std::string(bytes));
   code = DosIoResult();
-  pendingResult = before;
+  PendingResult = before;
   if (!written) {
     DosDropReplacement(replacement);
     return code;
@@ -465,13 +406,13 @@ int DosWriteNewFile(const std::string& path,
 }
 
 int DosIoResult() {
-  int code = pendingResult;
-  pendingResult = 0;
+  int code = PendingResult;
+  PendingResult = 0;
   return code;
 }
 
 void DosWrite(DosFile& file, std::string_view text) {
-  if (!ReadyFor(file, DosFileMode::Output)) {
+  if (!DosReadyFor(file, DosFileMode::Output)) {
     // Text refused while another result is pending: the file is not whole.
     file.failed = file.failed || file.mode == DosFileMode::Output;
     return;
@@ -487,64 +428,4 @@ void DosWrite(DosFile& file, std::string_view text) {
 void DosWriteLine(DosFile& file, std::string_view text) {
   DosWrite(file, text);
   DosWrite(file, "\r\n");
-}
-
-long double DosReadReal(DosFile& file) {
-  long double value = 0;
-  if (ReadyFor(file, DosFileMode::Input)) {
-    std::string token = ReadToken(file, kRealTokenLimit);
-    if (!token.empty() && !ParseReal(token, value) && !ParseNonFinite(token, value)) {
-      Fail(kBadNumber);
-    }
-  }
-  return value;
-}
-
-int32_t DosReadInteger(DosFile& file) {
-  int32_t value = 0;
-  if (ReadyFor(file, DosFileMode::Input)) {
-    std::string token = ReadToken(file, kIntegerTokenLimit);
-    if (!token.empty() && !ParseInteger(token, true, value)) {
-      Fail(kBadNumber);
-    }
-  }
-  return value;
-}
-
-void DosSkipLine(DosFile& file) {
-  if (!ReadyFor(file, DosFileMode::Input)) {
-    return;
-  }
-  for (int c = Peek(file); c >= 0; c = Peek(file)) {
-    ++file.position;
-    if (c == '\n') {
-      return;
-    }
-    if (c == '\r') {
-      if (Peek(file) == '\n') {
-        ++file.position;
-      }
-      return;
-    }
-  }
-}
-
-bool DosReadLine(DosFile& file, std::string& line) {
-  line.clear();
-  if (!ReadyFor(file, DosFileMode::Input) || Peek(file) < 0) {
-    return false;
-  }
-  for (int c = Peek(file); c >= 0 && c != '\n' && c != '\r'; c = Peek(file)) {
-    line += static_cast<char>(c);
-    ++file.position;
-  }
-  DosSkipLine(file);
-  return true;
-}
-
-bool DosEof(DosFile& file) {
-  if (!ReadyFor(file, DosFileMode::Input)) {
-    return true;
-  }
-  return Peek(file) < 0;
 }

@@ -3,7 +3,7 @@
  * component at a time from the handle of drive C: with openat and
  * O_NOFOLLOW, so that every step stays below the start-up directory.
  */
-#include "pc/dos_path.h"
+#include "pc/dos/dos_path.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -15,13 +15,12 @@
 #include <vector>
 
 #include "pc/code_page_437.h"
+#include "pc/dos/dos_result.h"
 
 namespace {
 
-constexpr int kPathNotFound = 3;
-
-int driveC = -1;
-int driveCError = 0;
+int DriveC = -1;
+int DriveCError = 0;
 
 char FoldCase(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -129,11 +128,11 @@ std::string HostName(const std::string& component) {
 int EnterDirectory(int& directory, const std::string& name) {
   std::string found;
   if (!IsValidComponent(name) || !FindEntry(directory, HostName(name), found)) {
-    return kPathNotFound;
+    return kDosPathNotFound;
   }
   int next = openat(directory, found.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (next < 0) {
-    return errno == ELOOP ? kPathNotFound : DosCodeOfErrno(errno, kPathNotFound);
+    return errno == ELOOP ? kDosPathNotFound : DosCodeOfErrno(errno, kDosPathNotFound);
   }
   close(directory);
   directory = next;
@@ -143,23 +142,23 @@ int EnterDirectory(int& directory, const std::string& name) {
 }  // namespace
 
 void DosSetStartDirectory(const std::string& hostDirectory) {
-  if (driveC >= 0) {
-    close(driveC);
+  if (DriveC >= 0) {
+    close(DriveC);
   }
-  driveC = -1;
-  driveCError = 0;
+  DriveC = -1;
+  DriveCError = 0;
   if (!hostDirectory.empty()) {
-    driveC = open(hostDirectory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    driveCError = driveC < 0 ? errno : 0;
+    DriveC = open(hostDirectory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    DriveCError = DriveC < 0 ? errno : 0;
   }
 }
 
 int DosDriveC() {
-  if (driveC < 0 && driveCError == 0) {
-    driveC = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    driveCError = driveC < 0 ? errno : 0;
+  if (DriveC < 0 && DriveCError == 0) {
+    DriveC = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    DriveCError = DriveC < 0 ? errno : 0;
   }
-  return driveC;
+  return DriveC;
 }
 
 bool DosForEachEntry(int directory, const std::function<void(const char* name)>& visit) {
@@ -187,17 +186,17 @@ int DosCodeOfErrno(int error, int notFound) {
       return notFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-      return kPathNotFound;
+      return kDosPathNotFound;
     case EMFILE:
     case ENFILE:
-      return 4;
+      return kDosTooManyOpenFiles;
     case EROFS:
-      return 150;
+      return kDosWriteProtected;
     case ENOSPC:
     case EDQUOT:
-      return 101;
+      return kDosWriteError;
     default:
-      return 5;
+      return kDosAccessDenied;
   }
 }
 
@@ -206,20 +205,20 @@ int DosResolve(const std::string& path, DosLocation& location) {
   size_t colon = path.find(':');
   if (colon != std::string::npos) {
     if (colon != 1) {
-      return kPathNotFound;
+      return kDosPathNotFound;
     }
     if (FoldCase(path[0]) != 'C') {
-      return 15;
+      return kDosInvalidDrive;
     }
     rest = path.substr(2);
   }
   std::vector<std::string> parts = SplitComponents(rest);
   if (DosDriveC() < 0) {
-    return DosCodeOfErrno(driveCError, kPathNotFound);
+    return DosCodeOfErrno(DriveCError, kDosPathNotFound);
   }
   int directory = OpenListing(DosDriveC());
   if (directory < 0) {
-    return DosCodeOfErrno(errno, kPathNotFound);
+    return DosCodeOfErrno(errno, kDosPathNotFound);
   }
   for (size_t i = 0; i + 1 < parts.size(); ++i) {
     if (int code = EnterDirectory(directory, parts[i]); code != 0) {
@@ -230,7 +229,7 @@ int DosResolve(const std::string& path, DosLocation& location) {
   const std::string& typed = parts.back();
   if (!IsValidComponent(typed) || typed == ".") {
     close(directory);
-    return kPathNotFound;
+    return kDosPathNotFound;
   }
   location.device = DeviceNamed(typed);
   if (location.device != DosDevice::None) {

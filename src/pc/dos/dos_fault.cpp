@@ -2,7 +2,7 @@
  * Counted system calls: each asks Reached whether it is the call the fault
  * is set for, and Strike fails or ends it before or, cut, after the call.
  */
-#include "pc/dos_fault.h"
+#include "pc/dos/dos_fault.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,29 +13,30 @@
 
 namespace {
 
-DosFault fault;
-int counted = 0;
-bool reached = false;
-DosCall reachedCall = DosCall::Write;
+DosFault SetFault;
+int CallsCounted = 0;
+bool FaultReached = false;
+DosCall FaultCall = DosCall::Write;
 
 // True when this call is the one the fault is set for.
 bool Reached(DosCall call) {
-  if (fault.call == 0 || (fault.only && *fault.only != call) || ++counted != fault.call) {
+  if (SetFault.call == 0 || (SetFault.only && *SetFault.only != call) ||
+      ++CallsCounted != SetFault.call) {
     return false;
   }
-  reached = true;
-  reachedCall = call;
+  FaultReached = true;
+  FaultCall = call;
   return true;
 }
 
 // Raises the fault's signal, if any; true, with errno set, when the call
 // is to fail.
 bool Strike() {
-  if (fault.signal != 0) {
-    raise(fault.signal);
+  if (SetFault.signal != 0) {
+    raise(SetFault.signal);
   }
-  errno = fault.error;
-  return fault.error != 0;
+  errno = SetFault.error;
+  return SetFault.error != 0;
 }
 
 // The result of call, or failed where the fault strikes this call (hit).
@@ -44,7 +45,7 @@ Result Counted(bool hit, Result failed, Call call) {
   if (!hit) {
     return call();
   }
-  if (!fault.cut) {
+  if (!SetFault.cut) {
     return Strike() ? failed : call();
   }
   const Result result = call();
@@ -54,18 +55,18 @@ Result Counted(bool hit, Result failed, Call call) {
 }  // namespace
 
 void DosSetFault(const DosFault& set) {
-  fault = set;
-  counted = 0;
-  reached = false;
+  SetFault = set;
+  CallsCounted = 0;
+  FaultReached = false;
 }
 
 bool DosFaultReached(DosCall& call) {
-  call = reachedCall;
-  return reached;
+  call = FaultCall;
+  return FaultReached;
 }
 
 int DosCallOpenUnnamed(int directory, int flags, mode_t mode) {
-  if (fault.noUnnamedFiles) {
+  if (SetFault.noUnnamedFiles) {
     errno = EOPNOTSUPP;
     return -1;
   }
@@ -75,7 +76,7 @@ int DosCallOpenUnnamed(int directory, int flags, mode_t mode) {
 ssize_t DosCallWrite(int handle, const void* bytes, size_t size) {
   const bool hit = Reached(DosCall::Write);
   // A cut write makes half of its bytes (at least one).
-  const size_t made = hit && fault.cut ? (size + 1) / 2 : size;
+  const size_t made = hit && SetFault.cut ? (size + 1) / 2 : size;
   return Counted(hit, ssize_t{-1}, [&] { return write(handle, bytes, made); });
 }
 
