@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "pc/bios_video.h"
 #include "pc/code_page_437.h"
 #include "pc/memory.h"
 
