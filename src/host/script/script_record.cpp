@@ -16,8 +16,8 @@
 #include "host/script/script_messages.h"
 #include "host/script/script_notation.h"
 #include "host/script/script_source.h"
-#include "host/write_all.h"
 #include "pc/input_event.h"
+#include "pc/write_all_bytes.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void Append(const std::string& text) {
   if (State.failed) {
     return;
   }
-  if (int error = WriteAll(State.fd, text)) {
+  if (int error = WriteAllBytes(State.fd, text)) {
     State.failed = true;
     SayMessage("olvar: " + State.name + ": cannot record: " + std::strerror(error));
   }

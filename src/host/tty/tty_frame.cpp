@@ -15,7 +15,7 @@
 #include <string>
 
 #include "host/tty/tty_query.h"
-#include "host/write_all.h"
+#include "pc/write_all_bytes.h"
 
 namespace {
 
@@ -91,5 +91,5 @@ void TtyFrame::End() {
   if (TtyTerminal().synchronizedOutput) {
     frame = kSynchronizedBegin + frame + kSynchronizedEnd;
   }
-  WriteAll(State.terminalFd, frame);
+  WriteAllBytes(State.terminalFd, frame);
 }

@@ -45,10 +45,10 @@
 #include "host/tty/tty_labels.h"
 #include "host/tty/tty_palette.h"
 #include "host/tty/tty_query.h"
-#include "host/write_all.h"
 #include "pc/code_page_437.h"
 #include "pc/graphics.h"
 #include "pc/host_link.h"
+#include "pc/write_all_bytes.h"
 
 extern char** environ;
 
@@ -265,7 +265,7 @@ GString* RenderWithChafa(const Picture& picture) {
 }
 
 void WriteToTerminal(const std::string& bytes) {
-  WriteAll(State.terminalFd, bytes);
+  WriteAllBytes(State.terminalFd, bytes);
 }
 
 // The select-graphic-rendition sequence for a PC foreground on a PC

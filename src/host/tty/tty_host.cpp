@@ -32,12 +32,12 @@
 #include "host/tty/tty_query.h"
 #include "host/tty/tty_restore.h"
 #include "host/tty/tty_screen.h"
-#include "host/write_all.h"
 #include "pc/bios_video.h"
 #include "pc/code_page_437.h"
 #include "pc/host_link.h"
 #include "pc/keyboard.h"
 #include "pc/mouse.h"
+#include "pc/write_all_bytes.h"
 
 namespace {
 
@@ -224,7 +224,7 @@ void Tone(unsigned hz) {
 // Sent at once, between frames: the clipboard is the terminal's, not the screen's.
 void CopyText(const std::string& text) {
   fflush(State.output);
-  WriteAll(fileno(State.output), TtyClipboardSequence(Cp437ToUtf8(text)));
+  WriteAllBytes(fileno(State.output), TtyClipboardSequence(Cp437ToUtf8(text)));
 }
 
 [[noreturn]] void Exit(int code, const std::string& message) {

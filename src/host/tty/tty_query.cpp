@@ -20,7 +20,7 @@
 
 #include <ncurses.h>
 
-#include "host/write_all.h"
+#include "pc/write_all_bytes.h"
 
 namespace {
 
@@ -227,7 +227,7 @@ void TtyQueryTerminal(int inFd, int outFd) {
     return;
   }
   State.asked = true;
-  WriteAll(outFd, TtyQueryBytes());
+  WriteAllBytes(outFd, TtyQueryBytes());
   std::string keys;
   ReadAnswers(inFd, State.answer, keys);
   // ungetch hands back the last key first.
