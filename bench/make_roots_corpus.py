@@ -51,7 +51,7 @@ def write(name, coefficients, out=sys.stdout):
     print(f"{name} {len(coefficients) - 1} {parts}", file=out)
 
 
-def original_corpus():
+def default_limit_corpus():
     random.seed(1234)
     for degree in range(1, 12):
         for i in range(40):
@@ -214,6 +214,6 @@ if __name__ == "__main__":
     if len(sys.argv) in (3, 5) and sys.argv[1] == "--high":
         high_corpus(sys.argv[2], int(sys.argv[4]) if len(sys.argv) == 5 and sys.argv[3] == "--jobs" else 1)
     elif len(sys.argv) == 1:
-        original_corpus()
+        default_limit_corpus()
     else:
         sys.exit("usage: make_roots_corpus.py [--high REFERENCE [--jobs J]]")

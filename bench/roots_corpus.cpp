@@ -68,7 +68,7 @@ struct Solve {
 
 using Finder = Refusal (*)(int, Complex[], Complex, long double, int, Complex[], int&);
 
-// The baseline's arrays are of the original size.
+// The baseline's arrays are of the default limit's size.
 Refusal Baseline(int n,
                  Complex coefficients[],
                  Complex start,
@@ -222,8 +222,8 @@ void SolveLine(const std::string& line) {
   }
   Outcome& outcome = outcomes.emplace_back(Outcome{degree, id[0], {}, 0, ""});
   Solve solve = SolveOnce(FindAndCheck, degree, coefficients);
-  const bool original = degree <= MaxRoots;
-  if (original && !SameBits(solve, SolveOnce(Baseline, degree, coefficients))) {
+  const bool withinDefaultLimit = degree <= MaxRoots;
+  if (withinDefaultLimit && !SameBits(solve, SolveOnce(Baseline, degree, coefficients))) {
     std::printf("%s MISMATCH with the baseline\n", id.c_str());
   }
   if (solve.code != Refusal::None) {
@@ -243,7 +243,7 @@ void SolveLine(const std::string& line) {
   double engine = MedianMicroseconds(FindAndCheck, degree, coefficients);
   outcome.microseconds = engine;
   engineTimes[degree].push_back(engine);
-  if (original) {
+  if (withinDefaultLimit) {
     double baseline = MedianMicroseconds(Baseline, degree, coefficients);
     baselineTimes[degree].push_back(baseline);
     std::printf(" t_us=%.3f base_us=%.3f\n", engine, baseline);

@@ -1,6 +1,7 @@
 /*
  * The search for the roots: Laguerre's iteration with deflation up to the
- * original highest degree, the simultaneous iteration (aberth.h) above it.
+ * default limit (MaxRoots, degree 11), the simultaneous iteration (aberth.h)
+ * above it.
  * Laguerre iteration on fixed arrays of complex coefficients. The step is
  * written as m P / (P' +- sqrt((m-1)^2 P'^2 - m(m-1) P P'')), taking the
  * larger denominator (a tie takes the minus sign); for m = 1 it is Newton's.
