@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "shell/history_commands.h"
 #include "shell/workspace.h"
 #include "support/param_name.h"
 #include "support/shell_session.h"
@@ -138,6 +139,21 @@ TEST(ExtendedModeTest, UndoAndRedoTheRegisters) {
   RunExtended(Script(substituted).Keys("u1<Enter>p<F2>u<F2>u"));
   EXPECT_TRUE(PolyIsEmpty(LastRun().P[1]));
   EXPECT_EQ(LastRun().RootC, nullptr);
+}
+
+TEST(ExtendedModeTest, AHistoryLevelKeepsTheTermsBitForBit) {
+  // A term that cleaning would snap to 1, as one merged uncleaned into the
+  // first term stays when a lower order comes first: Undo and Esc put it
+  // back as it was.
+  constexpr long double kNearOne = 1.0L + 1e-17L;
+  Workspace workspace;
+  PolyAppendTerm(workspace.C, {1, 0}, -1);
+  PolyAppendTerm(workspace.C, {kNearOne, 0}, 0);
+  HistoryLevel level = TakeHistoryLevel(workspace);
+  PolyFree(workspace.C);
+  RestoreHistoryLevel(workspace, level);
+  ASSERT_FALSE(PolyIsEmpty(workspace.C));
+  EXPECT_EQ(workspace.C.last->coef.re, kNearOne);
 }
 
 TEST(ExtendedModeTest, HistoryKeepsItsBound) {

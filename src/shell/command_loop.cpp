@@ -17,7 +17,6 @@
 #include "shell/command_table.h"
 #include "shell/extended_menu.h"
 #include "shell/history_commands.h"
-#include "shell/register_snapshot.h"
 #include "tui/menu.h"
 #include "tui/message.h"
 #include "tui/screen.h"
@@ -54,17 +53,23 @@ void RunOnePass(Workspace& workspace) {
   MoveCursor(column, row);
   workspace.C.letter = ResultLetter;
   ClearStop();
-  std::optional<RegisterSnapshot> before;
+  // In the extended mode the state before the command is both the Undo level
+  // and what Esc puts back.
+  std::optional<HistoryLevel> before;
   if (workspace.ExtendedMode) {
-    before = TakeSnapshot(workspace);
+    before = TakeHistoryLevel(workspace);
   }
   if (Choice >= 1) {
     RunMenuItem(workspace, Choice);
   } else if (Key == 0) {
     RunHotKey(workspace, Scan);
   }
-  if (workspace.CommandCancelled && before.has_value()) {
-    RestoreSnapshot(workspace, *before);
+  if (before.has_value()) {
+    if (workspace.CommandCancelled) {
+      RestoreHistoryLevel(workspace, *before);
+    } else {
+      RecordCommand(workspace, std::move(*before));
+    }
   }
   workspace.CommandCancelled = false;
   if (OperationStopped()) {
@@ -105,13 +110,7 @@ void RunHotKey(Workspace& workspace, uint8_t scanCode) {
 void CommandLoop(Workspace& workspace) {
   PrepareLoop();
   do {
-    if (workspace.ExtendedMode) {
-      HistoryLevel before = TakeHistoryLevel(workspace);
-      RunOnePass(workspace);
-      RecordCommand(workspace, std::move(before));
-    } else {
-      RunOnePass(workspace);
-    }
+    RunOnePass(workspace);
   } while (!workspace.ExitRequested);
   ShowCursor();
 }

@@ -51,7 +51,13 @@ void CopyPoly(Polynomial& to, const Polynomial& from, size_t& bytes) {
     to.letter = from.letter;
     return;
   }
-  PolyCopy(to, from);
+  // Term for term, bit for bit: PolyCopy would clean a term that was merged
+  // into the first term uncleaned and is no longer first.
+  Polynomial copy(from.letter);
+  for (const Term* t = from.first; t != nullptr; t = t->next) {
+    PolyAppendTerm(copy, t->coef, t->order);
+  }
+  to = std::move(copy);
   bytes += PolyBytes(from);
 }
 
@@ -162,6 +168,10 @@ HistoryLevel TakeHistoryLevel(const Workspace& workspace) {
     snapshot.bytes += RootBytes(snapshot.R[i]);
   }
   return snapshot;
+}
+
+void RestoreHistoryLevel(Workspace& workspace, HistoryLevel& level) {
+  Restore(workspace, level);
 }
 
 void RecordCommand(Workspace& workspace, HistoryLevel before) {

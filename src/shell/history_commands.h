@@ -14,6 +14,8 @@ HistoryLevel TakeHistoryLevel(const Workspace& workspace);
 // After a command: records before as an Undo level when the registers or
 // memories now differ from it (not after Undo or Redo themselves).
 void RecordCommand(Workspace& workspace, HistoryLevel before);
+// The workspace's registers and memories become level's (taken whole).
+void RestoreHistoryLevel(Workspace& workspace, HistoryLevel& level);
 
 void UndoCommand(Workspace& workspace);
 void RedoCommand(Workspace& workspace);
