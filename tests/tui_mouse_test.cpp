@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "pc/console.h"
-#include "pc/graphics.h"
 #include "pc/mouse.h"
 #include "pc/timer.h"
 #include "support/mouse_steps.h"
