@@ -36,6 +36,44 @@ if grep -Hn -E '^#include (<(n?curses|term|chafa|glib)|"host/tty/)' host/*.{h,cp
   status=1
 fi
 
+# A module's tests (tests/<module>_*) include, directly or through the
+# headers of tests/support, only the modules layers.txt names for it and the
+# hosts' parts that sit on the PC (host, host/script); tests/CMakeLists.txt
+# holds their links to the same.
+test_includes() {
+  local pending=("$@") seen=" " file include
+  while [ ${#pending[@]} -gt 0 ]; do
+    file=${pending[0]}
+    pending=("${pending[@]:1}")
+    [[ $seen == *" $file "* ]] && continue
+    seen+="$file "
+    while read -r include; do
+      echo "${file#../}: $include"
+      if [[ $include == support/* ]]; then
+        pending+=("../tests/$include")
+      fi
+    done < <(sed -n 's/^#include "\(.*\)".*/\1/p' "$file")
+  done
+}
+modules=$(grep -E '^[a-z]+:' layers.txt | sed 's/:.*//')
+while read -r module below; do
+  module=${module%:}
+  [ "$module" = shell ] && continue
+  for test in ../tests/"$module"_*_test.cpp; do
+    [ -e "$test" ] || continue
+    while IFS= read -r line; do
+      include=${line#*: }
+      top=${include%%/*}
+      if [[ $include == host/tty/* || $include == host/program/* ]] ||
+        { [[ $include == */* ]] && grep -qx "$top" <<<"$modules" && ! [[ " $module $below " == *" $top "* ]]; }; then
+        [[ $line == "${test#../}: "* ]] || line="${test#../}: $line"
+        echo "layering: $line"
+        status=1
+      fi
+    done < <(test_includes "$test")
+  done
+done < <(grep -E '^[a-z]+:' layers.txt)
+
 # The architecture map's layer list is the one of layers.txt.
 if ! diff <(grep -E '^[a-z]+:' layers.txt) \
   <(sed -n '/^```layers$/,/^```$/p' ../docs/ARCHITECTURE.md | grep -E '^[a-z]+:') >/dev/null; then

@@ -10,7 +10,7 @@
 #include "engine/arithmetic.h"
 #include "engine/calculus.h"
 #include "engine/division.h"
-#include "engine_support/term_list.h"
+#include "support/term_list.h"
 
 namespace {
 

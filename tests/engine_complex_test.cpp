@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/complex.h"
-#include "engine_support/term_list.h"
+#include "support/term_list.h"
 
 namespace {
 

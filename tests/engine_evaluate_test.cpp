@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/evaluate.h"
-#include "engine_support/term_list.h"
+#include "support/term_list.h"
 
 namespace {
 

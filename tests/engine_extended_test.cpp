@@ -19,7 +19,7 @@
 #include "engine/remainder_division.h"
 #include "engine/root_report.h"
 #include "engine/taylor_shift.h"
-#include "engine_support/term_list.h"
+#include "support/term_list.h"
 
 namespace {
 

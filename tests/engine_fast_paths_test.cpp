@@ -12,9 +12,9 @@
 #include "engine/arithmetic.h"
 #include "engine/division.h"
 #include "engine/term_table.h"
-#include "engine_support/list_division.h"
-#include "engine_support/plain_steps.h"
-#include "engine_support/term_list.h"
+#include "support/list_division.h"
+#include "support/plain_steps.h"
+#include "support/term_list.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/frequency_response.h"
-#include "engine_support/term_list.h"
+#include "support/term_list.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/polynomial.h"
-#include "engine_support/term_list.h"
+#include "support/term_list.h"
 
 namespace {
 

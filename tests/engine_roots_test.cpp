@@ -19,7 +19,7 @@
 #include "engine/root_check.h"
 #include "engine/root_finder.h"
 #include "engine/root_set.h"
-#include "engine_support/term_list.h"
+#include "support/term_list.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/polynomial_to_roots.h"
 #include "engine/root_finder.h"
 #include "engine/stop_check.h"
-#include "engine_support/term_list.h"
+#include "support/term_list.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "pc/code_page_437.h"
 #include "present/display.h"
-#include "support/scratch_directory.h"
+#include "support/scratch_screen.h"
 #include "support/session.h"
 
 namespace {

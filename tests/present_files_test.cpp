@@ -9,7 +9,7 @@
 #include "max_degree_guard.h"
 #include "present/display.h"
 #include "present/files.h"
-#include "support/scratch_directory.h"
+#include "support/scratch_screen.h"
 #include "support/session.h"
 #include "tui/number_text.h"
 #include "tui/screen.h"

@@ -15,6 +15,7 @@
 #include "support/png_picture.h"
 #include "support/scratch_directory.h"
 #include "support/session.h"
+#include "tui/screen.h"
 
 namespace {
 

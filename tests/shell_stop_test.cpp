@@ -12,11 +12,11 @@
 #endif
 
 #include "engine/stop_check.h"
-#include "engine_support/term_list.h"
 #include "shell/file_commands.h"
 #include "shell/workspace.h"
 #include "support/scratch_directory.h"
 #include "support/shell_session.h"
+#include "support/term_list.h"
 
 namespace {
 

@@ -100,13 +100,17 @@ std::string Cp437ToUtf8(std::string_view text) {
   return out;
 }
 
+int Utf8FollowingBytes(uint8_t lead) {
+  return lead < 0x80             ? 0
+         : (lead & 0xE0) == 0xC0 ? 1
+         : (lead & 0xF0) == 0xE0 ? 2
+         : (lead & 0xF8) == 0xF0 ? 3
+                                 : -1;
+}
+
 bool DecodeUtf8(std::string_view text, size_t& at, char32_t& c) {
   auto lead = static_cast<uint8_t>(text[at]);
-  int extra = lead < 0x80             ? 0
-              : (lead & 0xE0) == 0xC0 ? 1
-              : (lead & 0xF0) == 0xE0 ? 2
-              : (lead & 0xF8) == 0xF0 ? 3
-                                      : -1;
+  int extra = Utf8FollowingBytes(lead);
   if (extra < 0 || at + static_cast<size_t>(extra) >= text.size()) {
     return false;
   }

@@ -16,6 +16,9 @@ char32_t Cp437ToUnicode(uint8_t code);
 // Control characters and the symbols shown for 1 to 31 have none.
 int UnicodeToCp437(char32_t c);
 
+// The number of bytes after a UTF-8 lead byte, or -1 for a byte that leads
+// no character.
+int Utf8FollowingBytes(uint8_t lead);
 // One UTF-8 character from text at `at`, which moves past it; false (at
 // unchanged) for invalid UTF-8.
 bool DecodeUtf8(std::string_view text, size_t& at, char32_t& c);

@@ -1,6 +1,5 @@
 // A fresh directory as drive C: for one test, removed afterwards; the
-// pending DOS result and the printer start clean. ScratchScreenTest adds a
-// fresh scripted screen with the cursor at (1, 1) and printing off.
+// pending DOS result and the printer start clean.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,9 +12,6 @@
 
 #include "pc/dos/dos_file.h"
 #include "pc/printer.h"
-#include "present/display.h"
-#include "support/session.h"
-#include "tui/screen.h"
 
 class ScratchDirectoryTest : public testing::Test {
  protected:
@@ -62,15 +58,3 @@ inline std::string ReadLineIntegers(const std::string& path) {
   }
   return text;
 }
-
-class ScratchScreenTest : public ScratchDirectoryTest {
- protected:
-  void SetUp() override {
-    ScratchDirectoryTest::SetUp();
-    StartSession();
-    InitScreen();
-    MoveCursor(1, 1);
-  }
-
-  OutputSettings output;
-};

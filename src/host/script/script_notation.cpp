@@ -166,31 +166,6 @@ bool NamedInput(std::string_view name, InputEvent& event) {
   return false;
 }
 
-// The number of bytes after a UTF-8 lead byte, or -1 for no lead byte.
-int FollowingBytes(uint8_t lead) {
-  return lead < 0x80             ? 0
-         : (lead & 0xE0) == 0xC0 ? 1
-         : (lead & 0xF0) == 0xE0 ? 2
-         : (lead & 0xF8) == 0xF0 ? 3
-                                 : -1;
-}
-
-// The code point of a whole UTF-8 sequence, or -1 for an overlong one or
-// one that is no character.
-long CodePointOf(const std::string& bytes) {
-  auto lead = static_cast<uint8_t>(bytes[0]);
-  int extra = static_cast<int>(bytes.size()) - 1;
-  char32_t c = extra == 0 ? lead : static_cast<char32_t>(lead & (0x3F >> extra));
-  for (size_t i = 1; i < bytes.size(); ++i) {
-    c = c << 6 | (static_cast<uint8_t>(bytes[i]) & 0x3F);
-  }
-  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-  if (c < kSmallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-    return -1;
-  }
-  return static_cast<long>(c);
-}
-
 std::string CodePoint(char32_t c) {
   char text[16];
   std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
@@ -246,7 +221,7 @@ ScriptParser::Step ScriptParser::StartKey(char byte, InputEvent& event, ScriptEr
     nameLength_ = 0;
     return Step::Nothing;
   }
-  int extra = FollowingBytes(static_cast<uint8_t>(byte));
+  int extra = Utf8FollowingBytes(static_cast<uint8_t>(byte));
   if (extra < 0) {
     return Fail(column_, "invalid UTF-8", error);
   }
@@ -288,13 +263,13 @@ ScriptParser::Step ScriptParser::CharacterByte(char byte, InputEvent& event, Scr
 }
 
 ScriptParser::Step ScriptParser::EndCharacter(InputEvent& event, ScriptError& error) {
-  long character = CodePointOf(character_);
-  if (character < 0) {
+  size_t at = 0;
+  char32_t c = 0;
+  if (!DecodeUtf8(character_, at, c)) {
     return Fail(keyColumn_, "invalid UTF-8", error);
   }
-  int code = UnicodeToCp437(static_cast<char32_t>(character));
+  int code = UnicodeToCp437(c);
   if (code < 0) {
-    auto c = static_cast<char32_t>(character);
     std::string shown =
         c < 0x20 || c == 0x7F ? CodePoint(c) : character_ + " (" + CodePoint(c) + ")";
     return Fail(keyColumn_, "character " + shown + " is not in code page 437", error);

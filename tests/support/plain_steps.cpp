@@ -2,7 +2,7 @@
  * The plain steps: no cursor, no in-place subtraction. Refusals come back
  * as the engine's do.
  */
-#include "engine_support/plain_steps.h"
+#include "support/plain_steps.h"
 
 #include "engine/division.h"
 

@@ -25,7 +25,7 @@
  * only cleans them; they are all clean already but for the few a merge into
  * a first term left uncleaned, which the division keeps a list of.
  */
-#include "engine_support/list_division.h"
+#include "support/list_division.h"
 
 #include "engine/division.h"
 
