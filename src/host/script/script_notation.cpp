@@ -69,6 +69,7 @@ std::vector<KeyName> BuildTable() {
   return table;
 }
 
+// Built at first use: tests name keys in their own static data.
 const std::vector<KeyName>& Table() {
   static const std::vector<KeyName> table = BuildTable();
   return table;
@@ -79,7 +80,7 @@ bool SameKey(PcKey a, PcKey b) {
 }
 
 constexpr struct {
-  const char* name;
+  char name[11];
   MouseAction action;
 } kMouseNames[] = {
     {"Click", MouseAction::LeftPress},
@@ -341,7 +342,7 @@ bool ParseScriptText(std::string_view text, std::vector<InputEvent>& events, Scr
 }
 
 std::string InputNotation(const InputEvent& event) {
-  char text[32];
+  char text[64];
   if (event.kind == InputEvent::Kind::Break) {
     return "<Break>";
   }
