@@ -23,6 +23,7 @@ source_of() {
 }
 
 declare -A seen count writable
+listed=()
 total=0
 total_writable=0
 while IFS= read -r object; do
@@ -48,13 +49,16 @@ while IFS= read -r object; do
       total_writable=$((total_writable + 1))
     fi
     if [ "$verbose" = -v ]; then
-      printf '%-8s %-9s %-22s %-40s %s\n' "$layer" "$kind" "$where" "$source" \
-        "$(echo "$name" | c++filt)"
+      listed+=("$(printf '%-8s %-9s %-22s %-36s %s' "$layer" "$kind" "$where" "$source" \
+        "$(echo "$name" | c++filt)")")
     fi
   done < <(nm "$object" | awk '$2 ~ /^[bdBD]$/ {print $3}')
   unset section
 done < <(find "$build" -name '*.o' | sort)
 
+if [ ${#listed[@]} -gt 0 ]; then
+  printf '%s\n' "${listed[@]}" | sort
+fi
 printf '%-8s %6s %9s\n' layer nm writable
 for layer in "${layers[@]}"; do
   printf '%-8s %6d %9d\n' "$layer" "${count[$layer]:-0}" "${writable[$layer]:-0}"

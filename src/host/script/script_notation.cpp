@@ -71,8 +71,8 @@ std::vector<KeyName> BuildTable() {
 
 // Built at first use: tests name keys in their own static data.
 const std::vector<KeyName>& Table() {
-  static const std::vector<KeyName> table = BuildTable();
-  return table;
+  static const std::vector<KeyName> kKeyNames = BuildTable();
+  return kKeyNames;
 }
 
 bool SameKey(PcKey a, PcKey b) {
