@@ -2,8 +2,9 @@
 # Counts the data symbols (nm's b, d, B, D) in the built objects of the
 # system's own code and its hosts, that is all of src/ but the emulated PC in
 # src/pc, per layer. Each is also sorted by the section that holds it:
-# writable (.data, .bss) or read-only once relocated (.data.rel.ro: tables
-# of pointers, typeinfo, vtables), which nm counts as data too.
+# writable (.data, .data.rel, .bss) or read-only once relocated
+# (.data.rel.ro: tables of pointers, typeinfo, vtables), which nm counts as
+# data too.
 #
 #   scripts/count_mutable_data.sh [BUILD_DIR] [-v]
 #
@@ -19,6 +20,7 @@ layers=(host engine tui present plot shell)
 # source OBJECT: the object's source path under src/, e.g. host/tty/tty_keys.cpp
 source_of() {
   local path=${1#*.dir/}
+  path=${path%.o}
   echo "${path#src/}"
 }
 
