@@ -46,7 +46,7 @@ class X87Precision {
 };
 
 struct Shared {
-  const std::function<long(int)>& block;
+  CallableRef<long> block;
   int blocks;
   std::atomic<int> next{0};
   std::atomic<int> done{0};
@@ -100,7 +100,7 @@ int MachineThreads() {
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-bool RunBlocks(int blocks, int threads, const std::function<long(int)>& block) {
+bool RunBlocks(int blocks, int threads, CallableRef<long> block) {
   Shared shared{block, blocks};
   std::vector<std::thread> others;
   int count = std::min(threads <= 0 ? MachineThreads() : threads, blocks);
@@ -151,7 +151,7 @@ StepTeam::~StepTeam() {
   }
 }
 
-void StepTeam::Run(const std::function<void(int)>& part) {
+void StepTeam::Run(CallableRef<void> part) {
   X87Precision precision;
   part_ = &part;
   finished_.store(0);

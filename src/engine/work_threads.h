@@ -19,11 +19,30 @@
 #pragma once
 
 #include <atomic>
-#include <functional>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 inline constexpr unsigned short kX87ControlWord = 0x037F;
+
+// A callable of one int (a block's or a part's number) borrowed for the
+// length of one call: the caller's callable and the function that calls it,
+// with no copy and no type kept at run time.
+template <typename Result>
+class CallableRef {
+ public:
+  template <typename Callable>
+  requires(!std::is_same_v<Callable, CallableRef>)
+      CallableRef(const Callable& callable)  // NOLINT(google-explicit-constructor): takes lambdas
+      : callable_(&callable), call_([](const void* target, int number) -> Result {
+          return (*static_cast<const Callable*>(target))(number);
+        }) {}
+  Result operator()(int number) const { return call_(callable_, number); }
+
+ private:
+  const void* callable_;
+  Result (*call_)(const void*, int);
+};
 
 // The threads the machine runs at once, at least 1.
 int MachineThreads();
@@ -32,7 +51,7 @@ int MachineThreads();
 // caller among them; 0 or less: MachineThreads()). block answers its work
 // units, for the stop check. False when a stop ended the run; the blocks
 // that ran are then some of them.
-bool RunBlocks(int blocks, int threads, const std::function<long(int)>& block);
+bool RunBlocks(int blocks, int threads, CallableRef<long> block);
 
 // A team of threads kept for many short parallel steps (a division's):
 // Run(part) runs part(0) on the caller and part(1) .. part(Size() - 1) on
@@ -45,13 +64,13 @@ class StepTeam {
   StepTeam(const StepTeam&) = delete;
   StepTeam& operator=(const StepTeam&) = delete;
   int Size() const { return static_cast<int>(members_.size()) + 1; }
-  void Run(const std::function<void(int)>& part);
+  void Run(CallableRef<void> part);
 
  private:
   void Serve(int member);
 
   std::vector<std::thread> members_;
-  const std::function<void(int)>* part_ = nullptr;
+  const CallableRef<void>* part_ = nullptr;
   std::atomic<unsigned> step_{0};
   std::atomic<int> finished_{0};
   std::atomic<bool> leaving_{false};

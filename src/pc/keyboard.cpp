@@ -22,37 +22,6 @@ bool BreakFlag = false;
 // A test answered that a key is waiting: the next key read was typed ahead.
 bool FoundWaiting = false;
 
-// Rows of a US keyboard: characters in key order and the scan code of the
-// first key of the row; shifted characters have rows of their own.
-struct KeyRow {
-  std::string_view chars;
-  uint8_t firstScan;
-};
-
-constexpr KeyRow kKeyRows[] = {
-    {"1234567890-=", 0x02},
-    {"!@#$%^&*()_+", 0x02},
-    {"qwertyuiop[]", 0x10},
-    {"QWERTYUIOP{}", 0x10},
-    {"asdfghjkl;'`", 0x1E},
-    {"ASDFGHJKL:\"~", 0x1E},
-    {"\\", 0x2B},
-    {"|", 0x2B},
-    {"zxcvbnm,./", 0x2C},
-    {"ZXCVBNM<>?", 0x2C},
-    {" ", 0x39},
-};
-
-uint8_t PrintableScan(uint8_t ch) {
-  for (const KeyRow& row : kKeyRows) {
-    size_t at = row.chars.find(static_cast<char>(ch));
-    if (at != std::string_view::npos) {
-      return static_cast<uint8_t>(row.firstScan + at);
-    }
-  }
-  return 0;
-}
-
 // A marker with a paste's text behind it; a script's own key of that scan
 // code, which no host paste stands behind, is a key like any other.
 bool IsPasteMarker(PcKey key) {
@@ -156,30 +125,4 @@ void KeyboardClear() {
   TakesPastes = false;
   BreakFlag = false;
   FoundWaiting = false;
-}
-
-uint8_t AltLetterScan(char letter) {
-  if (letter < 'A' || letter > 'Z') {
-    return 0;
-  }
-  return PrintableScan(static_cast<uint8_t>(letter));
-}
-
-PcKey CharKey(uint8_t ch) {
-  switch (ch) {
-    case 8:
-      return {8, scan::Backspace};
-    case 9:
-      return {9, scan::Tab};
-    case 13:
-      return {13, scan::Enter};
-    case 27:
-      return {27, scan::Esc};
-    default:
-      break;
-  }
-  if (ch >= 1 && ch <= 26) {
-    return {ch, PrintableScan(static_cast<uint8_t>('a' + ch - 1))};
-  }
-  return {ch, ch < 128 ? PrintableScan(ch) : uint8_t{0}};
 }

@@ -14,6 +14,7 @@
  */
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -78,15 +79,70 @@ void KeyboardTakePastes(bool take);
 // The text of the marker just read (code page 437).
 std::string KeyboardPasteText();
 
+// Rows of a US keyboard: characters in key order and the scan code of the
+// first key of the row; shifted characters have rows of their own.
+struct UsKeyRow {
+  char chars[13];
+  uint8_t firstScan;
+};
+
+inline constexpr UsKeyRow kUsKeyRows[] = {
+    {"1234567890-=", 0x02},
+    {"!@#$%^&*()_+", 0x02},
+    {"qwertyuiop[]", 0x10},
+    {"QWERTYUIOP{}", 0x10},
+    {"asdfghjkl;'`", 0x1E},
+    {"ASDFGHJKL:\"~", 0x1E},
+    {"\\", 0x2B},
+    {"|", 0x2B},
+    {"zxcvbnm,./", 0x2C},
+    {"ZXCVBNM<>?", 0x2C},
+    {" ", 0x39},
+};
+
+// Scan code of the key that types the printable character ch, or 0.
+constexpr uint8_t PrintableScan(uint8_t ch) {
+  for (const UsKeyRow& row : kUsKeyRows) {
+    for (size_t at = 0; row.chars[at] != 0; ++at) {
+      if (row.chars[at] == static_cast<char>(ch)) {
+        return static_cast<uint8_t>(row.firstScan + at);
+      }
+    }
+  }
+  return 0;
+}
+
 // Scan code of an Alt+letter ('A'..'Z'), or 0.
-uint8_t AltLetterScan(char letter);
+constexpr uint8_t AltLetterScan(char letter) {
+  if (letter < 'A' || letter > 'Z') {
+    return 0;
+  }
+  return PrintableScan(static_cast<uint8_t>(letter));
+}
 
 // The key of a US keyboard that types character ch (control characters as
 // Ctrl+letter, Enter 13, Tab 9, Backspace 8, Esc 27); codes above 127 come
 // with scan code 0, as typed on the numeric pad with Alt.
-PcKey CharKey(uint8_t ch);
+constexpr PcKey CharKey(uint8_t ch) {
+  switch (ch) {
+    case 8:
+      return {8, scan::Backspace};
+    case 9:
+      return {9, scan::Tab};
+    case 13:
+      return {13, scan::Enter};
+    case 27:
+      return {27, scan::Esc};
+    default:
+      break;
+  }
+  if (ch >= 1 && ch <= 26) {
+    return {ch, PrintableScan(static_cast<uint8_t>('a' + ch - 1))};
+  }
+  return {ch, ch < 128 ? PrintableScan(ch) : uint8_t{0}};
+}
 
 // The extended key with this scan code (character 0).
-inline PcKey ExtendedKey(uint8_t scanCode) {
+constexpr PcKey ExtendedKey(uint8_t scanCode) {
   return PcKey{0, scanCode};
 }

@@ -381,13 +381,17 @@ TextReading Finish(const Reader& r, TextReading reading) {
   return reading;
 }
 
-locale_t CLocale() {
-  static const locale_t kCLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-  return kCLocale;
-}
-
 bool SameBits(long double a, long double b) {
   return a == b && std::signbit(a) == std::signbit(b);
+}
+
+// Whether text reads back as x in the C locale, whatever the user's (the C
+// library hands out its one C locale object; nothing is made each time).
+bool ReadsBackAs(const char* text, long double x) {
+  locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  bool same = SameBits(strtold_l(text, nullptr, cLocale), x);
+  freelocale(cLocale);
+  return same;
 }
 
 // The fewest significant digits that read back as x; an integer below
@@ -400,7 +404,7 @@ std::string NumberText(long double x) {
   }
   for (int digits = 1; digits <= kMostDigits; ++digits) {
     std::snprintf(text, sizeof text, "%.*Lg", digits, x);
-    if (SameBits(strtold_l(text, nullptr, CLocale()), x)) {
+    if (ReadsBackAs(text, x)) {
       break;
     }
   }

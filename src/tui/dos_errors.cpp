@@ -14,7 +14,7 @@ namespace {
 
 struct IoError {
   DosResult code;
-  const char* text;
+  char text[35];  // the longest text and its end
 };
 
 constexpr IoError kIoErrors[] = {

@@ -21,11 +21,7 @@
 #include "tui/screen.h"
 #include "tui/screen_draw.h"
 
-Menu Menus[kMenuSlots + 1];
-
-namespace {
-int OpenSlot = 0;
-}  // namespace
+MenuRecord Menus;
 
 namespace {
 
@@ -256,15 +252,15 @@ void PopUpMenu(int menu, uint8_t x, uint8_t y, char& Key, uint8_t& Scan, uint8_t
   Key = kBlank;
   Scan = kBlank;
   MenuState state{slot, box, 1};
-  int outer = OpenSlot;
-  OpenSlot = menu;
+  int outer = Menus.openSlot;
+  Menus.openSlot = menu;
   while (!TakeKey(state, Key, Scan, Choice)) {
   }
-  OpenSlot = outer;
+  Menus.openSlot = outer;
   RestoreBlock(*slot.SaveArea, box.x, box.y, box.width, box.height);
   WindowRecordClose();
 }
 
 int OpenMenu() {
-  return OpenSlot;
+  return Menus.openSlot;
 }

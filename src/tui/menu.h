@@ -34,8 +34,16 @@ struct Menu {
   uint8_t BarColour = 0x1C;
 };
 
-// Slots 1 to 10; element 0 is not used.
-extern Menu Menus[kMenuSlots + 1];
+// The pop-up menus' one record: slots 1 to 10 (element 0 is not used) and
+// the slot of the innermost menu open now (0 for none).
+struct MenuRecord {
+  Menu slots[kMenuSlots + 1];
+  int openSlot = 0;
+
+  Menu& operator[](int slot) { return slots[slot]; }
+};
+
+extern MenuRecord Menus;
 
 // Empties every slot and resets its colours (for a fresh start).
 void InitMenus();

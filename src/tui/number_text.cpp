@@ -10,12 +10,12 @@
 #include "tui/number_text.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -83,24 +83,19 @@ std::string NonFiniteText(long double x, int width) {
   return PadLeft(text, width);
 }
 
-// The largest finite magnitude's digits, cut (not rounded) to kExpansionDigits.
-const Decimal& Largest() {
-  static const Decimal kLargest = [] {
-    Decimal d = Expand(LDBL_MAX, kExpansionDigits + 4);
-    d.digits.resize(kExpansionDigits);
-    return d;
-  }();
-  return kLargest;
-}
+// The largest finite magnitude, LDBL_MAX = 1.18973149535723176502e4932, its
+// digits cut (not rounded) to kExpansionDigits.
+constexpr std::string_view kLargestDigits = "118973149535723176";
+constexpr int kLargestExponent = 4932;
+static_assert(kLargestDigits.size() == kExpansionDigits);
 
 // Digits rounded up beyond the largest magnitude would read back as an
 // overflow; they are cut to the largest magnitude's digits instead.
 void KeepInRange(std::string& digits, int& exponent) {
-  const Decimal& largest = Largest();
-  std::string limit = largest.digits.substr(0, digits.size());
-  if (exponent > largest.exponent || (exponent == largest.exponent && digits > limit)) {
+  std::string_view limit = kLargestDigits.substr(0, digits.size());
+  if (exponent > kLargestExponent || (exponent == kLargestExponent && digits > limit)) {
     digits = limit;
-    exponent = largest.exponent;
+    exponent = kLargestExponent;
   }
 }
 

@@ -30,13 +30,13 @@ struct PathForm {
   EditField fields[kFieldCount];
 };
 
-const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-const std::string kDigits = "0123456789";
-const std::string kMarks = "!\"#$%&'(),-/;=[]^_`{}~";
+constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr char kDigits[] = "0123456789";
+constexpr char kMarks[] = "!\"#$%&'(),-/;=[]^_`{}~";
 
 // Letters, digits, the marks above, code 127 and codes 128 to 255.
 CharSet NameCharacters() {
-  CharSet set = CharSetOf(kLetters + kDigits + kMarks);
+  CharSet set = CharSetOf(std::string(kLetters) + kDigits + kMarks);
   for (int c = 127; c <= 255; ++c) {
     set.set(c);
   }
@@ -67,7 +67,8 @@ void SetUpField(EditField& field,
 
 void SetUpForm(PathForm& dialog, const PathParts& parts) {
   EditField* fields = dialog.fields;
-  SetUpField(fields[kDrive], "Disk Drive", 30, 31, 11, CharSetOf(kLetters + ":"), parts.drive);
+  SetUpField(fields[kDrive], "Disk Drive", 30, 31, 11, CharSetOf(std::string(kLetters) + ":"),
+             parts.drive);
   SetUpField(fields[kPath], "File Path", 30, 70, 12, PathCharacters(), parts.path);
   SetUpField(fields[kName], "File Name", 30, 37, 13, NameCharacters().set(':'), parts.name);
   SetUpField(fields[kExtension], ".", 42, 44, 13, NameCharacters().set(':'), parts.extension);

@@ -34,6 +34,7 @@ struct OutputState {
   volatile sig_atomic_t start = 0;
   volatile sig_atomic_t whole = 0;
   volatile sig_atomic_t held = 0;
+  int outputMayWait = -1;  // -1 until the first write looks at standard output
 };
 OutputState State;
 
@@ -57,11 +58,11 @@ class EndingSignalsBlocked {
 
 // Whether a write to standard output may wait for a reader.
 bool OutputMayWait() {
-  static const bool mayWait = [] {
+  if (State.outputMayWait < 0) {
     struct stat info {};
-    return fstat(STDOUT_FILENO, &info) != 0 || !S_ISREG(info.st_mode);
-  }();
-  return mayWait;
+    State.outputMayWait = fstat(STDOUT_FILENO, &info) != 0 || !S_ISREG(info.st_mode) ? 1 : 0;
+  }
+  return State.outputMayWait == 1;
 }
 
 // Waits until standard output takes bytes; false (errno set) on failure.

@@ -5,8 +5,11 @@
  */
 #include "host/script/script_notation.h"
 
+#include <array>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "host/script/script_host.h"
 #include "pc/code_page_437.h"
@@ -14,29 +17,35 @@
 namespace {
 
 struct KeyName {
-  std::string name;
+  char name[8];  // the longest, "C-Right", and its end
   PcKey key;
 };
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
+constexpr int kNamedKeys = 24 + 4 * 10 + 26 + 10 + 2 + 26;
+
+// The table as it is filled, at compile time.
+struct KeyNames {
+  std::array<KeyName, kNamedKeys> entries{};
+  int count = 0;
+
+  // Adds key under the name its parts make.
+  constexpr void Add(std::initializer_list<std::string_view> parts, PcKey key) {
+    KeyName& entry = entries[count++];
+    size_t at = 0;
+    for (std::string_view part : parts) {
+      for (char c : part) {
+        entry.name[at++] = c;
+      }
     }
+    entry.key = key;
   }
-  return lower;
-}
+};
 
-void AddFunctionKeys(std::vector<KeyName>& table, const std::string& prefix, uint8_t firstScan) {
-  for (int n = 1; n <= 10; ++n) {
-    table.push_back(
-        {prefix + "F" + std::to_string(n), ExtendedKey(static_cast<uint8_t>(firstScan + n - 1))});
-  }
-}
-
-std::vector<KeyName> BuildTable() {
-  std::vector<KeyName> table = {
+constexpr KeyNames BuildTable() {
+  constexpr struct {
+    std::string_view name;
+    PcKey key;
+  } kFixed[] = {
       {"Enter", kEnterKey},       {"Esc", kEscKey},
       {"Tab", kTabKey},           {"BS", kBackspaceKey},
       {"Del", kDelKey},           {"Ins", kInsKey},
@@ -50,28 +59,49 @@ std::vector<KeyName> BuildTable() {
       {"C-PgDn", kCtrlPgDnKey},   {"C-Break", kCtrlBreakKey},
       {"lt", CharKey('<')},       {"Hash", CharKey('#')},
   };
-  AddFunctionKeys(table, "", scan::F1);
-  AddFunctionKeys(table, "S-", scan::ShiftF1);
-  AddFunctionKeys(table, "C-", scan::CtrlF1);
-  AddFunctionKeys(table, "A-", scan::AltF1);
+  constexpr struct {
+    std::string_view prefix;
+    uint8_t firstScan;
+  } kFunctionRows[] = {
+      {"", scan::F1}, {"S-", scan::ShiftF1}, {"C-", scan::CtrlF1}, {"A-", scan::AltF1}};
+  constexpr std::string_view kNumbers[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+  KeyNames table;
+  for (const auto& fixed : kFixed) {
+    table.Add({fixed.name}, fixed.key);
+  }
+  for (const auto& row : kFunctionRows) {
+    for (int n = 1; n <= 10; ++n) {
+      table.Add({row.prefix, "F", kNumbers[n]},
+                ExtendedKey(static_cast<uint8_t>(row.firstScan + n - 1)));
+    }
+  }
   for (char letter = 'a'; letter <= 'z'; ++letter) {
-    table.push_back({std::string("A-") + letter, AltKey(static_cast<char>(letter - 'a' + 'A'))});
+    table.Add({"A-", {&letter, 1}},
+              ExtendedKey(AltLetterScan(static_cast<char>(letter - 'a' + 'A'))));
   }
   for (int digit = 1; digit <= 10; ++digit) {
-    table.push_back({"A-" + std::to_string(digit % 10),
-                     ExtendedKey(static_cast<uint8_t>(scan::Alt1 + digit - 1))});
+    table.Add({"A-", kNumbers[digit % 10]},
+              ExtendedKey(static_cast<uint8_t>(scan::Alt1 + digit - 1)));
   }
-  table.push_back({"A--", ExtendedKey(scan::AltMinus)});
-  table.push_back({"A-=", kAltEqualsKey});
+  table.Add({"A--"}, ExtendedKey(scan::AltMinus));
+  table.Add({"A-="}, kAltEqualsKey);
   for (char letter = 'a'; letter <= 'z'; ++letter) {
-    table.push_back({std::string("C-") + letter, CharKey(static_cast<uint8_t>(letter - 'a' + 1))});
+    table.Add({"C-", {&letter, 1}}, CharKey(static_cast<uint8_t>(letter - 'a' + 1)));
   }
   return table;
 }
 
-const std::vector<KeyName>& Table() {
-  static const std::vector<KeyName> table = BuildTable();
-  return table;
+constexpr KeyNames kKeyNames = BuildTable();
+static_assert(kKeyNames.count == kNamedKeys);
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return lower;
 }
 
 bool SameKey(PcKey a, PcKey b) {
@@ -79,7 +109,7 @@ bool SameKey(PcKey a, PcKey b) {
 }
 
 constexpr struct {
-  const char* name;
+  char name[11];
   MouseAction action;
 } kMouseNames[] = {
     {"Click", MouseAction::LeftPress},
@@ -157,7 +187,7 @@ bool NamedInput(std::string_view name, InputEvent& event) {
   if (MouseName(lower, event)) {
     return true;
   }
-  for (const KeyName& entry : Table()) {
+  for (const KeyName& entry : kKeyNames.entries) {
     if (Lower(entry.name) == lower) {
       event.key = entry.key;
       return true;
@@ -316,7 +346,7 @@ bool ParseScriptText(std::string_view text, std::vector<InputEvent>& events, Scr
 }
 
 std::string InputNotation(const InputEvent& event) {
-  char text[32];
+  char text[64];
   if (event.kind == InputEvent::Kind::Break) {
     return "<Break>";
   }
@@ -336,9 +366,9 @@ std::string InputNotation(const InputEvent& event) {
   if (plain) {
     return Cp437ToUtf8(std::string(1, static_cast<char>(key.ch)));
   }
-  for (const KeyName& entry : Table()) {
+  for (const KeyName& entry : kKeyNames.entries) {
     if (SameKey(entry.key, key)) {
-      return "<" + entry.name + ">";
+      return std::string("<") + entry.name + ">";
     }
   }
   if (key.ch == 0) {
@@ -351,7 +381,7 @@ std::string InputNotation(const InputEvent& event) {
 
 std::vector<std::string> KeyNames() {
   std::vector<std::string> names;
-  for (const KeyName& entry : Table()) {
+  for (const KeyName& entry : kKeyNames.entries) {
     names.push_back(entry.name);
   }
   return names;

@@ -53,6 +53,7 @@ void Record(const InputEvent& event) {
 }  // namespace
 
 bool StartRecording(const std::string& path, const std::string& header) {
+  State = {};
   State.fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (State.fd < 0) {
     std::fprintf(stderr, "olvar: %s: %s\n", path.c_str(), std::strerror(errno));
@@ -66,7 +67,6 @@ bool StartRecording(const std::string& path, const std::string& header) {
     return false;
   }
   State.name = path;
-  State.failed = false;
   Append(header + "\n");
   SetInputTap(Record);
   return true;

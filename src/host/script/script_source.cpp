@@ -49,9 +49,9 @@ struct SourceState {
   std::vector<InputEvent> held;
   size_t nextHeld = 0;
   int heldLine = 0;  // the line held's inputs come from
+  void (*beforeReport)() = [] {};
 };
 SourceState State;
-void (*BeforeReport)() = [] {};
 
 std::string Described(const ScriptError& error) {
   return "olvar: " + State.name + ":" + std::to_string(error.line) + ":" +
@@ -217,15 +217,15 @@ Got HoldLine() {
         Close();
         return State.held.empty() ? Got::End : Got::Input;
       case Got::Bad:
-        BeforeReport();
+        State.beforeReport();
         SayMessage(Described(error));
         return Got::Bad;
       case Got::Unreadable:
-        BeforeReport();
+        State.beforeReport();
         SayMessage(Unreadable());
         return Got::Unreadable;
       case Got::OtherMode:
-        BeforeReport();
+        State.beforeReport();
         SayMessage(State.otherModeText);
         return Got::Bad;
     }
@@ -294,7 +294,7 @@ bool IsScriptFile(int fd) {
 }
 
 void ScriptSetBeforeReport(void (*beforeReport)()) {
-  BeforeReport = beforeReport;
+  State.beforeReport = beforeReport;
 }
 
 const std::string& ScriptInputName() {

@@ -52,9 +52,10 @@ struct HostState {
   bool alternateScreen = false;
   bool started = false;
   int emptyPolls = 0;
+  std::chrono::steady_clock::time_point lastBreakPoll{};
+  std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
 };
 HostState State;
-const auto StartTime = std::chrono::steady_clock::now();
 
 void EndOnHangUp() {
   TtyEmergencyRestore();
@@ -180,12 +181,11 @@ void PollKeys(int timeoutMs) {
 }
 
 void PollBreak() {
-  static auto lastPoll = std::chrono::steady_clock::time_point{};
   auto now = std::chrono::steady_clock::now();
-  if (now - lastPoll < kBreakPollMs) {
+  if (now - State.lastBreakPoll < kBreakPollMs) {
     return;
   }
-  lastPoll = now;
+  State.lastBreakPoll = now;
   GatherKeys(0);
 }
 
@@ -206,7 +206,7 @@ void Sleep(unsigned ms) {
 
 uint64_t ClockMs() {
   return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                   std::chrono::steady_clock::now() - StartTime)
+                                   std::chrono::steady_clock::now() - State.startTime)
                                    .count());
 }
 

@@ -19,36 +19,59 @@
 namespace {
 
 struct KeyEntry {
-  int code;              // a fixed ncurses key code, or 0
-  const char* name;      // an extended terminfo key name, or nullptr
-  const char* sequence;  // a literal sequence, or nullptr
+  int code;          // a fixed ncurses key code, or 0
+  char name[6];      // an extended terminfo key name, or ""
+  char sequence[8];  // a literal sequence, or ""
   uint8_t scanCode;
 };
 
 constexpr KeyEntry kKeyTable[] = {
-    {KEY_UP, nullptr, nullptr, scan::Up},      {KEY_DOWN, nullptr, nullptr, scan::Down},
-    {KEY_LEFT, nullptr, nullptr, scan::Left},  {KEY_RIGHT, nullptr, nullptr, scan::Right},
-    {KEY_HOME, nullptr, nullptr, scan::Home},  {KEY_END, nullptr, nullptr, scan::End},
-    {KEY_A1, nullptr, nullptr, scan::Home},    {KEY_C1, nullptr, nullptr, scan::End},
-    {KEY_FIND, nullptr, nullptr, scan::Home},  {KEY_SELECT, nullptr, nullptr, scan::End},
-    {KEY_PPAGE, nullptr, nullptr, scan::PgUp}, {KEY_NPAGE, nullptr, nullptr, scan::PgDn},
-    {KEY_A3, nullptr, nullptr, scan::PgUp},    {KEY_C3, nullptr, nullptr, scan::PgDn},
-    {KEY_IC, nullptr, nullptr, scan::Ins},     {KEY_DC, nullptr, nullptr, scan::Del},
-    {0, nullptr, "\033[A", scan::Up},          {0, nullptr, "\033[B", scan::Down},
-    {0, nullptr, "\033[C", scan::Right},       {0, nullptr, "\033[D", scan::Left},
-    {0, nullptr, "\033OA", scan::Up},          {0, nullptr, "\033OB", scan::Down},
-    {0, nullptr, "\033OC", scan::Right},       {0, nullptr, "\033OD", scan::Left},
-    {0, nullptr, "\033[2~", scan::Ins},        {0, nullptr, "\033[3~", scan::Del},
-    {0, nullptr, "\033[5~", scan::PgUp},       {0, nullptr, "\033[6~", scan::PgDn},
-    {0, nullptr, "\033OP", scan::F1},          {0, nullptr, "\033OQ", scan::F2},
-    {0, nullptr, "\033OR", scan::F3},          {0, nullptr, "\033OS", scan::F4},
-    {0, nullptr, "\033[1~", scan::Home},       {0, nullptr, "\033[4~", scan::End},
-    {0, nullptr, "\033[7~", scan::Home},       {0, nullptr, "\033[8~", scan::End},
-    {0, nullptr, "\033[H", scan::Home},        {0, nullptr, "\033[F", scan::End},
-    {0, nullptr, "\033OH", scan::Home},        {0, nullptr, "\033OF", scan::End},
-    {0, "kLFT5", "\033[1;5D", scan::CtrlLeft}, {0, "kRIT5", "\033[1;5C", scan::CtrlRight},
-    {0, "kEND5", "\033[1;5F", scan::CtrlEnd},  {0, "kHOM5", "\033[1;5H", scan::CtrlHome},
-    {0, "kPRV5", "\033[5;5~", scan::CtrlPgUp}, {0, "kNXT5", "\033[6;5~", scan::CtrlPgDn},
+    {KEY_UP, "", "", scan::Up},
+    {KEY_DOWN, "", "", scan::Down},
+    {KEY_LEFT, "", "", scan::Left},
+    {KEY_RIGHT, "", "", scan::Right},
+    {KEY_HOME, "", "", scan::Home},
+    {KEY_END, "", "", scan::End},
+    {KEY_A1, "", "", scan::Home},
+    {KEY_C1, "", "", scan::End},
+    {KEY_FIND, "", "", scan::Home},
+    {KEY_SELECT, "", "", scan::End},
+    {KEY_PPAGE, "", "", scan::PgUp},
+    {KEY_NPAGE, "", "", scan::PgDn},
+    {KEY_A3, "", "", scan::PgUp},
+    {KEY_C3, "", "", scan::PgDn},
+    {KEY_IC, "", "", scan::Ins},
+    {KEY_DC, "", "", scan::Del},
+    {0, "", "\033[A", scan::Up},
+    {0, "", "\033[B", scan::Down},
+    {0, "", "\033[C", scan::Right},
+    {0, "", "\033[D", scan::Left},
+    {0, "", "\033OA", scan::Up},
+    {0, "", "\033OB", scan::Down},
+    {0, "", "\033OC", scan::Right},
+    {0, "", "\033OD", scan::Left},
+    {0, "", "\033[2~", scan::Ins},
+    {0, "", "\033[3~", scan::Del},
+    {0, "", "\033[5~", scan::PgUp},
+    {0, "", "\033[6~", scan::PgDn},
+    {0, "", "\033OP", scan::F1},
+    {0, "", "\033OQ", scan::F2},
+    {0, "", "\033OR", scan::F3},
+    {0, "", "\033OS", scan::F4},
+    {0, "", "\033[1~", scan::Home},
+    {0, "", "\033[4~", scan::End},
+    {0, "", "\033[7~", scan::Home},
+    {0, "", "\033[8~", scan::End},
+    {0, "", "\033[H", scan::Home},
+    {0, "", "\033[F", scan::End},
+    {0, "", "\033OH", scan::Home},
+    {0, "", "\033OF", scan::End},
+    {0, "kLFT5", "\033[1;5D", scan::CtrlLeft},
+    {0, "kRIT5", "\033[1;5C", scan::CtrlRight},
+    {0, "kEND5", "\033[1;5F", scan::CtrlEnd},
+    {0, "kHOM5", "\033[1;5H", scan::CtrlHome},
+    {0, "kPRV5", "\033[5;5~", scan::CtrlPgUp},
+    {0, "kNXT5", "\033[6;5~", scan::CtrlPgDn},
 };
 
 // Shift-Up and Shift-Down, which move the view (tty_view) up and down and
@@ -57,8 +80,8 @@ constexpr KeyEntry kKeyTable[] = {
 constexpr KeyEntry kViewKeyTable[] = {
     {KEY_SR, "kUP", "\033[1;2A", scan::Up},
     {KEY_SF, "kDN", "\033[1;2B", scan::Down},
-    {0, nullptr, "\033[a", scan::Up},
-    {0, nullptr, "\033[b", scan::Down},
+    {0, "", "\033[a", scan::Up},
+    {0, "", "\033[b", scan::Down},
 };
 
 // Function key numbers of the xterm convention: F13.. Shift, F25.. Ctrl,
@@ -117,7 +140,7 @@ void AddEntry(const KeyEntry& entry, std::map<int, PcKey>& codeKeys) {
   if (entry.code != 0) {
     codeKeys.emplace(entry.code, key);
   }
-  if (entry.name != nullptr) {
+  if (entry.name[0] != 0) {
     int code = CodeOfSequence(tigetstr(entry.name));
     if (code > 0) {
       codeKeys.emplace(code, key);

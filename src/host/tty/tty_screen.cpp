@@ -47,6 +47,7 @@ struct ScreenState {
   bool useColours = false;    // the terminal has colours and NO_COLOR does not ask for none
   bool coloursExact = false;  // a pair for every attribute, 16 foregrounds
   int cursorStyleShown = -1;  // -1 unknown, 0 hidden, 1 normal, 2 insert
+  int cursorStyleSent = -1;   // the style last sent with Ss
   int cursorRowShown = -1, cursorColumnShown = -1;
   const char* cursorStyleSet = nullptr;  // terminfo Ss, when the terminal has it
   bool cursorShapeChanged = false;       // Ss was sent in this run
@@ -148,16 +149,15 @@ bool PlaceCursor(bool force) {
 }
 
 void ApplyCursorStyle() {
-  static int applied = -1;
   if (State.cursorStyleSet == nullptr || State.cursorStyleShown == 0 ||
-      State.cursorStyleShown == applied) {
+      State.cursorStyleShown == State.cursorStyleSent) {
     return;
   }
   if (!State.cursorShapeChanged) {
     State.cursorShapeChanged = true;
     TtyAddReset(kCursorShapeDefault);  // from now on every way out puts the user's shape back
   }
-  applied = State.cursorStyleShown;
+  State.cursorStyleSent = State.cursorStyleShown;
   putp(tiparm(State.cursorStyleSet,
               State.cursorStyleShown == 2 ? 2 : 4));  // steady block / underline
   fflush(stdout);
