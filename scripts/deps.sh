@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libncurses-dev libchafa-dev libglib2.0-dev libpng-dev zlib1g-dev)
 if [ "${1:-run}" = test ] || [ "${1:-run}" = bench ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev clang-format clang-tidy
-    dpkg-dev file groff-base man-db mandoc xvfb xterm xfonts-base xdotool libsixel-bin strace time
+    dpkg-dev file groff-base man-db mandoc xvfb xterm xfonts-base xdotool libsixel-bin locales strace time
     build-essential debhelper lintian devscripts)
 fi
 if [ "${1:-run}" = bench ]; then
@@ -41,6 +41,7 @@ installed() {
     man-db) command -v man ;;
     xvfb) command -v Xvfb ;;
     libsixel-bin) command -v sixel2png ;;
+    locales) [ -d /usr/share/i18n/locales ] ;;
     python3-mpmath) /usr/bin/python3 -c 'import mpmath' ;;
     python3-numpy) /usr/bin/python3 -c 'import numpy' ;;
     time) [ -x /usr/bin/time ] ;;  # not the shell's keyword

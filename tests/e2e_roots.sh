@@ -1,6 +1,8 @@
 # One real session: x^2 - 1 entered through "Enter Polynomial C", its roots
 # found with "Polynomial to Roots", the two root lines on the screen, Alt-X.
-# Then with --max-degree 30: x^30 - 1, its listing scrolled, Alt-V.
+# Then with --max-degree 30: x^30 - 1, its listing scrolled, Alt-V. Then the
+# first session again in a locale whose numbers have a decimal comma: the
+# numbers keep their decimal point.
 set -u
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1"
@@ -59,4 +61,21 @@ e2e_keys Enter
 e2e_wait_text "Olvar Functions"
 e2e_keys M-x
 [ "$(e2e_wait_status)" = 0 ] || e2e_fail "exit code after Alt-X with --max-degree: $(cat "$E2E_DIR/status")"
+
+e2e_cleanup
+e2e_setup "$E2E_PROGRAM"
+mkdir "$E2E_DIR/locales"
+localedef -i de_DE -f UTF-8 "$E2E_DIR/locales/de_DE.UTF-8" >/dev/null 2>&1 ||
+  e2e_fail "localedef cannot make de_DE.UTF-8 (package locales)"
+E2E_PRELUDE="export LOCPATH='$E2E_DIR/locales' LC_ALL=de_DE.UTF-8" e2e_start
+enter_power_minus_one 2
+e2e_text "p"
+deadline=$((SECONDS + E2E_TIMEOUT))
+until root_line "-1" && root_line " 1"; do
+  [ $SECONDS -lt $deadline ] || e2e_fail "in a decimal-comma locale: $(e2e_screen)"
+  sleep 0.1
+done
+e2e_wait_text "Olvar Functions"
+e2e_keys M-x
+[ "$(e2e_wait_status)" = 0 ] || e2e_fail "exit code after Alt-X in de_DE: $(cat "$E2E_DIR/status")"
 echo "PASS"

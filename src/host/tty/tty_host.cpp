@@ -91,10 +91,11 @@ void RestoreAtExit() {
   TtyRestore();
 }
 
-// The glyphs of code page 437 need a UTF-8 locale; the user's own is kept
-// when it is one.
+// The glyphs of code page 437 need a UTF-8 character set; the user's own is
+// kept when it is one. Only the character set is taken from the user: numbers
+// are written and read with a decimal point whatever the user's locale.
 void UseUtf8Locale() {
-  setlocale(LC_ALL, "");
+  setlocale(LC_CTYPE, "");
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
     setlocale(LC_CTYPE, "C.UTF-8");
   }
