@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Proof of no behaviour change between two builds, in three parts:
+# Proof of no behaviour change between two builds, in four parts:
 # - replay: the session-fuzz seeds and random key sessions, compared session
 #   by session by the hashes of what the screen, the BIOS state, the graphics
 #   screen, the clock and the speaker showed before every key and what drive
@@ -8,14 +8,14 @@
 #   raised;
 # - replay --extended: the same sessions in the extended mode (-x), their
 #   random keys also opening More Functions (F2) and choosing its items;
-# - batch: the man page's example scripts (docs/examples/*.keys, and
-#   tests/data/*.keys where there are any) played with --batch, alone and one
-#   after the other in one directory (walk.keys first: roots.keys reads what
-#   it saved), each with and without --screen, with no --max-degree, 40 and
-#   1000, and those recorded in the extended mode with -x; standard
-#   output, standard error, the exit code and every file written compared
-#   byte for byte (against a base without exit code 4, the branch's boxes on
-#   standard error left out and its 4 taken as 0).
+# - batch: the man page's example scripts (docs/examples/*.keys) and the
+#   tests' (tests/data/*.keys, tests/data/*/*.keys) played with --batch,
+#   alone and one after the other in one directory (walk.keys first:
+#   roots.keys reads what it saved), each with and without --screen, with no
+#   --max-degree, 40 and 1000, and those recorded in the extended mode with
+#   -x; standard output, standard error, the exit code and every file
+#   written compared byte for byte (against a base without exit code 4, the
+#   branch's boxes on standard error left out and its 4 taken as 0).
 #
 #   scripts/replay_compare.sh BASE_TREE [RANDOM_COUNT]
 #
@@ -131,7 +131,7 @@ extended_script() { head -n 1 "$1" | grep -q -- '^# olvar .*--extended'; }
 base_has_extended=0
 "$base/build-replay/olvar" --help 2>/dev/null | grep -q -- --extended && base_has_extended=1
 scripts=("$here"/docs/examples/walk.keys)
-for script in "$here"/docs/examples/*.keys "$here"/tests/data/*.keys; do
+for script in "$here"/docs/examples/*.keys "$here"/tests/data/*.keys "$here"/tests/data/*/*.keys; do
   [ -f "$script" ] && [ "$script" != "${scripts[0]}" ] || continue
   if extended_script "$script" && [ "$base_has_extended" = 0 ]; then
     echo "batch: $(basename "$script") skipped, the base has no extended mode"
