@@ -140,8 +140,9 @@ void RunKeys(const std::vector<PcKey>& keys) {
   ScriptPushKeys(keys);
   while (true) {
     const int keysBefore = ScriptKeysLeft();
-    // A run started again keeps the output settings of the run before.
-    Running = Running ? std::make_unique<Workspace>(static_cast<const OutputSettings&>(*Running))
+    // A run started again keeps the options and output settings of the run before.
+    Running = Running ? std::make_unique<Workspace>(static_cast<const RunOptions&>(*Running),
+                                                    static_cast<const OutputSettings&>(*Running))
                       : std::make_unique<Workspace>();
     try {
       if (RunOlvar(*Running) != 0) {
