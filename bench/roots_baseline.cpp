@@ -126,7 +126,7 @@ Refusal BaselineFindRoots(int n,
                           Complex start,
                           long double tol,
                           int maxIterations,
-                          Complex roots[MaxRoots],
+                          Complex roots[DefaultMaxDegree],
                           int& count) {
   count = 0;
   if (maxIterations < 0) {

@@ -13,5 +13,5 @@ Refusal BaselineFindRoots(int n,
                           Complex start,
                           long double tol,
                           int maxIterations,
-                          Complex roots[MaxRoots],
+                          Complex roots[DefaultMaxDegree],
                           int& count);

@@ -58,7 +58,7 @@ double Median(std::vector<double> values) {
 std::map<int, std::vector<double>> engineTimes;
 std::map<int, std::vector<double>> baselineTimes;
 
-int maxDegree = MaxRoots;
+int maxDegree = DefaultMaxDegree;
 
 struct Solve {
   Refusal code;
@@ -78,7 +78,7 @@ Refusal Baseline(int n,
                  int& count) {
   Complex a[MaxCoefficients] = {};
   std::copy(coefficients, coefficients + n + 1, a);
-  Complex found[MaxRoots];
+  Complex found[DefaultMaxDegree];
   Refusal code = BaselineFindRoots(n, a, start, tol, maxIterations, found, count);
   std::copy(found, found + count, roots);
   return code;
@@ -95,7 +95,7 @@ Refusal FindAndCheck(int n,
                      int& count) {
   const std::vector<Complex> given(coefficients, coefficients + n + 1);
   Refusal code = FindRoots(n, coefficients, start, tol, maxIterations, roots, count);
-  if (code == Refusal::None && n > MaxRoots) {
+  if (code == Refusal::None && n > DefaultMaxDegree) {
     code = CheckFoundRoots(n, given.data(), roots, count);
   }
   return code;
@@ -222,7 +222,7 @@ void SolveLine(const std::string& line) {
   }
   Outcome& outcome = outcomes.emplace_back(Outcome{degree, id[0], {}, 0, ""});
   Solve solve = SolveOnce(FindAndCheck, degree, coefficients);
-  const bool withinDefaultLimit = degree <= MaxRoots;
+  const bool withinDefaultLimit = degree <= DefaultMaxDegree;
   if (withinDefaultLimit && !SameBits(solve, SolveOnce(Baseline, degree, coefficients))) {
     std::printf("%s MISMATCH with the baseline\n", id.c_str());
   }

@@ -1,9 +1,8 @@
 // ReadRoots and ReadRootsStrict on arbitrary file contents: never more than
-// MaxDegree() roots.
+// the limit's roots (the default limit).
 #include <cstdlib>
 
 #include "fuzz_support.h"
-#include "pc/max_degree.h"
 #include "present/files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -14,17 +13,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RootSetHandle roots;
   roots = std::make_unique<RootSet>();
   OutputSettings output;
-  ReadRoots(output, roots, file);
+  ReadRoots(output, roots, file, DefaultMaxDegree);
   DosClose(file);
   DosIoResult();
-  if (roots == nullptr || roots->count > MaxDegree()) {
+  if (roots == nullptr || roots->count > DefaultMaxDegree) {
     std::abort();
   }
   DosReset(file, FuzzFilePath());
-  ReadRootsStrict(output, roots, file);
+  ReadRootsStrict(output, roots, file, DefaultMaxDegree);
   DosClose(file);
   DosIoResult();
-  if (roots == nullptr || roots->count > MaxDegree()) {
+  if (roots == nullptr || roots->count > DefaultMaxDegree) {
     std::abort();
   }
   roots.reset();

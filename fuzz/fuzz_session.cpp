@@ -25,7 +25,6 @@
 #include "pc/bios_video.h"
 #include "pc/code_page_437.h"
 #include "pc/dos/dos_file.h"
-#include "pc/max_degree.h"
 #include "pc/memory.h"
 #include "pc/printer.h"
 #include "session_keys.h"
@@ -78,7 +77,7 @@ void PowerOn() {
 
 // The registers and memories as a session leaves them: every term list
 // linked both ways in strictly ascending order, every root set within
-// MaxDegree() and held by one handle only.
+// the run's root limit and held by one handle only.
 [[noreturn]] void Broken(const char* what) {
   std::fprintf(stderr, "session left %s\n", what);
   std::abort();
@@ -108,8 +107,8 @@ void CheckRegisters(const Workspace& workspace) {
     if (sets[i] == nullptr) {
       continue;
     }
-    if (sets[i]->count > MaxDegree()) {
-      Broken("a root set beyond MaxDegree()");
+    if (sets[i]->count > workspace.MaxDegree) {
+      Broken("a root set beyond the root limit");
     }
     for (size_t j = i + 1; j < sets.size(); j++) {
       if (sets[j] == sets[i]) {
@@ -141,8 +140,9 @@ void RunKeys(const std::vector<PcKey>& keys) {
   ScriptPushKeys(keys);
   while (true) {
     const int keysBefore = ScriptKeysLeft();
-    // A run started again keeps the output settings of the run before.
-    Running = Running ? std::make_unique<Workspace>(static_cast<const OutputSettings&>(*Running))
+    // A run started again keeps the options and output settings of the run before.
+    Running = Running ? std::make_unique<Workspace>(static_cast<const RunOptions&>(*Running),
+                                                    static_cast<const OutputSettings&>(*Running))
                       : std::make_unique<Workspace>();
     try {
       if (RunOlvar(*Running) != 0) {

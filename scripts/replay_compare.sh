@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Proof of no behaviour change between two builds, in three parts:
+# Proof of no behaviour change between two builds, in four parts:
 # - replay: the session-fuzz seeds and random key sessions, compared session
 #   by session by the hashes of what the screen, the BIOS state, the graphics
 #   screen, the clock and the speaker showed before every key and what drive
 #   C: held at the end;
-# - replay --max-degree 40: the same sessions with the root limit raised;
-# - batch: the man page's example scripts (docs/examples/*.keys, and
-#   tests/data/*.keys where there are any) played with --batch, alone and one
-#   after the other in one directory (walk.keys first: roots.keys reads what
-#   it saved), each with and without --screen and --max-degree 40; standard
-#   output, standard error, the exit code and every file written compared
-#   byte for byte (against a base without exit code 4, the branch's boxes on
-#   standard error left out and its 4 taken as 0).
+# - replay --max-degree 40 and 1000: the same sessions with the root limit
+#   raised;
+# - replay --extended: the same sessions in the extended mode (-x), their
+#   random keys also opening More Functions (F2) and choosing its items;
+# - batch: the man page's example scripts (docs/examples/*.keys) and the
+#   tests' (tests/data/*.keys, tests/data/*/*.keys) played with --batch,
+#   alone and one after the other in one directory (walk.keys first:
+#   roots.keys reads what it saved), each with and without --screen, with no
+#   --max-degree, 40 and 1000, and those recorded in the extended mode with
+#   -x; standard output, standard error, the exit code and every file
+#   written compared byte for byte (against a base without exit code 4, the
+#   branch's boxes on standard error left out and its 4 taken as 0).
 #
 #   scripts/replay_compare.sh BASE_TREE [RANDOM_COUNT]
 #
@@ -25,24 +29,26 @@
 # Both trees are built without tests in build-replay/ inside each tree, and
 # each gets its own copy of the replay tool (tests/replay/replay_sessions.cpp),
 # or this tree's when it has none, so that the tool can follow a change of
-# the interfaces it uses. A base that lacks a part (no --max-degree in its
-# program or in its replay tool, no --batch) has that part skipped with a
-# note. The scripts played are this tree's. Exits non-zero when anything
-# differs.
+# the interfaces it uses. For --max-degree and --extended a tree whose program
+# offers the option (olvar --help) but whose own tool cannot play it gets
+# this tree's tool, built against that tree's interfaces. A base that lacks a
+# part (the option not in its program, or no tool that builds for it, no
+# --batch) has that part skipped with a note. The scripts played are this
+# tree's. Exits non-zero when anything differs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 base=$(cd "${1:?usage: replay_compare.sh BASE_TREE [RANDOM_COUNT]}" && pwd)
 random_count=${2:-300}
 jobs=${REPLAY_JOBS:-8}
 out=${REPLAY_OUT:-$here/build-replay/compare}
-high_degree=40
+high_degrees=(40 1000)
 mkdir -p "$out"
 failed=0
 
 # tool TREE SOURCE OUTPUT: the replay tool from SOURCE, against TREE's libraries.
 tool() {
   local libs=$1/build-replay/src
-  g++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math -I "$1/src" \
+  g++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math -I "$1/src" -I "$1/fuzz" \
     "$2" -o "$3" \
     "$libs/libolvar_host_script_impl.a" "$libs/libolvar_shell.a" "$libs/libolvar_plot.a" \
     "$libs/libolvar_present.a" "$libs/libolvar_engine.a" "$libs/libolvar_tui.a" \
@@ -58,15 +64,24 @@ build() {
   local source=$tree/tests/replay/replay_sessions.cpp
   [ -f "$source" ] || source=$here/tests/replay/replay_sessions.cpp
   tool "$tree" "$source" "$out/replay_$name"
-  # A tool of its own that predates --max-degree: this tree's, where it builds.
-  rm -f "$out/replay_high_$name"
-  if [ ! -f "$tree/src/pc/max_degree.h" ]; then
-    return
-  elif grep -q -- '"--max-degree"' "$source"; then
-    cp "$out/replay_$name" "$out/replay_high_$name"
+  option_tool "$tree" "$name" "$source" high --max-degree
+  option_tool "$tree" "$name" "$source" extended --extended
+}
+
+# option_tool TREE NAME SOURCE KIND OPTION: the tool replay_KIND_NAME that
+# plays OPTION, where TREE's program offers it: its own tool where that
+# knows the option, else this tree's, where it builds against TREE.
+option_tool() {
+  local tree=$1 name=$2 source=$3 kind=$4 option=$5 help
+  rm -f "$out/replay_${kind}_$name"
+  help=$("$tree/build-replay/olvar" --help 2>/dev/null || true)
+  if ! grep -q -- "$option" <<<"$help"; then
+    return 0
+  elif grep -q -- "\"$option\"" "$source"; then
+    cp "$out/replay_$name" "$out/replay_${kind}_$name"
   else
-    tool "$tree" "$here/tests/replay/replay_sessions.cpp" "$out/replay_high_$name" 2>/dev/null ||
-      rm -f "$out/replay_high_$name"
+    tool "$tree" "$here/tests/replay/replay_sessions.cpp" "$out/replay_${kind}_$name" 2>/dev/null ||
+      rm -f "$out/replay_${kind}_$name"
   fi
 }
 
@@ -96,10 +111,17 @@ replay() {
 }
 
 replay replay replay
-if [ -x "$out/replay_high_base" ]; then
-  replay "replay-max-degree-$high_degree" replay_high --max-degree "$high_degree"
+for degree in "${high_degrees[@]}"; do
+  if [ -x "$out/replay_high_base" ]; then
+    replay "replay-max-degree-$degree" replay_high --max-degree "$degree"
+  else
+    echo "replay --max-degree $degree: skipped, the base has no root limit to raise"
+  fi
+done
+if [ -x "$out/replay_extended_base" ]; then
+  replay replay-extended replay_extended --extended
 else
-  echo "replay --max-degree $high_degree: skipped, the base has no root limit to raise"
+  echo "replay --extended: skipped, the base has no extended mode its tool can play"
 fi
 
 # --- batch runs of the example scripts ---
@@ -109,7 +131,7 @@ extended_script() { head -n 1 "$1" | grep -q -- '^# olvar .*--extended'; }
 base_has_extended=0
 "$base/build-replay/olvar" --help 2>/dev/null | grep -q -- --extended && base_has_extended=1
 scripts=("$here"/docs/examples/walk.keys)
-for script in "$here"/docs/examples/*.keys "$here"/tests/data/*.keys; do
+for script in "$here"/docs/examples/*.keys "$here"/tests/data/*.keys "$here"/tests/data/*/*.keys; do
   [ -f "$script" ] && [ "$script" != "${scripts[0]}" ] || continue
   if extended_script "$script" && [ "$base_has_extended" = 0 ]; then
     echo "batch: $(basename "$script") skipped, the base has no extended mode"
@@ -138,12 +160,12 @@ batch() {
   local place=$out/batch-run
   rm -rf "$place" "$out/batch-$side"
   local degrees=("")
-  "$program" --help 2>/dev/null | grep -q -- --max-degree && degrees+=("--max-degree $high_degree")
+  "$program" --help 2>/dev/null | grep -q -- --max-degree && degrees+=("${high_degrees[@]}")
   for degree in "${degrees[@]}"; do
     for screen in "" --screen; do
       # shellcheck disable=SC2206
-      local options=($screen $degree)
-      local tag=batch${screen:+-screen}${degree:+-max-degree-$high_degree}
+      local options=($screen ${degree:+--max-degree $degree})
+      local tag=batch${screen:+-screen}${degree:+-max-degree-$degree}
       for script in "${scripts[@]}"; do
         play "$program" "$place/$tag/alone-$(basename "$script" .keys)" "$script" "${options[@]}"
         play "$program" "$place/$tag/chain" "$script" "${options[@]}"
@@ -175,7 +197,7 @@ if "$base/build-replay/olvar" --help 2>/dev/null | grep -q -- --batch; then
     echo "batch: the base has no exit code 4: $boxed runs that ended with 4 compared as 0, box lines left out"
   fi
   if [ "$base_degrees" = 1 ]; then
-    echo "batch --max-degree $high_degree: skipped, the base has no --max-degree"
+    echo "batch --max-degree ${high_degrees[*]}: skipped, the base has no --max-degree"
     rm -rf "$out/batch-branch/"*max-degree*
     branch_runs=$base_runs
   fi

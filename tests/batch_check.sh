@@ -113,6 +113,16 @@ header=$(head -n 1 "$work/twice/rec.keys")
 [ "$header" = "# $("$program" --version) --max-degree 30" ] || fail "record header: $header"
 run "$work/twice" 0 --batch -d 30 -s rec.keys
 [ -s "$work/twice/err" ] && fail "a warning for the same options: $(cat "$work/twice/err")"
+# The header names the options that change results, the root limit first,
+# and no others.
+for case in "|--threads 2" "--extended|-x" "--max-degree 1000 --extended|-x --threads 1 -d 1000"; do
+  named=${case%%|*}
+  # shellcheck disable=SC2086
+  printf '<A-p><A-p>\n' | run "$work/header" 0 --batch ${case#*|} -w rec.keys
+  header=$(head -n 1 "$work/header/rec.keys")
+  [ "$header" = "# $("$program" --version)${named:+ $named}" ] || fail "record header for ${case#*|}: $header"
+  rm -rf "$work/header"
+done
 # 1: no terminal without --batch; 203: the heap runs out.
 run "$work/noterm" 1 < /dev/null
 touch "$work/no-heap"

@@ -55,11 +55,11 @@ TEST_F(RootsTest, RootSetHoldsItsCapacityInOrder) {
   set = std::make_unique<RootSet>();
   ASSERT_NE(set, nullptr);
   EXPECT_EQ(set->count, 0);
-  for (int i = 1; i <= RootSetCapacity + 1; ++i) {
+  for (int i = 1; i <= HighestMaxDegree + 1; ++i) {
     RootSetAdd(set.get(), {static_cast<long double>(i), -1});
   }
-  EXPECT_EQ(set->count, RootSetCapacity);
-  for (int i = 0; i < RootSetCapacity; ++i) {
+  EXPECT_EQ(set->count, HighestMaxDegree);
+  for (int i = 0; i < HighestMaxDegree; ++i) {
     EXPECT_TRUE(ComplexEq(set->roots[i], {static_cast<long double>(i + 1), -1}));
   }
   set.reset();
@@ -239,7 +239,7 @@ TEST_F(RootsTest, FindRootsCodes) {
   };
   for (const CodeCase& c : cases) {
     Complex a[MaxCoefficients] = {{-7, 0}, {0, 0}, {1, 0}};
-    Complex roots[MaxRoots];
+    Complex roots[DefaultMaxDegree];
     int count = -1;
     EXPECT_EQ(FindRoots(c.n, a, RootSearchStart, c.tol, c.maxIterations, roots, count), c.code)
         << "n " << c.n << " tol " << static_cast<double>(c.tol) << " max " << c.maxIterations;
@@ -252,7 +252,7 @@ TEST_F(RootsTest, VanishingDenominatorAtZeroStepsOff) {
   // steps off and finds the cube roots of -1. One iteration is no more than
   // the step off itself.
   Complex a[MaxCoefficients] = {{1, 0}, {0, 0}, {0, 0}, {1, 0}};
-  Complex roots[MaxRoots];
+  Complex roots[DefaultMaxDegree];
   int count = -1;
   EXPECT_EQ(FindRoots(3, a, {0, 0}, RootTolerance, 1, roots, count),
             Refusal::RootIterationsExceeded);
@@ -271,7 +271,7 @@ TEST_F(RootsTest, TieTakesTheMinusDenominatorAndEachIterationCountsAlone) {
   // One iteration each is enough for both searches and both polishes.
   for (int maxIterations : {1, RootMaxIterations}) {
     Complex a[MaxCoefficients] = {{-1, 0}, {0, 0}, {1, 0}};
-    Complex roots[MaxRoots];
+    Complex roots[DefaultMaxDegree];
     int count = -1;
     EXPECT_EQ(FindRoots(2, a, {0, 0}, RootTolerance, maxIterations, roots, count), Refusal::None);
     EXPECT_EQ(RootsText(std::vector<Complex>(roots, roots + count)), RootsText({{-1, 0}, {1, 0}}))
@@ -283,7 +283,7 @@ TEST_F(RootsTest, PolishUsesTheGivenPolynomialWithItsNegligibleTop) {
   // The search solves x - 3 exactly; the polish on 1e-16 x^2 + x - 3 moves the
   // root to that quadratic's root, 3 - 9e-16 + O(1e-31).
   Complex a[MaxCoefficients] = {{-3, 0}, {1, 0}, {1e-16L, 0}};
-  Complex roots[MaxRoots];
+  Complex roots[DefaultMaxDegree];
   int count = -1;
   EXPECT_EQ(FindRoots(2, a, RootSearchStart, RootTolerance, RootMaxIterations, roots, count),
             Refusal::None);
@@ -385,7 +385,7 @@ TEST_F(RootsTest, RootsKeepTheirExactDigits) {
   for (const PinnedCase& c : cases) {
     Complex a[MaxCoefficients] = {};
     std::copy(c.coefficients.begin(), c.coefficients.end(), a);
-    Complex roots[MaxRoots];
+    Complex roots[DefaultMaxDegree];
     int count = -1;
     ASSERT_EQ(FindRoots(c.n, a, RootSearchStart, RootTolerance, RootMaxIterations, roots, count),
               Refusal::None);

@@ -92,7 +92,7 @@ TEST_F(StopCheckTest, RootSearchStops) {
   }
   EXPECT_TRUE(OperationStopped());
   Complex a[MaxCoefficients] = {{1, 0}, {0, 0}, {1, 0}};
-  Complex roots[MaxRoots];
+  Complex roots[DefaultMaxDegree];
   int count = -1;
   EXPECT_EQ(FindRoots(2, a, RootSearchStart, RootTolerance, RootMaxIterations, roots, count),
             Refusal::Stopped);

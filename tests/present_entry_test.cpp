@@ -70,7 +70,7 @@ class EntryTest : public ScratchDirectoryTest {
     StartSession(keys);
     InitScreen();
     CurrentAttr = 0x07;
-    return RunSession([this] { EnterRoots(output, p_, roots_); });
+    return RunSession([this] { EnterRoots(output, p_, roots_, DefaultMaxDegree); });
   }
 
   Polynomial p_;
@@ -299,7 +299,8 @@ TEST(ExtendedEntry, EscCancels) {
   Polynomial target;
   RootSetHandle roots;
   bool entered = true;
-  RunSession([&] { entered = EnterRoots(output, target, roots, FieldRules::Extended); });
+  RunSession(
+      [&] { entered = EnterRoots(output, target, roots, DefaultMaxDegree, FieldRules::Extended); });
   EXPECT_FALSE(entered);
 }
 

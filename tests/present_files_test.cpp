@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 
-#include "max_degree_guard.h"
 #include "present/display.h"
 #include "present/files.h"
 #include "support/scratch_screen.h"
@@ -66,7 +65,7 @@ class FilesTest : public ScratchScreenTest {
     if (polynomial) {
       ReadPolynomialStrict(output, p_, file);
     } else {
-      ReadRootsStrict(output, roots_, file);
+      ReadRootsStrict(output, roots_, file, DefaultMaxDegree);
     }
     DosClose(file);
     EXPECT_EQ(DosIoResult(), 0);
@@ -76,7 +75,7 @@ class FilesTest : public ScratchScreenTest {
     WriteHostFile("In.Dat", bytes);
     DosFile file;
     DosReset(file, "C:\\In.Dat");
-    ReadRoots(output, roots_, file);
+    ReadRoots(output, roots_, file, DefaultMaxDegree);
     DosClose(file);
     EXPECT_EQ(DosIoResult(), 0);
   }
@@ -274,8 +273,7 @@ TEST_F(FilesTest, RootFilesSaveCleanedRootsAndReadBack) {
 // The limit as built (11) and raised (20): a file of two lines more keeps
 // the first ones and names the limit.
 TEST_F(FilesTest, ARootFileOfMoreLinesThanTheLimitKeepsTheFirst) {
-  for (int limit : {11, 20}) {
-    MaxDegreeGuard raised(limit == 11 ? DefaultMaxDegree : limit);
+  for (int limit : {DefaultMaxDegree, 20}) {
     std::string bytes;
     for (int i = 1; i <= limit + 2; ++i) {
       bytes += std::to_string(i) + " 0\r\n";
@@ -284,7 +282,7 @@ TEST_F(FilesTest, ARootFileOfMoreLinesThanTheLimitKeepsTheFirst) {
     StartSession();
     DosFile file;
     DosReset(file, "C:\\Many.Dat");
-    EXPECT_EQ(RunSession([&] { ReadRoots(output, roots_, file); }).how,
+    EXPECT_EQ(RunSession([&] { ReadRoots(output, roots_, file, limit); }).how,
               SessionEnd::How::ScriptEnded);
     EXPECT_NE(ScreenText().find("Only " + std::to_string(limit) + " Roots can be Stored"),
               std::string::npos);
@@ -297,7 +295,8 @@ TEST_F(FilesTest, ARootFileOfMoreLinesThanTheLimitKeepsTheFirst) {
   MoveCursor(1, 1);
   DosFile file;
   DosReset(file, "C:\\Many.Dat");
-  EXPECT_EQ(RunSession([&] { ReadRoots(output, roots_, file); }).how, SessionEnd::How::Returned);
+  EXPECT_EQ(RunSession([&] { ReadRoots(output, roots_, file, DefaultMaxDegree); }).how,
+            SessionEnd::How::Returned);
   DosClose(file);
   EXPECT_EQ(Trimmed(ScreenRow(12)), "       11.00000000 + j" + b8 + "0.00000000");
 }

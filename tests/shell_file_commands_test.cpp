@@ -11,7 +11,6 @@
 
 #include "engine/polynomial.h"
 #include "engine/root_set.h"
-#include "max_degree_guard.h"
 #include "pc/dos/dos_fault.h"
 #include "pc/dos/dos_file.h"
 #include "shell/command_table.h"
@@ -235,7 +234,7 @@ TEST_F(FileCommandsTest, RootsRoundTrip) {
 // With the limit raised to 20, a set of 20 roots goes out in the exponent
 // form (15 digits, every part here exact in them) and comes back to the bit.
 TEST_F(FileCommandsTest, TwentyRootsRoundTripToTheBit) {
-  MaxDegreeGuard raised(20);
+  workspace.MaxDegree = 20;
   std::vector<Complex> saved;
   workspace.RootC = std::make_unique<RootSet>();
   for (int k = 1; k <= 20; ++k) {

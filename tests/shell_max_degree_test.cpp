@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "max_degree_guard.h"
+#include "shell/run_options.h"
 #include "shell/workspace.h"
 #include "support/shell_session.h"
 
@@ -26,10 +26,9 @@ TEST(MaxDegree, TheRefusalOfAHigherDegreeNamesTheLimit) {
   };
   for (const Case& c : {Case{DefaultMaxDegree, "Can't find roots of polynomial with degree > 11"},
                         Case{30, "Can't find roots of polynomial with degree > 30"}}) {
-    MaxDegreeGuard raised(c.limit == DefaultMaxDegree ? DefaultMaxDegree : c.limit);
     Script script;
     script << PowerMinusOne(c.limit + 1) << "p";
-    RunProgram(script);
+    RunProgram(script, {.MaxDegree = c.limit});
     EXPECT_NE(ScreenRow(24).find(c.text), std::string::npos) << ScreenText();
     EXPECT_EQ(LastRun().RootC, nullptr);
   }
@@ -38,10 +37,9 @@ TEST(MaxDegree, TheRefusalOfAHigherDegreeNamesTheLimit) {
 // 30 roots of unity: each found, and the listing scrolled up to show the
 // last one on the lowest row of text.
 TEST(MaxDegree, PolynomialToRootsFindsDegreeNAndTheListingScrolls) {
-  MaxDegreeGuard raised(30);
   Script script;
   script << PowerMinusOne(30) << "p";
-  RunProgram(script);
+  RunProgram(script, {.MaxDegree = 30});
   ASSERT_NE(LastRun().RootC, nullptr) << ScreenText();
   ASSERT_EQ(LastRun().RootC->count, 30);
   for (int i = 0; i < 30; ++i) {
@@ -54,13 +52,12 @@ TEST(MaxDegree, PolynomialToRootsFindsDegreeNAndTheListingScrolls) {
 // The 30 roots stored in R [2], recalled, and multiplied out: x^30 - 1 again,
 // to 1e-12 (the products of 30 roots round to some 1e-13 in the middle orders).
 TEST(MaxDegree, ARootSetOfDegreeNThroughAMemoryAndBack) {
-  MaxDegreeGuard raised(30);
   Script script;
   script << PowerMinusOne(30) << "p"
          << "w2\r"
          << "tr2\r"
          << "r" << AltKey('X');
-  RunProgram(script);
+  RunProgram(script, {.MaxDegree = 30});
   EXPECT_EQ(LastRun().R[2], nullptr);
   ASSERT_NE(LastRun().RootC, nullptr);
   EXPECT_EQ(LastRun().RootC->count, 30);
@@ -74,13 +71,12 @@ TEST(MaxDegree, ARootSetOfDegreeNThroughAMemoryAndBack) {
 }
 
 TEST(MaxDegree, AFullRootEntryNamesTheLimit) {
-  MaxDegreeGuard raised(12);
   Script script;
   script << "tm\r";
   for (int i = 1; i <= 13; ++i) {
     script << std::to_string(i) + "\r\r";
   }
-  RunProgram(script);
+  RunProgram(script, {.MaxDegree = 12});
   EXPECT_NE(ScreenText().find("Only 12 Roots can be Stored"), std::string::npos) << ScreenText();
 }
 

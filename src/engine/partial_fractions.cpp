@@ -154,7 +154,7 @@ Refusal PartialFractions(const Polynomial& a,
     return Refusal::Stopped;
   }
   int n = RowHighest(shiftedB);
-  if (n > std::min(maxDegree, RootSetCapacity)) {
+  if (n > std::min(maxDegree, HighestMaxDegree)) {
     return Refusal::DegreeAboveLimit;
   }
   std::vector<Complex> denominator = DenseFromZero(shiftedB);

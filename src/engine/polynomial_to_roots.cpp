@@ -12,7 +12,7 @@
 #include "engine/root_check.h"
 
 void CleanFoundRoot(Complex& z, int degree) {
-  if (degree <= MaxRoots) {
+  if (degree <= DefaultMaxDegree) {
     CleanComplex(z);
     return;
   }
@@ -36,7 +36,7 @@ Refusal PolynomialToRoots(const Polynomial& c,
     return Refusal::RootDegreeNotPositive;
   }
   int n = PolyMaxAbsOrder(c);
-  if (n > std::min(maxDegree, RootSetCapacity)) {
+  if (n > std::min(maxDegree, HighestMaxDegree)) {
     return Refusal::DegreeAboveLimit;
   }
   std::vector<Complex> coefficients(n + 1, Complex{0.0L, 0.0L});
@@ -48,7 +48,7 @@ Refusal PolynomialToRoots(const Polynomial& c,
   int count = 0;
   Refusal refusal = search(n, coefficients.data(), RootSearchStart, RootTolerance,
                            RootMaxIterations, roots.data(), count);
-  if (refusal == Refusal::None && n > MaxRoots) {
+  if (refusal == Refusal::None && n > DefaultMaxDegree) {
     refusal = CheckFoundRoots(n, given.data(), roots.data(), count);
   }
   if (refusal == Refusal::Stopped) {

@@ -2,8 +2,8 @@
  * The driver behind "Polynomial to Roots": C's coefficients into the root
  * finder's array, FindRoots with its fixed settings, above degree 11 the
  * check of the set found (root_check.h), the cleaned roots into a new root
- * set. The caller gives the run's highest degree (MaxRoots as the machine
- * was built; pc/max_degree.h).
+ * set. The caller gives the run's root limit (DefaultMaxDegree unless the
+ * run raises it; root_set.h).
  */
 #pragma once
 
@@ -23,7 +23,7 @@ using RootSearch = Refusal (*)(int, Complex[], Complex, long double, int, Comple
 // found (CleanFoundRoot).
 [[nodiscard]] Refusal PolynomialToRoots(const Polynomial& c,
                                         RootSetHandle& rootC,
-                                        int maxDegree = MaxRoots,
+                                        int maxDegree = DefaultMaxDegree,
                                         RootSearch search = FindRoots);
 
 // A root found for a polynomial of the degree, as it is stored: cleaned by

@@ -1,7 +1,7 @@
 /*
  * The search for the roots: Laguerre's iteration with deflation up to the
- * default limit (MaxRoots, degree 11), the simultaneous iteration (aberth.h)
- * above it.
+ * default limit (DefaultMaxDegree, degree 11), the simultaneous iteration
+ * (aberth.h) above it.
  * Laguerre iteration on fixed arrays of complex coefficients. The step is
  * written as m P / (P' +- sqrt((m-1)^2 P'^2 - m(m-1) P P'')), taking the
  * larger denominator (a tie takes the minus sign); for m = 1 it is Newton's.
@@ -197,7 +197,7 @@ Refusal FindRoots(int n,
     return Refusal::RootDegreeNotPositive;  // only negligible terms above the constant
   }
   TakeOutZeros(coefficients, n, roots, count);
-  if (givenDegree > MaxRoots) {
+  if (givenDegree > DefaultMaxDegree) {
     return SimultaneousSearch(coefficients, n, roots, count);
   }
   return LaguerreSearch(coefficients, n, given, givenDegree, start, tol, maxIterations, roots,

@@ -29,7 +29,7 @@
 #include "engine/root_set.h"
 
 // The coefficients of a polynomial of the default limit's degree.
-inline constexpr int MaxCoefficients = MaxRoots + 1;
+inline constexpr int MaxCoefficients = DefaultMaxDegree + 1;
 inline constexpr Complex RootSearchStart = {-1.0L, -1.0L};
 inline constexpr long double RootTolerance = 1.001e-12L;
 inline constexpr int RootMaxIterations = 2222;

@@ -22,7 +22,7 @@ void MakeFactor(Polynomial& factor, Complex r) {
 }  // namespace
 
 void RootSetAdd(RootSet* handle, Complex z) {
-  if (handle->count >= RootSetCapacity) {
+  if (handle->count >= HighestMaxDegree) {
     return;
   }
   handle->roots[handle->count] = z;
@@ -39,7 +39,7 @@ Refusal RootsToPolynomial(const RootSet* set, Polynomial& result) {
   // partial products with coefficients near 1e240 and end far from x^1000 - 1.
   std::vector<int> order(n);
   std::iota(order.begin(), order.end(), 0);
-  if (n > MaxRoots) {
+  if (n > DefaultMaxDegree) {
     order = LejaOrder(set->roots, n);
   }
   Polynomial product;

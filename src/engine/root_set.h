@@ -1,8 +1,9 @@
 /*
- * Root sets: complex roots in the order found or entered, up to the limit
- * of the run: MaxRoots as the machine was built, at most RootSetCapacity
- * when the run raises it (pc/max_degree.h). The callers that fill a set
- * (root entry, the root file reader, PolynomialToRoots) keep to the limit.
+ * Root sets: complex roots in the order found or entered, up to the run's
+ * root limit: the default limit DefaultMaxDegree, or up to HighestMaxDegree
+ * when the run raises it (--max-degree; the shell's RunOptions). The callers
+ * that fill a set (root entry, the root file reader, PolynomialToRoots) are
+ * given the limit and keep to it.
  *
  * A set lives on the heap and is held by a RootSetHandle; none means no
  * roots at all, a set with count 0 exists but is empty. roots[0]
@@ -20,18 +21,20 @@
 #include "engine/polynomial.h"
 #include "engine/refusal.h"
 
-inline constexpr int MaxRoots = 11;
-inline constexpr int RootSetCapacity = 1000;
+// The highest degree the system finds roots for, and so the most roots a
+// set holds: the default limit, and the most a run may raise it to.
+inline constexpr int DefaultMaxDegree = 11;
+inline constexpr int HighestMaxDegree = 1000;
 
 struct RootSet {
-  Complex roots[RootSetCapacity];
+  Complex roots[HighestMaxDegree];
   uint16_t count;
 };
 
 // The one holder of a set; none means no roots at all.
 using RootSetHandle = std::unique_ptr<RootSet>;
 
-// Appends z; a set of RootSetCapacity roots is left as it is.
+// Appends z; a set of HighestMaxDegree roots is left as it is.
 void RootSetAdd(RootSet* handle, Complex z);
 // result (empty) := the product of (x - r) over the set's roots, pruned after
 // every multiplication, in the set's order up to 11 roots and in Leja order

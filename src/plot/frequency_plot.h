@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/frequency_response.h"
+#include "engine/root_set.h"
 #include "plot/frequency_picture.h"
 #include "tui/output_settings.h"
 
@@ -28,7 +29,7 @@ struct FrequencyRequest {
   FrequencyPath path = FrequencyPath::SPlane;
   bool automatic = true;  // s-plane: the range from the roots
   long double low = 0, high = 0;
-  int maxDegree = 11;  // the run's limit for the root finder
+  int maxDegree = DefaultMaxDegree;  // the run's root limit
 };
 
 FrequencyPicture PlanFrequencyPicture(const FrequencyRequest& request);

@@ -11,7 +11,6 @@
 #include "engine/arithmetic.h"
 #include "pc/console.h"
 #include "pc/dos/dos_number.h"
-#include "pc/max_degree.h"
 #include "pc/window_record.h"
 #include "present/display.h"
 #include "present/refusal_message.h"
@@ -223,9 +222,9 @@ void MultiplyByFactor(Polynomial& w, Complex r, unsigned char letter, bool first
 }
 
 // Adds root r to the set and target := the product so far; false when the set is full.
-bool AcceptRoot(Polynomial& target, RootSet* roots, Polynomial& w, Complex r) {
-  if (roots->count >= MaxDegree()) {
-    ShowRootSetFull();
+bool AcceptRoot(Polynomial& target, RootSet* roots, Polynomial& w, Complex r, int maxDegree) {
+  if (roots->count >= maxDegree) {
+    ShowRootSetFull(maxDegree);
     return false;
   }
   RootSetAdd(roots, r);
@@ -315,6 +314,7 @@ bool EnterPolynomial(OutputSettings& output, Polynomial& p, FieldRules rules) {
 bool EnterRoots(OutputSettings& output,
                 Polynomial& target,
                 RootSetHandle& roots,
+                int maxDegree,
                 FieldRules rules) {
   uint8_t savedAttr = CurrentAttr;
   bool wasPrinting = output.PrintingOn;
@@ -340,7 +340,7 @@ bool EnterRoots(OutputSettings& output,
     MoveCursor(1, 1);
     DisplayRoots(output, roots.get());
     if (entered && !IsExactZero(r)) {
-      AcceptRoot(target, roots.get(), w, r);
+      AcceptRoot(target, roots.get(), w, r, maxDegree);
       PolynomialHeader(target);
       DisplayPolynomial(output, target, false);
     }

@@ -43,8 +43,10 @@ bool EnterTerm(const OutputSettings& output,
 bool EnterPolynomial(OutputSettings& output, Polynomial& p, FieldRules rules = FieldRules::Default);
 // Replaces roots and target (both released by the caller) by the roots
 // typed until a zero root, and the monic polynomial having them; at most
-// MaxDegree() roots (pc/max_degree.h). Printing is held back until the end.
+// maxDegree roots (the run's root limit). Printing is held back until the
+// end.
 bool EnterRoots(OutputSettings& output,
                 Polynomial& target,
                 RootSetHandle& roots,
+                int maxDegree,
                 FieldRules rules = FieldRules::Default);

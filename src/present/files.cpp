@@ -13,7 +13,6 @@
 
 #include "engine/stop_check.h"
 #include "engine/term_table.h"
-#include "pc/max_degree.h"
 #include "pc/timer.h"
 #include "present/display.h"
 #include "present/file_lines.h"
@@ -135,7 +134,7 @@ void ReadPolynomial(OutputSettings& output, Polynomial& p, DosFile& file) {
   TakeLines(output, p, lines);
 }
 
-void ReadRoots(OutputSettings& output, RootSetHandle& r, DosFile& file) {
+void ReadRoots(OutputSettings& output, RootSetHandle& r, DosFile& file, int maxDegree) {
   RootSetHandle read;
   read = std::make_unique<RootSet>();
   bool full = false;
@@ -148,14 +147,14 @@ void ReadRoots(OutputSettings& output, RootSetHandle& r, DosFile& file) {
       ReportUnreadLine(code);
       return;
     }
-    full = read->count == MaxDegree();
+    full = read->count == maxDegree;
     if (!full) {
       RootSetAdd(read.get(), MakeComplex(re, im));
     }
   } while (!full && !DosEof(file));
   r = std::move(read);
   if (full) {
-    ShowRootSetFull();
+    ShowRootSetFull(maxDegree);
   }
   WriteLine("");
   DisplayRoots(output, r.get());
@@ -174,11 +173,11 @@ void ReadPolynomialStrict(OutputSettings& output, Polynomial& p, DosFile& file) 
   TakeLines(output, p, lines);
 }
 
-void ReadRootsStrict(OutputSettings& output, RootSetHandle& r, DosFile& file) {
+void ReadRootsStrict(OutputSettings& output, RootSetHandle& r, DosFile& file, int maxDegree) {
   RootSetHandle set = std::make_unique<RootSet>();
-  bool read = ReadLinesStrict(file, false, [&set](int number, const FileLine& line) {
-    if (set->count == MaxDegree()) {
-      RefuseLine(number, "more roots than the limit of " + std::to_string(MaxDegree()));
+  bool read = ReadLinesStrict(file, false, [&set, maxDegree](int number, const FileLine& line) {
+    if (set->count == maxDegree) {
+      RefuseLine(number, "more roots than the limit of " + std::to_string(maxDegree));
       return false;
     }
     RootSetAdd(set.get(), line.value);

@@ -37,10 +37,11 @@ void SaveRoots(OutputSettings& output, RootSet* r, uint8_t width, uint8_t decima
 void ReadPolynomial(OutputSettings& output, Polynomial& p, DosFile& file);
 // The strict readings: every non-blank line exactly as the file layout
 // gives it (present/file_lines.h), blank lines only between blocks. A
-// malformed line, or more roots than MaxDegree(), is refused with a message
-// naming the line, and p (r) stays as it was.
+// malformed line, or more roots than maxDegree (the run's root limit), is
+// refused with a message naming the line, and p (r) stays as it was.
 void ReadPolynomialStrict(OutputSettings& output, Polynomial& p, DosFile& file);
-void ReadRootsStrict(OutputSettings& output, RootSetHandle& r, DosFile& file);
-// Releases r and makes it a new set of the roots read (at most MaxDegree(), pc/max_degree.h)
-// and shows them; after a failed line r is left as it was.
-void ReadRoots(OutputSettings& output, RootSetHandle& r, DosFile& file);
+void ReadRootsStrict(OutputSettings& output, RootSetHandle& r, DosFile& file, int maxDegree);
+// Releases r and makes it a new set of the roots read (at most maxDegree,
+// the run's root limit) and shows them; after a failed line r is left as it
+// was.
+void ReadRoots(OutputSettings& output, RootSetHandle& r, DosFile& file, int maxDegree);

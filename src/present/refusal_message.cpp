@@ -3,17 +3,23 @@
  */
 #include "present/refusal_message.h"
 
+#include <cassert>
 #include <string>
 
-#include "pc/max_degree.h"
+#include "engine/root_set.h"
 #include "tui/message.h"
 
-void ShowRefusal(Refusal refusal) {
+void ShowRefusal(Refusal refusal, int maxDegree) {
   if (refusal != Refusal::None && refusal != Refusal::Stopped) {
-    ShowMessage(RefusalText(refusal, MaxDegree()));
+    ShowMessage(RefusalText(refusal, maxDegree));
   }
 }
 
-void ShowRootSetFull() {
-  ShowMessage("Only " + std::to_string(MaxDegree()) + " Roots can be Stored");
+void ShowRefusal(Refusal refusal) {
+  assert(refusal != Refusal::DegreeAboveLimit);
+  ShowRefusal(refusal, DefaultMaxDegree);
+}
+
+void ShowRootSetFull(int maxDegree) {
+  ShowMessage("Only " + std::to_string(maxDegree) + " Roots can be Stored");
 }

@@ -1,14 +1,18 @@
 /*
  * How the user hears of an engine refusal: its text in the message box,
- * with the run's highest degree (pc/max_degree.h) where a text names it.
+ * with the run's root limit where a text names it.
  */
 #pragma once
 
 #include "engine/refusal.h"
 
-// Shows the refusal's text; nothing for none or a stop (the command loop
+// Shows the refusal's text, the refusal of a higher degree naming maxDegree
+// (the run's root limit); nothing for none or a stop (the command loop
 // reports a stop once the command has ended).
+void ShowRefusal(Refusal refusal, int maxDegree);
+// The same for an operation that refuses no degree (DegreeAboveLimit is a
+// broken invariant here).
 void ShowRefusal(Refusal refusal);
 
 // A root set is full: "Only 11 Roots can be Stored", with the run's limit.
-void ShowRootSetFull();
+void ShowRootSetFull(int maxDegree);

@@ -8,7 +8,6 @@
 
 #include "engine/root_set.h"
 #include "pc/console.h"
-#include "pc/max_degree.h"
 #include "present/entry.h"
 #include "present/poly_text.h"
 #include "present/refusal_message.h"
@@ -71,11 +70,14 @@ bool EnterPolynomialText(const OutputSettings&, Polynomial& p) {
   return true;
 }
 
-bool EnterRootsText(const OutputSettings&, Polynomial& target, RootSetHandle& roots) {
+bool EnterRootsText(const OutputSettings&,
+                    Polynomial& target,
+                    RootSetHandle& roots,
+                    int maxDegree) {
   TextReading reading;
   bool taken = AskText("Enter Roots as Text", "e.g.  1, -1, i, -i, 0    (1+2i), 1-2i",
-                       [&reading](const std::string& text) {
-                         reading = ReadRootsText(text, MaxDegree());
+                       [&reading, maxDegree](const std::string& text) {
+                         reading = ReadRootsText(text, maxDegree);
                          return reading;
                        });
   if (!taken) {

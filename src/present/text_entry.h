@@ -14,7 +14,10 @@
 // "Enter Polynomial as Text": p becomes the polynomial typed, in its letter
 // (alpha when the text names none); false when Esc cancelled, p unchanged.
 bool EnterPolynomialText(const OutputSettings& output, Polynomial& p);
-// "Enter Roots as Text": roots become the roots typed, at most MaxDegree(),
-// and target the monic polynomial having them; false when cancelled, both
-// unchanged.
-bool EnterRootsText(const OutputSettings& output, Polynomial& target, RootSetHandle& roots);
+// "Enter Roots as Text": roots become the roots typed, at most maxDegree
+// (the run's root limit), and target the monic polynomial having them;
+// false when cancelled, both unchanged.
+bool EnterRootsText(const OutputSettings& output,
+                    Polynomial& target,
+                    RootSetHandle& roots,
+                    int maxDegree);

@@ -11,7 +11,6 @@
 #include "engine/polynomial.h"
 #include "engine/refusal.h"
 #include "engine/remainder_division.h"
-#include "pc/max_degree.h"
 #include "present/display.h"
 #include "present/extended_display.h"
 #include "present/refusal_message.h"
@@ -120,9 +119,9 @@ void PartialFractionsCommand(Workspace& workspace) {
     return;
   }
   PartialFractionResult result;
-  Refusal refusal = PartialFractions(workspace.A, workspace.B, MaxDegree(), result);
+  Refusal refusal = PartialFractions(workspace.A, workspace.B, workspace.MaxDegree, result);
   if (refusal != Refusal::None) {
-    ShowRefusal(refusal);
+    ShowRefusal(refusal, workspace.MaxDegree);
     return;
   }
   unsigned char letter = workspace.A.letter;

@@ -195,9 +195,9 @@ void ReadRootsCommand(Workspace& workspace) {
     return;
   }
   if (workspace.ExtendedMode) {
-    ReadRootsStrict(workspace, workspace.RootC, workspace.DataFile);
+    ReadRootsStrict(workspace, workspace.RootC, workspace.DataFile, workspace.MaxDegree);
   } else {
-    ReadRoots(workspace, workspace.RootC, workspace.DataFile);
+    ReadRoots(workspace, workspace.RootC, workspace.DataFile, workspace.MaxDegree);
   }
   CloseAfterReading(workspace);
 }

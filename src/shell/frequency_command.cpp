@@ -9,7 +9,6 @@
 
 #include "engine/polynomial.h"
 #include "pc/console.h"
-#include "pc/max_degree.h"
 #include "plot/frequency_plot.h"
 #include "shell/shared_steps.h"
 #include "tui/fields.h"
@@ -51,7 +50,7 @@ void FrequencyResponseCommand(Workspace& workspace) {
   WriteLine("");
   char what = BracketAnswer("Response of C, or of the Ratio A / B ? [ ]", "CA");
   FrequencyRequest request;
-  request.maxDegree = MaxDegree();
+  request.maxDegree = workspace.MaxDegree;
   if (what == 'C') {
     if (PolyIsEmpty(workspace.C)) {
       ShowMessage("C is Empty.  Nothing to plot.");

@@ -17,7 +17,6 @@
 #include "engine/polynomial_to_roots.h"
 #include "engine/refusal.h"
 #include "engine/root_set.h"
-#include "pc/max_degree.h"
 #include "present/display.h"
 #include "present/entry.h"
 #include "present/refusal_message.h"
@@ -204,8 +203,6 @@ void RootsToPolynomialCommand(Workspace& workspace) {
   ShowC(workspace);
 }
 
-static_assert(HighestMaxDegree <= RootSetCapacity, "a root set holds the highest degree's roots");
-
 // The root finder may leave RootC none or empty, with its refusal shown;
 // a stopped search leaves RootC as it was and shows nothing.
 void PolynomialToRootsCommand(Workspace& workspace) {
@@ -214,8 +211,8 @@ void PolynomialToRootsCommand(Workspace& workspace) {
     return;
   }
   RootSetHandle held = std::move(workspace.RootC);
-  Refusal refusal = PolynomialToRoots(workspace.C, workspace.RootC, MaxDegree());
-  ShowRefusal(refusal);
+  Refusal refusal = PolynomialToRoots(workspace.C, workspace.RootC, workspace.MaxDegree);
+  ShowRefusal(refusal, workspace.MaxDegree);
   if (refusal == Refusal::Stopped) {
     std::swap(workspace.RootC, held);
   }

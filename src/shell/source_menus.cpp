@@ -192,10 +192,11 @@ void SelectRootSource(Workspace& workspace) {
     }
     if (choice == RootsManual) {
       PolyFree(workspace.C);
-      Cancelled(workspace,
-                !EnterRoots(workspace, workspace.C, workspace.RootC, RulesOf(workspace)));
+      Cancelled(workspace, !EnterRoots(workspace, workspace.C, workspace.RootC, workspace.MaxDegree,
+                                       RulesOf(workspace)));
     } else if (choice == RootsText) {
-      Cancelled(workspace, !EnterRootsText(workspace, workspace.C, workspace.RootC));
+      Cancelled(workspace,
+                !EnterRootsText(workspace, workspace.C, workspace.RootC, workspace.MaxDegree));
     } else if (choice == RootsMemory) {
       WriteLine("");
       int n = AskMemoryNumber(workspace, "A = R [  ]", 9, PromptWrite::Line, RulesOf(workspace));

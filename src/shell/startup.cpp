@@ -56,9 +56,8 @@ void WriteStartScreen(bool extendedMode) {
   WriteKeyList(1, kMouseNote, extendedMode);
 }
 
-int RunOlvar(int threads) {
-  Workspace workspace;
-  workspace.Threads = threads;
+int RunOlvar(const RunOptions& options) {
+  Workspace workspace(options);
   return RunOlvar(workspace);
 }
 

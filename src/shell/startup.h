@@ -5,12 +5,12 @@
  */
 #pragma once
 
+#include "shell/run_options.h"
 #include "shell/workspace.h"
 
-// Runs the whole program on a fresh workspace whose long products use up to
-// `threads` threads (0: all the machine's); answers the exit code (0 after
-// Exit or Alt-X).
-int RunOlvar(int threads = 0);
+// Runs the whole program on a fresh workspace with the run's options;
+// answers the exit code (0 after Exit or Alt-X).
+int RunOlvar(const RunOptions& options = {});
 // The same on the given workspace, which holds what the run leaves.
 int RunOlvar(Workspace& workspace);
 

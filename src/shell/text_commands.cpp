@@ -54,7 +54,7 @@ void EnterPolynomialTextCommand(Workspace& workspace) {
 }
 
 void EnterRootsTextCommand(Workspace& workspace) {
-  if (!EnterRootsText(workspace, workspace.C, workspace.RootC)) {
+  if (!EnterRootsText(workspace, workspace.C, workspace.RootC, workspace.MaxDegree)) {
     return;
   }
   ShowEnteredRoots(workspace);

@@ -18,8 +18,9 @@
  * again appends), DataFile the one file handle of the file commands, open
  * only inside one command. ExitRequested ends the command loop. The output
  * settings (PrintingOn, BeepOn) are the workspace's own, handed to the lower
- * layers that read them. ExtendedMode is the run's -x: F2 opens the menu
- * More Functions; it is set before the run starts and never changes.
+ * layers that read them. The run's options (RunOptions: the root limit,
+ * the extended mode, the threads) are the workspace's too; they are set
+ * before the run starts and never change.
  * History holds the extended mode's Undo and Redo levels.
  */
 #pragma once
@@ -32,6 +33,7 @@
 #include "engine/root_set.h"
 #include "pc/dos/dos_file.h"
 #include "shell/register_history.h"
+#include "shell/run_options.h"
 #include "tui/output_settings.h"
 
 inline constexpr int kMemoryCount = 9;
@@ -39,11 +41,13 @@ inline constexpr int kMemoryCount = 9;
 // The letter C is shown in: Γ in code page 437.
 inline constexpr unsigned char ResultLetter = 226;
 
-struct Workspace : OutputSettings {
+struct Workspace : OutputSettings, RunOptions {
   Workspace() = default;
-  // For a run started again in the same process: the output settings of the
-  // run before stay, everything else starts afresh.
-  explicit Workspace(const OutputSettings& kept) : OutputSettings(kept) {}
+  // A run with the given options. One started again in the same process is
+  // given the output settings of the run before; everything else starts
+  // afresh.
+  explicit Workspace(const RunOptions& options, const OutputSettings& kept = {})
+      : OutputSettings(kept), RunOptions(options) {}
 
   Polynomial A;
   Polynomial B;
@@ -59,11 +63,7 @@ struct Workspace : OutputSettings {
   RegisterHistory History;  // Undo and Redo, in the extended mode
   DosFile DataFile;
   bool ExitRequested = false;
-  bool ExtendedMode = false;
   // Set by a step of a command left with Esc in the extended mode: the
   // command loop puts every register and memory back as they were before it.
   bool CommandCancelled = false;
-  // The most threads a long product or division may use (0: all the
-  // machine's); results are the same for every count.
-  int Threads = 0;
 };

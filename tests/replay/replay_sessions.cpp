@@ -12,13 +12,17 @@
  * host's clock, bell and tone counters are hashed into a chain; at the end
  * every file of C: is hashed by name and contents.
  *
- * --max-degree N first raises the run's root limit as the program's option
- * does (pc/max_degree.h), for every session after it.
+ * --max-degree N raises the run's root limit as the program's option does,
+ * and --extended runs the extended mode as -x does, for every session after
+ * it; with --extended the random sequences also open More Functions (F2)
+ * and choose its items.
  *
  * Output: one line per session, "name keys=K runs=R screens=H files=F",
  * the hashes in hex. With REPLAY_TRACE set, one line per key too. The
  * random sequences, the hashing and the output stay as they are, so that
- * this tool's copy in another checkout compares with this one.
+ * this tool's copy in another checkout compares with this one. It builds
+ * against older checkouts too (the #if blocks below), so that it can play
+ * what their own copy cannot.
  */
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,18 +38,26 @@
 #include <string>
 #include <vector>
 
-#include "../../fuzz/session_keys.h"
-#include "../../fuzz/session_work.h"
+#if __has_include("host/script/script_host.h")
 #include "host/script/script_host.h"
 #include "pc/dos/dos_path.h"
+#else  // before the host and the DOS layer had folders of their own
+#include "host/script_host.h"
+#include "pc/dos_path.h"
+#endif
 #include "pc/graphics.h"
 #include "pc/memory.h"
+#include "session_keys.h"  // the fuzzer's, of the checkout built against
+#include "session_work.h"
 #include "shell/startup.h"
 #include "shell/workspace.h"
 #include "tui/menu.h"
-#if __has_include("pc/max_degree.h")  // a build from before the root limit has none
+#if __has_include("shell/run_options.h")  // the run's options held by the workspace
+#include "shell/run_options.h"
+#define REPLAY_RUN_OPTIONS 1
+#elif __has_include("pc/max_degree.h")  // the root limit a process-wide setting
 #include "pc/max_degree.h"
-#define REPLAY_HAS_MAX_DEGREE 1
+#define REPLAY_LIMIT_SETTING 1
 #endif
 
 namespace {
@@ -82,6 +94,25 @@ struct Hash {
 // --- the byte notation of fuzz/fuzz_session.cpp ---
 PcKey KeyOfByte[256];
 
+// The byte of key (the first, where several stand for it).
+uint8_t ByteOfKey(PcKey key) {
+  for (int b = 0; b < 256; b++) {
+    if (KeyOfByte[b].ch == key.ch && KeyOfByte[b].scan == key.scan) {
+      return static_cast<uint8_t>(b);
+    }
+  }
+  std::fprintf(stderr, "replay_sessions: a key without a byte\n");
+  std::exit(2);
+}
+
+// --- the options of the sessions ---
+constexpr int kDefaultLimit = 11;  // in every build
+struct Given {
+  int maxDegree = kDefaultLimit;
+  bool extended = false;
+};
+Given Options;
+
 // --- random sessions: keys a user would type, weighted, from a fixed seed ---
 uint64_t SplitMix(uint64_t& state) {
   uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
@@ -90,14 +121,23 @@ uint64_t SplitMix(uint64_t& state) {
   return z ^ (z >> 31);
 }
 
-std::string RandomBytes(uint64_t seed) {
+// With extended, one draw in 16 is F2 and the key of an item of More
+// Functions instead; the other draws stay as they are without it.
+std::string RandomBytes(uint64_t seed, bool extended) {
   static const std::string kHotLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
   static const std::string kNumberChars = "0123456789.-+eE ";
+  static const std::string kMoreFunctionsKeys = "EQSPCUDLRFTOYN";
+  static const char kF2 = static_cast<char>(ByteOfKey(FunctionKey(2)));
   uint64_t state = seed;
   const size_t length = 20 + SplitMix(state) % 400;
   std::string bytes;
   for (size_t i = 0; i < length; i++) {
     const uint64_t r = SplitMix(state);
+    if (extended && r >> 60 == 0) {
+      bytes += kF2;
+      bytes += kMoreFunctionsKeys[(r >> 8) % kMoreFunctionsKeys.size()];
+      continue;
+    }
     const unsigned kind = r % 100;
     const uint64_t pick = r >> 8;
     if (kind < 25) {
@@ -204,7 +244,12 @@ uint64_t FilesHash(const std::string& directory) {
   while (true) {
     const int keysBefore = ScriptKeysLeft();
     runs++;
+#ifdef REPLAY_RUN_OPTIONS
+    Workspace workspace({.MaxDegree = Options.maxDegree, .ExtendedMode = Options.extended}, kept);
+#else
     Workspace workspace(kept);
+    workspace.ExtendedMode = Options.extended;
+#endif
     Running = &workspace;
     try {
       const int code = RunOlvar(workspace);
@@ -262,23 +307,31 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; i++) {
     const std::string argument = argv[i];
     if (argument == "--max-degree" && i + 1 < argc) {
-#ifdef REPLAY_HAS_MAX_DEGREE
+#if defined(REPLAY_RUN_OPTIONS) || defined(REPLAY_LIMIT_SETTING)
       const int n = std::atoi(argv[++i]);
-      if (n < DefaultMaxDegree || n > HighestMaxDegree) {
+      if (n < kDefaultLimit || n > HighestMaxDegree) {
         std::fprintf(stderr, "replay_sessions: --max-degree %s out of range\n", argv[i]);
         return 2;
       }
+      Options.maxDegree = n;
+#ifdef REPLAY_LIMIT_SETTING
       SetMaxDegree(n);
+#endif
       continue;
 #else
       std::fprintf(stderr, "replay_sessions: this build has no --max-degree\n");
       return 2;
 #endif
     }
+    if (argument == "--extended") {
+      Options.extended = true;
+      continue;
+    }
     if (argument == "--random" && i + 1 < argc) {
       const int count = std::atoi(argv[++i]);
       for (int n = 0; n < count; n++) {
-        ok &= Replay("random-" + std::to_string(n), RandomBytes(0x23u * 1000003u + n));
+        ok &= Replay("random-" + std::to_string(n),
+                     RandomBytes(0x23u * 1000003u + n, Options.extended));
       }
       continue;
     }

@@ -13,8 +13,9 @@ inline Workspace& LastRun() {
   return workspace;
 }
 
-// RunOlvar on a fresh workspace, which LastRun() then answers.
-inline int RunOlvarAfresh() {
-  LastRun() = Workspace();
+// RunOlvar on a fresh workspace with the options, which LastRun() then
+// answers.
+inline int RunOlvarAfresh(const RunOptions& options = {}) {
+  LastRun() = Workspace(options);
   return RunOlvar(LastRun());
 }

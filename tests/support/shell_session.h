@@ -89,9 +89,9 @@ inline std::string RootKeys(const std::vector<std::string>& roots) {
   return keys + "\r\r";
 }
 
-inline SessionEnd RunProgram(const Script& script) {
+inline SessionEnd RunProgram(const Script& script, const RunOptions& options = {}) {
   StartSession(script.keys);
-  SessionEnd end = RunSession([] { RunOlvarAfresh(); });
+  SessionEnd end = RunSession([&options] { RunOlvarAfresh(options); });
   for (int slot = 1; slot <= kMenuSlots; slot++) {
     FreeMenu(slot);
   }

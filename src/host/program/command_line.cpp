@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/root_set.h"
 #include "engine/work_threads.h"
-#include "pc/max_degree.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ bool Digits(const char* text) {
 
 // --max-degree's value: a whole number from 12 to HighestMaxDegree; false
 // (said on stderr in one line) otherwise.
-bool TakeMaxDegree(const char* text) {
+bool TakeMaxDegree(const char* text, RunOptions& options) {
   errno = 0;
   long n = Digits(text) ? std::strtol(text, nullptr, 10) : 0;
   if (errno != 0 || n <= DefaultMaxDegree || n > HighestMaxDegree) {
@@ -130,7 +130,7 @@ bool TakeMaxDegree(const char* text) {
                  DefaultMaxDegree + 1, HighestMaxDegree, text);
     return false;
   }
-  SetMaxDegree(static_cast<int>(n));
+  options.MaxDegree = static_cast<int>(n);
   return true;
 }
 
@@ -145,12 +145,12 @@ bool TakeThreads(const char* text, RunOptions& options) {
                  kMostThreads, text);
     return false;
   }
-  options.threads = std::min(static_cast<int>(n), MachineThreads());
+  options.Threads = std::min(static_cast<int>(n), MachineThreads());
   return true;
 }
 
 // Options that only a batch run can take.
-std::optional<int> CheckCombination(const RunOptions& options) {
+std::optional<int> CheckCombination(const ProgramOptions& options) {
   if (options.keysFile == "-" && !options.batch) {
     std::fputs(
         "olvar: -s - (standard input) needs --batch: otherwise the terminal is standard input\n",
@@ -166,17 +166,8 @@ std::optional<int> CheckCombination(const RunOptions& options) {
 
 }  // namespace
 
-std::string RecordHeader(const RunOptions& options) {
-  std::string header = std::string("# olvar ") + OLVAR_VERSION;
-  for (const std::string& option : options.resultOptions) {
-    header += " " + option;
-  }
-  return header;
-}
-
-std::optional<int> AnswerCommandLine(int argc, char** argv, RunOptions& options) {
+std::optional<int> AnswerCommandLine(int argc, char** argv, ProgramOptions& options) {
   int choice;
-  bool maxDegreeGiven = false;
   while ((choice = getopt_long(argc, argv, "hVd:s:w:x", kOptions, nullptr)) != -1) {
     switch (choice) {
       case 's':
@@ -192,10 +183,10 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, RunOptions& options)
         options.screen = true;
         break;
       case 'x':
-        options.extended = true;
+        options.run.ExtendedMode = true;
         break;
       case kThreadsOption:
-        if (!TakeThreads(optarg, options)) {
+        if (!TakeThreads(optarg, options.run)) {
           return 2;
         }
         break;
@@ -207,10 +198,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, RunOptions& options)
         std::printf("olvar %s\n", OLVAR_VERSION);
         return 0;
       case 'd':
-        if (!TakeMaxDegree(optarg)) {
+        if (!TakeMaxDegree(optarg, options.run)) {  // the last value given counts
           return 2;
         }
-        maxDegreeGiven = true;
         break;
       default:  // getopt_long has named the option on stderr
         return UsageError();
@@ -219,12 +209,6 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, RunOptions& options)
   if (optind < argc) {
     std::fprintf(stderr, "olvar: unexpected argument '%s'\n", argv[optind]);
     return UsageError();
-  }
-  if (maxDegreeGiven) {  // the last value given counts, and is named once
-    options.resultOptions.push_back("--max-degree " + std::to_string(MaxDegree()));
-  }
-  if (options.extended) {
-    options.resultOptions.push_back(ExtendedOption);
   }
   return CheckCombination(options);
 }

@@ -19,6 +19,7 @@
 
 #include "host/program/command_line.h"
 #include "host/script/batch_run.h"
+#include "host/script/script_header.h"
 #include "host/script/script_messages.h"
 #include "host/script/script_over.h"
 #include "host/script/script_record.h"
@@ -45,8 +46,8 @@ std::array<bool, 3> FillClosedStandardDescriptors() {
 }
 
 // The script and the record of an interactive run; false when either fails.
-bool PrepareScripts(const RunOptions& options) {
-  std::string header = RecordHeader(options);
+bool PrepareScripts(const ProgramOptions& options) {
+  std::string header = RecordHeader(options.run);
   if (!options.keysFile.empty() && !OpenScript(options.keysFile, header)) {
     return false;
   }
@@ -65,7 +66,7 @@ void NoteStoppedScript() {
 
 int main(int argc, char** argv) {
   std::array<bool, 3> closed = FillClosedStandardDescriptors();
-  RunOptions options;
+  ProgramOptions options;
   if (std::optional<int> code = AnswerCommandLine(argc, argv, options)) {
     return *code;
   }
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "olvar: standard output is closed\n");
       return 1;
     }
-    return RunBatch(options);
+    return RunBatch(options.run, options.keysFile, options.recordFile, options.screen);
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "olvar: standard input and output must be a terminal\n");
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::atexit(NoteStoppedScript);
-  if (options.extended) {
+  if (options.run.ExtendedMode) {
     TtyWantBracketedPaste();
   }
   if (!TtyStart(stdin, stdout)) {
@@ -98,10 +99,7 @@ int main(int argc, char** argv) {
   }
   int code = 0;
   try {
-    Workspace workspace;
-    workspace.ExtendedMode = options.extended;
-    workspace.Threads = options.threads;
-    code = RunOlvar(workspace);
+    code = RunOlvar(options.run);
   } catch (const ScriptFault&) {
     code = 2;
   } catch (const std::bad_alloc&) {

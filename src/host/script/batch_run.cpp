@@ -19,6 +19,7 @@
 #include "host/page_text.h"
 #include "host/script/batch_exit.h"
 #include "host/script/batch_output.h"
+#include "host/script/script_header.h"
 #include "host/script/script_host.h"
 #include "host/script/script_record.h"
 #include "host/script/script_source.h"
@@ -146,10 +147,7 @@ void ReportBox(MessageKind kind, const std::string& text) {
 // The exit code of a leave (HostExit), or none when the run ends as usual.
 int RunSystem(const RunOptions& options) {
   try {
-    Workspace workspace;
-    workspace.ExtendedMode = options.extended;
-    workspace.Threads = options.threads;
-    RunOlvar(workspace);
+    RunOlvar(options);
   } catch (const ScriptEnded&) {
     State.facts.ranOutElsewhere = OpenMenu() != MainMenu;
   } catch (const ScriptFault&) {
@@ -165,11 +163,14 @@ int RunSystem(const RunOptions& options) {
 
 }  // namespace
 
-int RunBatch(const RunOptions& options) {
+int RunBatch(const RunOptions& options,
+             const std::string& keysFile,
+             const std::string& recordFile,
+             bool screen) {
   std::signal(SIGPIPE, SIG_DFL);
   GuardSignals();
   std::string header = RecordHeader(options);
-  if (!OpenScript(options.keysFile.empty() ? "-" : options.keysFile, header)) {
+  if (!OpenScript(keysFile.empty() ? "-" : keysFile, header)) {
     return BatchExitCode({.badScript = true});
   }
   ScriptReset();
@@ -180,7 +181,7 @@ int RunBatch(const RunOptions& options) {
   ScriptSetBeforeReport(FlushBeforeReport);
   PrinterSetSink(PrintToStandardOutput);
   SetMessageTap(ReportBox);
-  if (!options.recordFile.empty() && !StartRecording(options.recordFile, header)) {
+  if (!recordFile.empty() && !StartRecording(recordFile, header)) {
     return BatchExitCode({.badScript = true});
   }
   int code = 0;
@@ -192,7 +193,7 @@ int RunBatch(const RunOptions& options) {
     return 203;
   }
   bool recorded = FinishRecording();
-  if (options.screen && !State.facts.badScript) {
+  if (screen && !State.facts.badScript) {
     WriteOut(LastPage());
   }
   if (State.facts.ranOutElsewhere) {

@@ -19,7 +19,7 @@
 #include <sstream>
 #include <vector>
 
-#include "host/program/command_line.h"
+#include "host/script/script_header.h"
 #include "host/script/script_messages.h"
 #include "host/script/script_notation.h"
 
