@@ -154,6 +154,10 @@ TEST(ExtendedModeTest, AHistoryLevelKeepsTheTermsBitForBit) {
   RestoreHistoryLevel(workspace, level);
   ASSERT_FALSE(PolyIsEmpty(workspace.C));
   EXPECT_EQ(workspace.C.last->coef.re, kNearOne);
+  // A pass that changed nothing leaves no level: a cleaned copy would differ
+  // from C and fill Undo with levels that undo nothing.
+  RecordCommand(workspace, TakeHistoryLevel(workspace));
+  EXPECT_TRUE(workspace.History.undo.empty());
 }
 
 TEST(ExtendedModeTest, HistoryKeepsItsBound) {
