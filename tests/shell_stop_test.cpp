@@ -11,7 +11,6 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "engine/stop_check.h"
 #include "engine_support/term_list.h"
 #include "shell/file_commands.h"
 #include "shell/workspace.h"
@@ -46,7 +45,6 @@ class StopTest : public ScratchDirectoryTest {
     RunProgram(script);
     EXPECT_NE(ScreenRow(24).find("Operation Interrupted"), std::string::npos) << ScreenText();
     EXPECT_GT(ScriptBreakPolls(), 0);
-    EXPECT_FALSE(OperationStopped());
   }
 };
 

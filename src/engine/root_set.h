@@ -19,6 +19,7 @@
 #include "engine/complex.h"
 #include "engine/polynomial.h"
 #include "engine/refusal.h"
+#include "engine/stop_check.h"
 
 inline constexpr int MaxRoots = 11;
 inline constexpr int RootSetCapacity = 1000;
@@ -37,4 +38,4 @@ void RootSetAdd(RootSet* handle, Complex z);
 // every multiplication, in the set's order up to 11 roots and in Leja order
 // (leja_order.h) above; a set of count 0 leaves result as it was. The
 // refusal of a product, if one refused.
-[[nodiscard]] Refusal RootsToPolynomial(const RootSet* set, Polynomial& result);
+[[nodiscard]] Refusal RootsToPolynomial(const RootSet* set, Polynomial& result, StopCheck& stop);

@@ -23,6 +23,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/stop_check.h"
+
 inline constexpr unsigned short kX87ControlWord = 0x037F;
 
 // The threads the machine runs at once, at least 1.
@@ -32,7 +34,7 @@ int MachineThreads();
 // caller among them; 0 or less: MachineThreads()). block answers its work
 // units, for the stop check. False when a stop ended the run; the blocks
 // that ran are then some of them.
-bool RunBlocks(int blocks, int threads, const std::function<long(int)>& block);
+bool RunBlocks(int blocks, int threads, StopCheck& stop, const std::function<long(int)>& block);
 
 // A team of threads kept for many short parallel steps (a division's):
 // Run(part) runs part(0) on the caller and part(1) .. part(Size() - 1) on

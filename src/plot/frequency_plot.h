@@ -31,7 +31,7 @@ struct FrequencyRequest {
   int maxDegree = 11;  // the run's limit for the root finder
 };
 
-FrequencyPicture PlanFrequencyPicture(const FrequencyRequest& request);
+FrequencyPicture PlanFrequencyPicture(const FrequencyRequest& request, StopCheck& stop);
 
 // Whether any sample has a value (is neither a pole nor a zero on the path).
 bool HasFiniteSample(const FrequencyPicture& picture);
@@ -42,4 +42,7 @@ std::string ResponseTableLine(FrequencyPath path, const ResponseValue& sample);
 // Plans, refuses a response without any value with a message, draws it (a
 // picture too while printing is on), then on the text screen the
 // half-power points and the note; while printing is still on, the table.
-void PlotFrequencyResponse(OutputSettings& output, const FrequencyRequest& request);
+// A stop draws nothing and is returned (Refusal::Stopped).
+[[nodiscard]] Refusal PlotFrequencyResponse(OutputSettings& output,
+                                            const FrequencyRequest& request,
+                                            StopCheck& stop);

@@ -14,6 +14,10 @@ void ShowRefusal(Refusal refusal) {
   }
 }
 
+Refusal StopOnly(Refusal refusal) {
+  return refusal == Refusal::Stopped ? Refusal::Stopped : Refusal::None;
+}
+
 void ShowRootSetFull() {
   ShowMessage("Only " + std::to_string(MaxDegree()) + " Roots can be Stored");
 }

@@ -10,5 +10,9 @@
 // reports a stop once the command has ended).
 void ShowRefusal(Refusal refusal);
 
+// Stopped for a stop, None for any other refusal: what a command that has
+// shown a refusal itself still returns to the command loop.
+Refusal StopOnly(Refusal refusal);
+
 // A root set is full: "Only 11 Roots can be Stored", with the run's limit.
 void ShowRootSetFull();

@@ -20,7 +20,9 @@
  * settings (PrintingOn, BeepOn) are the workspace's own, handed to the lower
  * layers that read them. ExtendedMode is the run's -x: F2 opens the menu
  * More Functions; it is set before the run starts and never changes.
- * History holds the extended mode's Undo and Redo levels.
+ * History holds the extended mode's Undo and Redo levels. Stop is the stop
+ * check of the command running (engine/stop_check.h), handed to its long
+ * operations; the command loop gives each command a fresh one.
  */
 #pragma once
 
@@ -30,6 +32,7 @@
 #include "engine/complex.h"
 #include "engine/polynomial.h"
 #include "engine/root_set.h"
+#include "engine/stop_check.h"
 #include "pc/dos/dos_file.h"
 #include "shell/register_history.h"
 #include "tui/output_settings.h"
@@ -66,4 +69,5 @@ struct Workspace : OutputSettings {
   // The most threads a long product or division may use (0: all the
   // machine's); results are the same for every count.
   int Threads = 0;
+  StopCheck Stop;
 };
