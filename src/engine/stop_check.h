@@ -8,7 +8,7 @@
  * yes, every Requested of that StopCheck answers yes, so each loop on the
  * way out abandons its work and the operation leaves its result as it was.
  * An operation reports the stop by returning Refusal::Stopped (refusal.h).
- * A StopCheck serves one command; the next starts with a fresh one.
+ * The shell makes a fresh one for each command.
  */
 #pragma once
 

@@ -69,6 +69,7 @@ void RunOnePass(Workspace& workspace) {
   } else if (Key == 0) {
     refusal = RunHotKey(workspace, Scan);
   }
+  // What the command left to show, at once; a stop is told at the end.
   ShowRefusal(refusal);
   if (before.has_value()) {
     if (workspace.CommandCancelled) {
