@@ -63,9 +63,10 @@ Polynomial RandomPolynomial(int terms, int from, int step, unsigned seed) {
 void BM_PolynomialToRoots(benchmark::State& state) {
   int degree = static_cast<int>(state.range(0));
   Polynomial p = RandomPolynomial(degree + 1, 0, 1, 5 + degree);
+  StopCheck never;
   for (auto _ : state) {
     RootSetHandle roots;
-    benchmark::DoNotOptimize(PolynomialToRoots(p, roots));
+    benchmark::DoNotOptimize(PolynomialToRoots(p, roots, never));
     if (roots == nullptr || roots->count != degree) {
       state.SkipWithError("root search failed");
     }
@@ -83,8 +84,9 @@ void BM_PolyMul(benchmark::State& state) {
   Polynomial a = RandomPolynomial(terms, -terms / 2, 1, 1);
   Polynomial b = RandomPolynomial(terms, -terms / 2, 1, 2);
   Polynomial product;
+  StopCheck never;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(PolyMul(product, a, b OLVAR_THREADS(threads)));
+    benchmark::DoNotOptimize(PolyMul(product, a, b, never OLVAR_THREADS(threads)));
   }
   static_cast<void>(threads);
   state.counters["term_ops"] = benchmark::Counter(static_cast<double>(terms) * terms,
@@ -133,8 +135,9 @@ BENCHMARK(BM_X87MultiplyAdd)->Unit(benchmark::kMicrosecond);
 void TimeDivision(benchmark::State& state, const Polynomial& a, const Polynomial& b) {
   int n = static_cast<int>(state.range(0));
   Polynomial quotient;
+  StopCheck never;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(PolyDiv(quotient, a, b, n));
+    benchmark::DoNotOptimize(PolyDiv(quotient, a, b, n, never));
   }
 }
 
@@ -161,13 +164,12 @@ void TimeLongDivision(benchmark::State& state,
     (n > 0 ? b.first : b.last)->coef = {pivot, 0};
   }
   Polynomial quotient;
-  SetStopCheck(CountUnits);
+  StopCheck counting(CountUnits);
   CheckCalls = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(PolyDiv(quotient, a, b, n OLVAR_DIVISION_THREADS(threads)));
+    benchmark::DoNotOptimize(PolyDiv(quotient, a, b, n, counting OLVAR_DIVISION_THREADS(threads)));
   }
   static_cast<void>(threads);
-  SetStopCheck(nullptr);
   state.counters["quotient_terms"] = static_cast<double>(TermCount(quotient));
   state.counters["term_ops"] =
       benchmark::Counter(static_cast<double>(CheckCalls) * std::max(kStopCheckWork, terms),
@@ -221,7 +223,8 @@ void BM_PolyDiv(benchmark::State& state) {
   RootSetAdd(divisorRoots.get(), {-3, 0});
   RootSetAdd(divisorRoots.get(), {0, 2.5});
   Polynomial b;
-  static_cast<void>(RootsToPolynomial(divisorRoots.get(), b));
+  StopCheck never;
+  static_cast<void>(RootsToPolynomial(divisorRoots.get(), b, never));
   divisorRoots.reset();
   TimeDivision(state, a, b);
 }
@@ -257,7 +260,8 @@ void BM_PolyDivLongDividend(benchmark::State& state) {
   PolyPrune(power);
   Polynomial divisor = Binomial(0, 1);
   Polynomial a;
-  static_cast<void>(PolyDiv(a, power, divisor, -32768));
+  StopCheck never;
+  static_cast<void>(PolyDiv(a, power, divisor, -32768, never));
   PolyFree(power);
   state.counters["dividend_terms"] = static_cast<double>(TermCount(a));
   TimeDivision(state, a, divisor);
@@ -292,9 +296,10 @@ void BM_RootsToPolynomial(benchmark::State& state) {
   for (int i = 0; i < degree; ++i) {
     RootSetAdd(roots.get(), RandomComplex(random));
   }
+  StopCheck never;
   for (auto _ : state) {
     Polynomial p;
-    benchmark::DoNotOptimize(RootsToPolynomial(roots.get(), p));
+    benchmark::DoNotOptimize(RootsToPolynomial(roots.get(), p, never));
   }
 }
 BENCHMARK(BM_RootsToPolynomial)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -23,6 +23,7 @@
 #include "src/engine/polynomial_to_roots.h"
 #include "src/engine/remainder_division.h"
 #include "src/engine/root_report.h"
+#include "src/engine/stop_check.h"
 #include "src/engine/taylor_shift.h"
 
 namespace {
@@ -58,6 +59,7 @@ void PrintTerms(const char* tag, const Polynomial& p) {
 }  // namespace
 
 int main() {
+  StopCheck never;
   std::string line;
   while (std::getline(std::cin, line)) {
     std::istringstream in(line);
@@ -71,18 +73,18 @@ int main() {
       Print("slope", 0, at.slope);
     } else if (kind == "divrem") {
       Polynomial a = ReadPoly(in), b = ReadPoly(in), q, r;
-      (void)PolyDivRem(q, r, a, b);
+      (void)PolyDivRem(q, r, a, b, never);
       PrintTerms("q", q);
       PrintTerms("r", r);
     } else if (kind == "subst") {
       Polynomial c = ReadPoly(in), s;
       Complex a = ReadComplex(in), b = ReadComplex(in);
-      (void)PolySubstitute(s, c, a, b);
+      (void)PolySubstitute(s, c, a, b, never);
       PrintTerms("s", s);
     } else if (kind == "pf") {
       Polynomial a = ReadPoly(in), b = ReadPoly(in);
       PartialFractionResult result;
-      (void)PartialFractions(a, b, 1000, result);
+      (void)PartialFractions(a, b, 1000, never, result);
       Polynomial k;
       PolyFromRow(k, result.quotient, 'x');
       PrintTerms("k", k);
@@ -95,7 +97,7 @@ int main() {
     } else if (kind == "roots") {
       Polynomial c = ReadPoly(in);
       RootSetHandle roots;
-      (void)PolynomialToRoots(c, roots, 1000);
+      (void)PolynomialToRoots(c, roots, never, 1000);
       for (int i = 0; roots != nullptr && i < roots->count; ++i) {
         Print("root", 0, roots->roots[i]);
       }

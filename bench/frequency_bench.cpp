@@ -10,6 +10,7 @@
 
 #include "engine/frequency_response.h"
 #include "engine/polynomial.h"
+#include "engine/stop_check.h"
 #include "host/script/script_host.h"
 #include "pc/graphics.h"
 #include "plot/frequency_graph.h"
@@ -39,11 +40,12 @@ FrequencyRequest RequestFor(const Polynomial& c, bool automatic) {
 }
 
 void BM_PlanResponse(benchmark::State& state, bool automatic) {
+  StopCheck never;
   Polynomial c = RandomPolynomial(static_cast<int>(state.range(0)));
   FrequencyRequest request = RequestFor(c, automatic);
   size_t crossings = 0;
   for (auto _ : state) {
-    FrequencyPicture picture = PlanFrequencyPicture(request);
+    FrequencyPicture picture = PlanFrequencyPicture(request, never);
     crossings = picture.halfPower.frequencies.size();
     benchmark::DoNotOptimize(picture.samples.data());
   }
@@ -61,18 +63,21 @@ BENCHMARK_CAPTURE(BM_PlanResponse, given_range, false)
     ->Unit(benchmark::kMillisecond);
 
 void BM_SampleResponse(benchmark::State& state) {
+  StopCheck never;
   Polynomial c = RandomPolynomial(static_cast<int>(state.range(0)));
   TransferFunction h{&c, nullptr};
   for (auto _ : state) {
-    std::vector<ResponseValue> samples = SampleResponse(h, FrequencyPath::SPlane, 0.01L, 100);
+    std::vector<ResponseValue> samples =
+        SampleResponse(h, FrequencyPath::SPlane, 0.01L, 100, never);
     benchmark::DoNotOptimize(HalfPowerPoints(h, FrequencyPath::SPlane, samples));
   }
 }
 BENCHMARK(BM_SampleResponse)->ArgName("degree")->Arg(11)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_DrawResponse(benchmark::State& state) {
+  StopCheck never;
   Polynomial c = RandomPolynomial(static_cast<int>(state.range(0)));
-  FrequencyPicture picture = PlanFrequencyPicture(RequestFor(c, false));
+  FrequencyPicture picture = PlanFrequencyPicture(RequestFor(c, false), never);
   ScriptReset();
   int driver = Detect, mode = 0;
   InitGraph(driver, mode, "");

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/polynomial.h"
+#include "engine/stop_check.h"
 #include "host/script/script_host.h"
 #include "pc/dos/dos_file.h"
 #include "pc/graphics.h"
@@ -113,6 +114,7 @@ BENCHMARK(BM_EncodePicture)
 // The Butterworth low-pass 1 / B(s) over its automatic range, drawn on the
 // framebuffer without waiting for a key.
 void DrawButterworthResponse() {
+  StopCheck never;
   Polynomial one, b;
   PolyInit(one);
   PolyInit(b);
@@ -126,7 +128,7 @@ void DrawButterworthResponse() {
   InitGraph(driver, mode, "");
   FrequencyRequest request;
   request.h = {&one, &b};
-  DrawFrequencyScreen(PlanFrequencyPicture(request));
+  DrawFrequencyScreen(PlanFrequencyPicture(request, never));
 }
 
 void BM_EncodeFrequencyPicture(benchmark::State& state) {

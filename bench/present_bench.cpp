@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/polynomial.h"
+#include "engine/stop_check.h"
 #include "host/script/script_host.h"
 #include "pc/dos/dos_file.h"
 #include "present/display.h"
@@ -45,13 +46,14 @@ void BM_SaveAndReadBack1000Terms(benchmark::State& state) {
   Polynomial p = ThousandTerms();
   Polynomial back;
   PolyInit(back);
+  StopCheck never;
   for (auto _ : state) {
     DosFile file;
     DosRewrite(file, "C:\\Olvar.Dat");
     SavePolynomial(output, p, width, decimals, file);
     DosClose(file);
     DosReset(file, "C:\\Olvar.Dat");
-    ReadPolynomial(output, back, file);
+    static_cast<void>(ReadPolynomial(output, back, file, never));
     DosClose(file);
     if (DosIoResult() != 0) {
       state.SkipWithError("file error");

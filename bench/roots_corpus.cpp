@@ -43,6 +43,7 @@
 #include "engine/polynomial_to_roots.h"
 #include "engine/root_check.h"
 #include "engine/root_finder.h"
+#include "engine/stop_check.h"
 
 namespace {
 
@@ -94,9 +95,10 @@ Refusal FindAndCheck(int n,
                      Complex roots[],
                      int& count) {
   const std::vector<Complex> given(coefficients, coefficients + n + 1);
-  Refusal code = FindRoots(n, coefficients, start, tol, maxIterations, roots, count);
+  StopCheck never;
+  Refusal code = FindRoots(n, coefficients, start, tol, maxIterations, roots, count, never);
   if (code == Refusal::None && n > DefaultMaxDegree) {
-    code = CheckFoundRoots(n, given.data(), roots, count);
+    code = CheckFoundRoots(n, given.data(), roots, count, never);
   }
   return code;
 }

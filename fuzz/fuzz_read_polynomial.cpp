@@ -1,4 +1,5 @@
 // ReadPolynomial and ReadPolynomialStrict on arbitrary file contents.
+#include "engine/stop_check.h"
 #include "fuzz_support.h"
 #include "present/files.h"
 
@@ -10,11 +11,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Polynomial p;
   PolyInit(p);
   OutputSettings output;
-  ReadPolynomial(output, p, file);
+  StopCheck never;
+  static_cast<void>(ReadPolynomial(output, p, file, never));
   DosClose(file);
   DosIoResult();
   DosReset(file, FuzzFilePath());
-  ReadPolynomialStrict(output, p, file);
+  static_cast<void>(ReadPolynomialStrict(output, p, file, never));
   DosClose(file);
   DosIoResult();
   PolyFree(p);

@@ -10,6 +10,7 @@
 #include "engine/arithmetic.h"
 #include "engine/calculus.h"
 #include "engine/division.h"
+#include "engine/stop_check.h"
 #include "support/term_list.h"
 
 namespace {
@@ -30,6 +31,7 @@ struct BinaryCase {
 };
 
 TEST_F(ArithmeticTest, SumsAndProducts) {
+  StopCheck never;
   const BinaryCase cases[] = {
       {Op::kAdd, {{1, 0, 0}, {2, 0, 1}}, {{-1, 0, 0}, {-2, 0, 1}}, {{0, 0, 0}}},
       {Op::kSub, {{1, 2, -1}, {2, 0, 1}}, {{1, 2, -1}, {2, 0, 1}}, {{0, 0, 0}}},
@@ -68,7 +70,7 @@ TEST_F(ArithmeticTest, SumsAndProducts) {
         PolySub(result, a, b);
         break;
       case Op::kMul:
-        EXPECT_EQ(PolyMul(result, a, b), Refusal::None);
+        EXPECT_EQ(PolyMul(result, a, b, never), Refusal::None);
         break;
     }
     EXPECT_EQ(Terms(result), c.expected)
@@ -96,13 +98,14 @@ TEST_F(ArithmeticTest, ScaleKeepsThePlaceholderAndZeros) {
 }
 
 TEST_F(ArithmeticTest, ResultMayBeAnOperand) {
+  StopCheck never;
   Polynomial a = MakePoly({{1, 0, 0}, {1, 0, 1}});
   Polynomial b = MakePoly({{2, 0, 1}});
-  EXPECT_EQ(PolyMul(a, a, a), Refusal::None);
+  EXPECT_EQ(PolyMul(a, a, a, never), Refusal::None);
   EXPECT_EQ(Terms(a), (Terms_{{1, 0, 0}, {2, 0, 1}, {1, 0, 2}}));
   PolySub(a, a, b);
   EXPECT_EQ(Terms(a), (Terms_{{1, 0, 0}, {1, 0, 2}}));
-  EXPECT_EQ(PolyDiv(b, a, b, 1), Refusal::None);
+  EXPECT_EQ(PolyDiv(b, a, b, 1, never), Refusal::None);
   EXPECT_EQ(Terms(b), (Terms_{{0.5L, 0, -1}, {0, 0, 0}, {0.5L, 0, 1}}));
   Polynomial empty;
   PolyScale(b, empty, {2, 0});
@@ -143,6 +146,7 @@ struct CalculusCase {
 };
 
 TEST_F(ArithmeticTest, DifferentiateWithNegativeOrders) {
+  StopCheck never;
   const CalculusCase cases[] = {
       {{{1, 0, -1}, {5, 0, 0}, {3, 0, 2}}, 1, {{-1, 0, -2}, {6, 0, 1}}},
       {{{1, 0, -1}, {5, 0, 0}, {3, 0, 2}}, 2, {{2, 0, -3}, {6, 0, 0}}},
@@ -154,7 +158,7 @@ TEST_F(ArithmeticTest, DifferentiateWithNegativeOrders) {
   for (const CalculusCase& c : cases) {
     Polynomial p = MakePoly(c.source);
     p.letter = 0xE2;
-    EXPECT_EQ(PolyDifferentiate(p, c.n), Refusal::None) << "n = " << c.n;
+    EXPECT_EQ(PolyDifferentiate(p, c.n, never), Refusal::None) << "n = " << c.n;
     EXPECT_EQ(Terms(p), c.expected) << "n = " << c.n << ": " << Describe(p);
     EXPECT_EQ(p.letter, 0xE2);
     EXPECT_TRUE(LinksAreSound(p));
@@ -163,6 +167,7 @@ TEST_F(ArithmeticTest, DifferentiateWithNegativeOrders) {
 }
 
 TEST_F(ArithmeticTest, IntegrateWithNegativeOrders) {
+  StopCheck never;
   const CalculusCase cases[] = {
       {{{6, 0, 1}}, 2, {{1, 0, 3}}},
       {{{1, 0, -2}}, 1, {{-1, 0, -1}}},
@@ -172,7 +177,7 @@ TEST_F(ArithmeticTest, IntegrateWithNegativeOrders) {
   };
   for (const CalculusCase& c : cases) {
     Polynomial p = MakePoly(c.source);
-    EXPECT_EQ(PolyIntegrate(p, c.n), Refusal::None) << "n = " << c.n;
+    EXPECT_EQ(PolyIntegrate(p, c.n, never), Refusal::None) << "n = " << c.n;
     EXPECT_EQ(Terms(p), c.expected) << "n = " << c.n << ": " << Describe(p);
     EXPECT_TRUE(LinksAreSound(p));
     PolyFree(p);
@@ -180,6 +185,7 @@ TEST_F(ArithmeticTest, IntegrateWithNegativeOrders) {
 }
 
 TEST_F(ArithmeticTest, IntegrateRefusesWhenAPassReachesOrderMinusOne) {
+  StopCheck never;
   const CalculusCase cases[] = {
       {{{1, 0, -1}, {1, 0, 2}}, 1, {}},
       {{{1, 0, -2}, {1, 0, 2}}, 2, {}},
@@ -187,22 +193,23 @@ TEST_F(ArithmeticTest, IntegrateRefusesWhenAPassReachesOrderMinusOne) {
   };
   for (const CalculusCase& c : cases) {
     Polynomial p = MakePoly(c.source);
-    EXPECT_EQ(PolyIntegrate(p, c.n), Refusal::MinusOnePower) << "n = " << c.n;
+    EXPECT_EQ(PolyIntegrate(p, c.n, never), Refusal::MinusOnePower) << "n = " << c.n;
     EXPECT_EQ(Terms(p), c.source) << "n = " << c.n;
     PolyFree(p);
   }
 }
 
 TEST_F(ArithmeticTest, OrdersOutOfRangeAreRefused) {
+  StopCheck never;
   Polynomial high = MakePoly({{1, 0, 0}, {1, 0, 32767}});
   Polynomial low = MakePoly({{1, 0, -32768}, {1, 0, 0}});
   Polynomial big = MakePoly({{1, 0, 20000}});
   Polynomial result = MakePoly({{4, 0, 4}});
   EXPECT_EQ(PolyShift(high, high, 1), Refusal::OrderOutOfRange);
   EXPECT_EQ(PolyShift(low, low, -1), Refusal::OrderOutOfRange);
-  EXPECT_EQ(PolyIntegrate(high, 1), Refusal::OrderOutOfRange);
-  EXPECT_EQ(PolyDifferentiate(low, 1), Refusal::OrderOutOfRange);
-  EXPECT_EQ(PolyMul(result, big, big), Refusal::OrderOutOfRange);
+  EXPECT_EQ(PolyIntegrate(high, 1, never), Refusal::OrderOutOfRange);
+  EXPECT_EQ(PolyDifferentiate(low, 1, never), Refusal::OrderOutOfRange);
+  EXPECT_EQ(PolyMul(result, big, big, never), Refusal::OrderOutOfRange);
   EXPECT_EQ(Terms(high), (Terms_{{1, 0, 0}, {1, 0, 32767}}));
   EXPECT_EQ(Terms(low), (Terms_{{1, 0, -32768}, {1, 0, 0}}));
   EXPECT_EQ(Terms(result), (Terms_{{4, 0, 4}}));
@@ -217,6 +224,7 @@ struct DivisionCase {
 };
 
 TEST_F(ArithmeticTest, SeriesDivisionRunsToTheOrderAsked) {
+  StopCheck never;
   const DivisionCase cases[] = {
       {"1/(1-x) up to 5",
        {{1, 0, 0}},
@@ -268,7 +276,7 @@ TEST_F(ArithmeticTest, SeriesDivisionRunsToTheOrderAsked) {
     Polynomial a = MakePoly(c.a);
     Polynomial b = MakePoly(c.b);
     Polynomial q = MakePoly({{9, 9, 9}});
-    EXPECT_EQ(PolyDiv(q, a, b, c.n), Refusal::None) << c.name;
+    EXPECT_EQ(PolyDiv(q, a, b, c.n, never), Refusal::None) << c.name;
     EXPECT_EQ(Terms(q), c.quotient) << c.name << " gave " << Describe(q);
     EXPECT_TRUE(LinksAreSound(q));
     EXPECT_EQ(Terms(a), c.a) << c.name;
@@ -280,19 +288,21 @@ TEST_F(ArithmeticTest, SeriesDivisionRunsToTheOrderAsked) {
 
 TEST_F(ArithmeticTest, DivisionPivotSkipsZeroEndTerms) {
   // b = 0 + 2x^2 as left by PolyScale: upward the pivot is 2x^2.
+  StopCheck never;
   Polynomial a = MakePoly({{4, 0, 3}, {6, 0, 4}});
   Polynomial b = MakePoly({{0, 0, 0}, {2, 0, 2}});
   Polynomial q;
-  EXPECT_EQ(PolyDiv(q, a, b, 2), Refusal::None);
+  EXPECT_EQ(PolyDiv(q, a, b, 2, never), Refusal::None);
   Polynomial nonzero;
   PolyCopy(nonzero, q);
   PolyPrune(nonzero);
   EXPECT_EQ(Terms(nonzero), (Terms_{{2, 0, 1}, {3, 0, 2}})) << Describe(q);
-  EXPECT_EQ(PolyDiv(q, a, b, -1), Refusal::None);
+  EXPECT_EQ(PolyDiv(q, a, b, -1, never), Refusal::None);
   EXPECT_EQ(Terms(q), (Terms_{{2, 0, 1}, {3, 0, 2}})) << Describe(q);
 }
 
 TEST_F(ArithmeticTest, DivisionRefusalsLeaveTheResult) {
+  StopCheck never;
   Polynomial a = MakePoly({{1, 0, 0}, {1, 0, 1}});
   Polynomial zero = MakePoly({{0, 0, 0}});
   Polynomial zeros = MakePoly({{0, 0, -1}, {0, 0, 0}, {0, 0, 3}});
@@ -300,23 +310,24 @@ TEST_F(ArithmeticTest, DivisionRefusalsLeaveTheResult) {
   Polynomial top = MakePoly({{1, 0, 32767}});
   Polynomial negative = MakePoly({{1, 0, -2}, {1, 0, -1}});
   Polynomial result = MakePoly({{7, 0, 0}});
-  EXPECT_EQ(PolyDiv(result, a, zero, 3), Refusal::DivisionByZero);
-  EXPECT_EQ(PolyDiv(result, a, zeros, -3), Refusal::DivisionByZero);
-  EXPECT_EQ(PolyDiv(result, empty, a, 3), Refusal::None);
-  EXPECT_EQ(PolyDiv(result, a, empty, 3), Refusal::None);
+  EXPECT_EQ(PolyDiv(result, a, zero, 3, never), Refusal::DivisionByZero);
+  EXPECT_EQ(PolyDiv(result, a, zeros, -3, never), Refusal::DivisionByZero);
+  EXPECT_EQ(PolyDiv(result, empty, a, 3, never), Refusal::None);
+  EXPECT_EQ(PolyDiv(result, a, empty, 3, never), Refusal::None);
   // The first quotient order is 32768.
-  EXPECT_EQ(PolyDiv(result, top, negative, -2), Refusal::OrderOutOfRange);
+  EXPECT_EQ(PolyDiv(result, top, negative, -2, never), Refusal::OrderOutOfRange);
   EXPECT_EQ(Terms(result), (Terms_{{7, 0, 0}}));
 }
 
 TEST_F(ArithmeticTest, DivisionEndsOnLongSeries) {
+  StopCheck never;
   Polynomial one = MakePoly({{1, 0, 0}});
   Polynomial b = MakePoly({{-1, 0, 0}, {1, 0, 1}});
   Polynomial q;
-  EXPECT_EQ(PolyDiv(q, one, b, -999), Refusal::None);
+  EXPECT_EQ(PolyDiv(q, one, b, -999, never), Refusal::None);
   EXPECT_EQ(Terms(q).size(), 999u);
   EXPECT_EQ(q.first->order, -999);
-  EXPECT_EQ(PolyDiv(q, one, b, 999), Refusal::None);
+  EXPECT_EQ(PolyDiv(q, one, b, 999, never), Refusal::None);
   EXPECT_EQ(Terms(q).size(), 1000u);
   EXPECT_EQ(q.last->order, 999);
 }
@@ -326,6 +337,7 @@ TEST_F(ArithmeticTest, DivisionEndsOnLongSeries) {
 // multiple cleans to zero. The division ends there and says so; the
 // quotient so far is the result.
 TEST_F(ArithmeticTest, DivisionWhoseStepsStallSaysWhere) {
+  StopCheck never;
   struct StallCase {
     const char* name;
     Terms_ a;
@@ -343,7 +355,7 @@ TEST_F(ArithmeticTest, DivisionWhoseStepsStallSaysWhere) {
     Polynomial b = MakePoly(c.b);
     Polynomial q;
     int stalledAt = 99;
-    EXPECT_EQ(PolyDiv(q, a, b, c.n, &stalledAt), Refusal::DivisionStalled) << c.name;
+    EXPECT_EQ(PolyDiv(q, a, b, c.n, never, &stalledAt), Refusal::DivisionStalled) << c.name;
     EXPECT_EQ(stalledAt, c.stalledAt) << c.name;
     ASSERT_FALSE(PolyIsEmpty(q)) << c.name;
     EXPECT_TRUE(LinksAreSound(q));

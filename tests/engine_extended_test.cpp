@@ -18,6 +18,7 @@
 #include "engine/point_value.h"
 #include "engine/remainder_division.h"
 #include "engine/root_report.h"
+#include "engine/stop_check.h"
 #include "engine/taylor_shift.h"
 #include "support/term_list.h"
 
@@ -123,12 +124,13 @@ long double Difference(const Polynomial& p, const Polynomial& q) {
 }
 
 TEST(ExtendedMathsTest, QuotientAndRemainderMatchTheReference) {
+  StopCheck never;
   std::vector<Case> cases = ReadCases("extended_divrem.txt");
   ASSERT_EQ(cases.size(), 5U);
   for (const Case& c : cases) {
     Polynomial a = Tagged(c, "a"), b = Tagged(c, "b");
     Polynomial q, r;
-    ASSERT_EQ(PolyDivRem(q, r, a, b), Refusal::None) << c.name;
+    ASSERT_EQ(PolyDivRem(q, r, a, b, never), Refusal::None) << c.name;
     Polynomial wantQ = Tagged(c, "q"), wantR = Tagged(c, "r");
     long double scale =
         std::max(LargestCoefficient(a), LargestCoefficient(wantQ) * LargestCoefficient(b));
@@ -139,17 +141,19 @@ TEST(ExtendedMathsTest, QuotientAndRemainderMatchTheReference) {
     }
     // A = Q B + R, the product and sum in extended reals too.
     Polynomial product, sum;
-    ASSERT_EQ(PolyMul(product, q, b), Refusal::None);
+    ASSERT_EQ(PolyMul(product, q, b, never), Refusal::None);
     PolyAdd(sum, product, r);
     EXPECT_LE(Difference(sum, a), 2 * kDivRemTolerance * scale) << c.name << ": Q B + R";
   }
 }
 
 TEST(ExtendedMathsTest, SubstitutionMatchesTheReference) {
+  StopCheck never;
   for (const Case& c : ReadCases("extended_substitute.txt")) {
     Polynomial poly = Tagged(c, "c");
     Polynomial result;
-    ASSERT_EQ(PolySubstitute(result, poly, Scalar(c, "scale"), Scalar(c, "shift")), Refusal::None);
+    ASSERT_EQ(PolySubstitute(result, poly, Scalar(c, "scale"), Scalar(c, "shift"), never),
+              Refusal::None);
     Polynomial want = Tagged(c, "s");
     EXPECT_LE(Difference(result, want), kSubstituteTolerance * LargestCoefficient(want))
         << c.name << ": " << Describe(result);
@@ -157,11 +161,12 @@ TEST(ExtendedMathsTest, SubstitutionMatchesTheReference) {
 }
 
 TEST(ExtendedMathsTest, PartialFractionsMatchTheReference) {
+  StopCheck never;
   std::vector<Case> cases = ReadCases("extended_partial_fractions.txt");
   ASSERT_EQ(cases.size(), 6U);
   for (const Case& c : cases) {
     PartialFractionResult result;
-    ASSERT_EQ(PartialFractions(Tagged(c, "a"), Tagged(c, "b"), 11, result), Refusal::None)
+    ASSERT_EQ(PartialFractions(Tagged(c, "a"), Tagged(c, "b"), 11, never, result), Refusal::None)
         << c.name;
     Polynomial k;
     PolyFromRow(k, result.quotient, DefaultLetter);
@@ -224,6 +229,7 @@ TEST(ExtendedMathsTest, ValueAndSlopeAtAPoint) {
 }
 
 TEST(ExtendedMathsTest, Refusals) {
+  StopCheck never;
   Polynomial withNegative = MakePoly({{1, 0, -1}, {1, 0, 2}});
   Polynomial zero = MakePoly({{0, 0, 0}});
   Polynomial cubic = MakePoly({{1, 0, 0}, {1, 0, 3}});
@@ -232,29 +238,31 @@ TEST(ExtendedMathsTest, Refusals) {
   EXPECT_TRUE(ComplexEq(at.value, {7, 7}));
 
   Polynomial q = MakePoly({{9, 0, 0}}), r = MakePoly({{9, 0, 0}});
-  EXPECT_EQ(PolyDivRem(q, r, cubic, zero), Refusal::ZeroDivisorB);
+  EXPECT_EQ(PolyDivRem(q, r, cubic, zero, never), Refusal::ZeroDivisorB);
   EXPECT_EQ(Terms(q), (std::vector<TermSpec>{{9, 0, 0}}));
 
   Polynomial s = MakePoly({{9, 0, 0}});
-  EXPECT_EQ(PolySubstitute(s, withNegative, {1, 0}, {1, 0}), Refusal::SubstituteNegativePower);
-  EXPECT_EQ(PolySubstitute(s, cubic, {0, 0}, {1, 0}), Refusal::SubstituteZeroScale);
+  EXPECT_EQ(PolySubstitute(s, withNegative, {1, 0}, {1, 0}, never),
+            Refusal::SubstituteNegativePower);
+  EXPECT_EQ(PolySubstitute(s, cubic, {0, 0}, {1, 0}, never), Refusal::SubstituteZeroScale);
   EXPECT_EQ(Terms(s), (std::vector<TermSpec>{{9, 0, 0}}));
 
   PartialFractionResult result;
-  EXPECT_EQ(PartialFractions(cubic, zero, 11, result), Refusal::ZeroDivisorB);
+  EXPECT_EQ(PartialFractions(cubic, zero, 11, never, result), Refusal::ZeroDivisorB);
   Polynomial degree12 = MakePoly({{1, 0, 0}, {1, 0, 12}});
-  EXPECT_EQ(PartialFractions(cubic, degree12, 11, result), Refusal::DegreeAboveLimit);
-  EXPECT_EQ(PartialFractions(cubic, degree12, 12, result), Refusal::None);
+  EXPECT_EQ(PartialFractions(cubic, degree12, 11, never, result), Refusal::DegreeAboveLimit);
+  EXPECT_EQ(PartialFractions(cubic, degree12, 12, never, result), Refusal::None);
   EXPECT_EQ(result.poles.size(), 12U);
 }
 
 TEST(ExtendedMathsTest, NegativePowersAreClearedByAPowerOfX) {
   // (x^-1 + 2) / x = 2 x^-1 + x^-2: Q = 0 after both are multiplied by x,
   // R = x^-1 (x^-1 + 2) ... checked through A = Q B + R.
+  StopCheck never;
   Polynomial a = MakePoly({{1, 0, -1}, {2, 0, 0}, {3, 0, 4}});
   Polynomial b = MakePoly({{1, 0, -2}, {1, 0, 1}});
   Polynomial q, r;
-  ASSERT_EQ(PolyDivRem(q, r, a, b), Refusal::None);
+  ASSERT_EQ(PolyDivRem(q, r, a, b, never), Refusal::None);
   EXPECT_LT(r.last->order, b.last->order);
   // Q B + R at a few points equals A there.
   for (Complex z : {Complex{2, 0}, Complex{0.5L, -1}, Complex{-3, 0.25L}}) {

@@ -11,6 +11,7 @@
 
 #include "engine/arithmetic.h"
 #include "engine/division.h"
+#include "engine/stop_check.h"
 #include "engine/term_table.h"
 #include "support/list_division.h"
 #include "support/plain_steps.h"
@@ -105,6 +106,7 @@ TEST(FastPathsTest, InsertionTableAndPruneMatchThePlainSteps) {
 }
 
 TEST(FastPathsTest, ProductsMatchThePlainSteps) {
+  StopCheck never;
   std::mt19937 random(99);
   for (int sample = 0; sample < 500; ++sample) {
     Polynomial a = PlainList(RandomArrivals(random, 1 + sample % 9, -8, 8));
@@ -112,7 +114,7 @@ TEST(FastPathsTest, ProductsMatchThePlainSteps) {
     Polynomial fast;
     Polynomial plain;
     PolyInit(plain);
-    ASSERT_EQ(PolyMul(fast, a, b), Refusal::None);
+    ASSERT_EQ(PolyMul(fast, a, b, never), Refusal::None);
     PlainMul(plain, a, b);
     ASSERT_TRUE(SameList(fast, plain)) << "a " << Describe(a) << "\nb " << Describe(b);
   }
@@ -154,6 +156,7 @@ Polynomial TabledProduct(const Polynomial& a, const Polynomial& b) {
 // Dense, gapped and sparse operands, negative orders, runs of equal
 // coefficients that cancel to pruned zeros; 1, 2 and 7 threads.
 TEST(FastPathsTest, LongProductsMatchAtEveryThreadCount) {
+  StopCheck never;
   struct Case {
     int countA, lowA, highA;
     bool everyA;
@@ -174,7 +177,7 @@ TEST(FastPathsTest, LongProductsMatchAtEveryThreadCount) {
     Polynomial expected = TabledProduct(a, b);
     for (int threads : {1, 2, 7}) {
       Polynomial fast;
-      ASSERT_EQ(PolyMul(fast, a, b, threads), Refusal::None);
+      ASSERT_EQ(PolyMul(fast, a, b, never, threads), Refusal::None);
       ASSERT_TRUE(SameList(fast, expected))
           << "case from order " << c.lowA << ", " << threads << " threads";
     }
@@ -182,6 +185,7 @@ TEST(FastPathsTest, LongProductsMatchAtEveryThreadCount) {
 }
 
 TEST(FastPathsTest, DivisionMatchesThePlainSteps) {
+  StopCheck never;
   std::mt19937 random(4321);
   std::uniform_int_distribution<int> order(1, 30);
   for (int sample = 0; sample < 3000; ++sample) {
@@ -193,7 +197,7 @@ TEST(FastPathsTest, DivisionMatchesThePlainSteps) {
     Polynomial plain;
     PolyInit(fast);
     PolyInit(plain);
-    ASSERT_EQ(PolyDiv(fast, a, b, n), PlainDiv(plain, a, b, n))
+    ASSERT_EQ(PolyDiv(fast, a, b, n, never), PlainDiv(plain, a, b, n))
         << "a " << Describe(a) << "\nb " << Describe(b) << "\nn " << n;
     ASSERT_TRUE(SameList(fast, plain))
         << "a " << Describe(a) << "\nb " << Describe(b) << "\nn " << n;
@@ -204,6 +208,7 @@ TEST(FastPathsTest, DivisionMatchesThePlainSteps) {
 // with negative orders, tiny and huge coefficients and cancellations, on 1,
 // 2 and 7 threads.
 TEST(FastPathsTest, LongDivisionsMatchTheTermLists) {
+  StopCheck never;
   struct Case {
     int countA, lowA, highA;
     bool everyA;
@@ -236,7 +241,7 @@ TEST(FastPathsTest, LongDivisionsMatchTheTermLists) {
     Refusal refusal = ListDiv(listed, a, b, c.n, 1 << 20);
     for (int threads : c.everyB ? std::vector<int>{1, 2, 7} : std::vector<int>{1}) {
       Polynomial fast;
-      ASSERT_EQ(PolyDiv(fast, a, b, c.n, nullptr, threads), refusal);
+      ASSERT_EQ(PolyDiv(fast, a, b, c.n, never, nullptr, threads), refusal);
       ASSERT_TRUE(SameList(fast, listed)) << "n " << c.n << ", " << threads << " threads";
     }
   }
@@ -246,6 +251,7 @@ TEST(FastPathsTest, LongDivisionsMatchTheTermLists) {
 // for what the inexact quotient by 1 + i left. The division runs past 65,536 steps to the order
 // asked, where a fixed count of steps ended it short.
 TEST(FastPathsTest, DivisionRunsPastAFixedStepCount) {
+  StopCheck never;
   Polynomial a;
   PolyInit(a);
   PolyAddTerm(a, {1e10L, 0}, -32768);
@@ -256,7 +262,7 @@ TEST(FastPathsTest, DivisionRunsPastAFixedStepCount) {
   Polynomial fast;
   Polynomial listed;
   Polynomial capped;
-  ASSERT_EQ(PolyDiv(fast, a, b, 32767), Refusal::None);
+  ASSERT_EQ(PolyDiv(fast, a, b, 32767, never), Refusal::None);
   ASSERT_EQ(ListDiv(listed, a, b, 32767, 1 << 20), Refusal::None);
   ASSERT_EQ(ListDiv(capped, a, b, 32767, 65536), Refusal::None);
   EXPECT_TRUE(SameList(fast, listed));

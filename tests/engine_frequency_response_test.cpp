@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/frequency_response.h"
+#include "engine/stop_check.h"
 #include "support/term_list.h"
 
 namespace {
@@ -32,13 +33,15 @@ struct Butterworth {
 constexpr long double kButterworthTolerance = 1e-6L;
 
 TEST(FrequencyResponse, ButterworthMagnitudeSlopeAndHalfPowerPoint) {
+  StopCheck never;
   Butterworth filter;
   EXPECT_NEAR(EvaluateResponse(filter.h, FrequencyPath::SPlane, 1).decibels, -10 * std::log10(2.0L),
               kButterworthTolerance);
   long double decade = EvaluateResponse(filter.h, FrequencyPath::SPlane, 1000).decibels -
                        EvaluateResponse(filter.h, FrequencyPath::SPlane, 100).decibels;
   EXPECT_NEAR(decade, -80, 1e-3L);
-  std::vector<ResponseValue> samples = SampleResponse(filter.h, FrequencyPath::SPlane, 0.1L, 10);
+  std::vector<ResponseValue> samples =
+      SampleResponse(filter.h, FrequencyPath::SPlane, 0.1L, 10, never);
   ASSERT_EQ(samples.size(), 500u);
   EXPECT_EQ(samples.front().frequency, 0.1L);
   EXPECT_EQ(samples.back().frequency, 10);
@@ -49,11 +52,14 @@ TEST(FrequencyResponse, ButterworthMagnitudeSlopeAndHalfPowerPoint) {
 }
 
 TEST(FrequencyResponse, ButterworthPhaseIsUnwrapped) {
+  StopCheck never;
   Butterworth filter;
   // The last sample of each range is the range's end itself.
-  std::vector<ResponseValue> toOne = SampleResponse(filter.h, FrequencyPath::SPlane, 0.01L, 1);
+  std::vector<ResponseValue> toOne =
+      SampleResponse(filter.h, FrequencyPath::SPlane, 0.01L, 1, never);
   EXPECT_NEAR(toOne.back().degrees, -180, 1e-5L);
-  std::vector<ResponseValue> far = SampleResponse(filter.h, FrequencyPath::SPlane, 0.01L, 1e6L);
+  std::vector<ResponseValue> far =
+      SampleResponse(filter.h, FrequencyPath::SPlane, 0.01L, 1e6L, never);
   EXPECT_NEAR(far.back().degrees, -360, 1e-3L);
   for (size_t k = 1; k < far.size(); ++k) {
     ASSERT_LT(far[k].degrees, far[k - 1].degrees) << k;  // falls steadily, no jump of 360
@@ -64,11 +70,12 @@ TEST(FrequencyResponse, ButterworthPhaseIsUnwrapped) {
 // H(z) = 1 / (1 - a z^-1) on z = e^(j theta): |H|^2 = 1 / (1 - 2a cos theta + a^2),
 // arg H = -atan2(a sin theta, 1 - a cos theta); half power where cos theta = 0.75.
 TEST(FrequencyResponse, FirstOrderDigitalFilterOnTheUnitCircle) {
+  StopCheck never;
   const long double a = 0.5L;
   Polynomial one = MakePoly({{1, 0, 0}});
   Polynomial b = MakePoly({{-a, 0, -1}, {1, 0, 0}});
   TransferFunction h{&one, &b};
-  std::vector<ResponseValue> samples = SampleResponse(h, FrequencyPath::ZPlane, 0, kPi);
+  std::vector<ResponseValue> samples = SampleResponse(h, FrequencyPath::ZPlane, 0, kPi, never);
   ASSERT_EQ(samples.size(), 500u);
   for (size_t k = 0; k < samples.size(); ++k) {
     long double theta = kPi * k / 499;
@@ -88,11 +95,13 @@ TEST(FrequencyResponse, FirstOrderDigitalFilterOnTheUnitCircle) {
 // A pole at the 251st sample's frequency: that sample has no value, its
 // neighbours have; so has a zero of a single polynomial on the path.
 TEST(FrequencyResponse, PoleOrZeroOnThePathHasNoValue) {
+  StopCheck never;
   Polynomial one = MakePoly({{1, 0, 0}});
-  long double w0 = SampleResponse({&one, nullptr}, FrequencyPath::SPlane, 0.2L, 20)[250].frequency;
+  long double w0 =
+      SampleResponse({&one, nullptr}, FrequencyPath::SPlane, 0.2L, 20, never)[250].frequency;
   Polynomial b = MakePoly({{w0 * w0, 0, 0}, {1, 0, 2}});  // s^2 + w0^2
   for (TransferFunction h : {TransferFunction{&one, &b}, TransferFunction{&b, nullptr}}) {
-    std::vector<ResponseValue> samples = SampleResponse(h, FrequencyPath::SPlane, 0.2L, 20);
+    std::vector<ResponseValue> samples = SampleResponse(h, FrequencyPath::SPlane, 0.2L, 20, never);
     for (int k = 0; k < 500; ++k) {
       EXPECT_EQ(std::isnan(samples[k].decibels), k == 250) << k;
       EXPECT_EQ(std::isnan(samples[k].degrees), k == 250) << k;
@@ -103,6 +112,7 @@ TEST(FrequencyResponse, PoleOrZeroOnThePathHasNoValue) {
 }
 
 TEST(FrequencyResponse, RootsForTheRangeAndTheMarks) {
+  StopCheck never;
   struct Case {
     std::vector<TermSpec> terms;
     int maxDegree;
@@ -121,7 +131,7 @@ TEST(FrequencyResponse, RootsForTheRangeAndTheMarks) {
   for (const Case& c : cases) {
     Polynomial p = MakePoly(c.terms);
     std::vector<Complex> roots;
-    EXPECT_EQ(NonzeroRoots(p, c.maxDegree, roots), c.refusal) << Describe(p);
+    EXPECT_EQ(NonzeroRoots(p, c.maxDegree, never, roots), c.refusal) << Describe(p);
     EXPECT_EQ(roots.size(), c.roots) << Describe(p);
     long double low = 0, high = 0;
     EXPECT_EQ(DecadeRange(roots, low, high), c.roots > 0) << Describe(p);

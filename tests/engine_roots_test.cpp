@@ -19,6 +19,7 @@
 #include "engine/root_check.h"
 #include "engine/root_finder.h"
 #include "engine/root_set.h"
+#include "engine/stop_check.h"
 #include "support/term_list.h"
 
 namespace {
@@ -74,6 +75,7 @@ struct ProductCase {
 };
 
 TEST_F(RootsTest, RootsToPolynomialMultipliesOut) {
+  StopCheck never;
   const ProductCase cases[] = {
       {{{1, 0}, {-1, 0}}, {{-1, 0, 0}, {1, 0, 2}}},
       {{{0, 1}, {0, -1}}, {{1, 0, 0}, {1, 0, 2}}},
@@ -85,7 +87,7 @@ TEST_F(RootsTest, RootsToPolynomialMultipliesOut) {
   for (const ProductCase& c : cases) {
     RootSetHandle set = MakeRoots(c.roots);
     Polynomial result;
-    EXPECT_EQ(RootsToPolynomial(set.get(), result), Refusal::None);
+    EXPECT_EQ(RootsToPolynomial(set.get(), result, never), Refusal::None);
     EXPECT_EQ(Terms(result), c.polynomial) << RootsText(c.roots) << "gave " << Describe(result);
     EXPECT_EQ(result.letter, 0xE0);
     PolyFree(result);
@@ -93,7 +95,7 @@ TEST_F(RootsTest, RootsToPolynomialMultipliesOut) {
   }
   RootSetHandle none = MakeRoots({});
   Polynomial result;
-  EXPECT_EQ(RootsToPolynomial(none.get(), result), Refusal::None);
+  EXPECT_EQ(RootsToPolynomial(none.get(), result, never), Refusal::None);
   EXPECT_EQ(result.first, nullptr);
   none.reset();
 }
@@ -102,13 +104,14 @@ TEST_F(RootsTest, RootsToPolynomialMultipliesOut) {
 // of unity listed around the circle give x^1000 - 1, each coefficient within
 // 1e-12 (in the order listed the partial products reach 1e240).
 TEST_F(RootsTest, RootsOfUnityMultiplyOutToXPowerMinusOne) {
+  StopCheck never;
   RootSetHandle set = std::make_unique<RootSet>();
   for (int k = 0; k < 1000; ++k) {
     const long double angle = 2 * 3.14159265358979323846264338327950288L * k / 1000;
     RootSetAdd(set.get(), {std::cos(angle), std::sin(angle)});
   }
   Polynomial product;
-  ASSERT_EQ(RootsToPolynomial(set.get(), product), Refusal::None);
+  ASSERT_EQ(RootsToPolynomial(set.get(), product, never), Refusal::None);
   long double worst = 0;
   for (const Term* t = product.first; t != nullptr; t = t->next) {
     const Complex expected = t->order == 1000 ? Complex{1, 0}
@@ -127,6 +130,7 @@ struct FindCase {
 };
 
 TEST_F(RootsTest, RootsInTheOrderFoundAndCleaned) {
+  StopCheck never;
   const FindCase cases[] = {
       {{{-1, 0, 0}, {1, 0, 2}}, {{-1, 0}, {1, 0}}},
       {{{1, 0, 0}, {1, 0, 2}}, {{0, -1}, {0, 1}}},
@@ -142,7 +146,7 @@ TEST_F(RootsTest, RootsInTheOrderFoundAndCleaned) {
   for (const FindCase& c : cases) {
     Polynomial p = MakePoly(c.polynomial);
     RootSetHandle roots;
-    EXPECT_EQ(PolynomialToRoots(p, roots), Refusal::None) << Describe(p);
+    EXPECT_EQ(PolynomialToRoots(p, roots, never), Refusal::None) << Describe(p);
     ASSERT_NE(roots, nullptr) << Describe(p);
     std::vector<Complex> found = Roots(roots.get());
     EXPECT_EQ(RootsText(found), RootsText(c.roots)) << Describe(p);
@@ -156,6 +160,7 @@ TEST_F(RootsTest, RootsInTheOrderFoundAndCleaned) {
 // refused. Degree 12: a spiral of distinct roots; degree 30: roots on two
 // circles, the outer one at radius 1.
 TEST_F(RootsTest, HighDegreesWithKnownRoots) {
+  StopCheck never;
   struct HighCase {
     int degree;
     long double tolerance;
@@ -169,10 +174,10 @@ TEST_F(RootsTest, HighDegreesWithKnownRoots) {
     }
     RootSetHandle given = MakeRoots(chosen);
     Polynomial p;
-    EXPECT_EQ(RootsToPolynomial(given.get(), p), Refusal::None);
+    EXPECT_EQ(RootsToPolynomial(given.get(), p, never), Refusal::None);
     given.reset();
     RootSetHandle found;
-    EXPECT_EQ(PolynomialToRoots(p, found, c.degree), Refusal::None);
+    EXPECT_EQ(PolynomialToRoots(p, found, never, c.degree), Refusal::None);
     ASSERT_NE(found, nullptr);
     ASSERT_EQ(found->count, c.degree);
     for (Complex r : chosen) {
@@ -184,7 +189,7 @@ TEST_F(RootsTest, HighDegreesWithKnownRoots) {
           << "degree " << c.degree << " root " << ComplexText(r);
     }
     found.reset();
-    EXPECT_EQ(PolynomialToRoots(p, found, c.degree - 1), Refusal::DegreeAboveLimit);
+    EXPECT_EQ(PolynomialToRoots(p, found, never, c.degree - 1), Refusal::DegreeAboveLimit);
     EXPECT_EQ(found, nullptr);
     EXPECT_EQ(RefusalText(Refusal::DegreeAboveLimit, c.degree - 1),
               "Can't find roots of polynomial with degree > " + std::to_string(c.degree - 1));
@@ -199,6 +204,7 @@ struct RefusalCase {
 };
 
 TEST_F(RootsTest, Refusals) {
+  StopCheck never;
   const RefusalCase cases[] = {
       {{{5, 0, 0}}, true, Refusal::RootDegreeNotPositive},
       {{{0, 0, 0}}, true, Refusal::RootDegreeNotPositive},
@@ -211,7 +217,7 @@ TEST_F(RootsTest, Refusals) {
   for (const RefusalCase& c : cases) {
     Polynomial p = MakePoly(c.polynomial);
     RootSetHandle roots;
-    EXPECT_EQ(PolynomialToRoots(p, roots), c.refusal) << Describe(p);
+    EXPECT_EQ(PolynomialToRoots(p, roots, never), c.refusal) << Describe(p);
     EXPECT_EQ(roots != nullptr, c.createsSet) << Describe(p);
     if (roots != nullptr) {
       EXPECT_EQ(roots->count, 0);
@@ -222,6 +228,7 @@ TEST_F(RootsTest, Refusals) {
 }
 
 TEST_F(RootsTest, FindRootsCodes) {
+  StopCheck never;
   struct CodeCase {
     int n;
     long double tol;
@@ -241,7 +248,8 @@ TEST_F(RootsTest, FindRootsCodes) {
     Complex a[MaxCoefficients] = {{-7, 0}, {0, 0}, {1, 0}};
     Complex roots[DefaultMaxDegree];
     int count = -1;
-    EXPECT_EQ(FindRoots(c.n, a, RootSearchStart, c.tol, c.maxIterations, roots, count), c.code)
+    EXPECT_EQ(FindRoots(c.n, a, RootSearchStart, c.tol, c.maxIterations, roots, count, never),
+              c.code)
         << "n " << c.n << " tol " << static_cast<double>(c.tol) << " max " << c.maxIterations;
     EXPECT_EQ(count, c.code == Refusal::None ? 2 : 0);
   }
@@ -251,14 +259,15 @@ TEST_F(RootsTest, VanishingDenominatorAtZeroStepsOff) {
   // x^3 + 1 at x = 0: P' = P'' = 0, so the correction is zero; the search
   // steps off and finds the cube roots of -1. One iteration is no more than
   // the step off itself.
+  StopCheck never;
   Complex a[MaxCoefficients] = {{1, 0}, {0, 0}, {0, 0}, {1, 0}};
   Complex roots[DefaultMaxDegree];
   int count = -1;
-  EXPECT_EQ(FindRoots(3, a, {0, 0}, RootTolerance, 1, roots, count),
+  EXPECT_EQ(FindRoots(3, a, {0, 0}, RootTolerance, 1, roots, count, never),
             Refusal::RootIterationsExceeded);
   EXPECT_EQ(count, 0);
   Complex b[MaxCoefficients] = {{1, 0}, {0, 0}, {0, 0}, {1, 0}};
-  ASSERT_EQ(FindRoots(3, b, {0, 0}, RootTolerance, 50, roots, count), Refusal::None);
+  ASSERT_EQ(FindRoots(3, b, {0, 0}, RootTolerance, 50, roots, count, never), Refusal::None);
   ASSERT_EQ(count, 3);
   for (int i = 0; i < count; ++i) {
     Complex cube = ComplexPower(roots[i], 3);
@@ -269,11 +278,13 @@ TEST_F(RootsTest, VanishingDenominatorAtZeroStepsOff) {
 TEST_F(RootsTest, TieTakesTheMinusDenominatorAndEachIterationCountsAlone) {
   // x^2 - 1 from 0: P' = 0, so |P' + S| = |P' - S|; D- steps to -1, D+ would step to +1.
   // One iteration each is enough for both searches and both polishes.
+  StopCheck never;
   for (int maxIterations : {1, RootMaxIterations}) {
     Complex a[MaxCoefficients] = {{-1, 0}, {0, 0}, {1, 0}};
     Complex roots[DefaultMaxDegree];
     int count = -1;
-    EXPECT_EQ(FindRoots(2, a, {0, 0}, RootTolerance, maxIterations, roots, count), Refusal::None);
+    EXPECT_EQ(FindRoots(2, a, {0, 0}, RootTolerance, maxIterations, roots, count, never),
+              Refusal::None);
     EXPECT_EQ(RootsText(std::vector<Complex>(roots, roots + count)), RootsText({{-1, 0}, {1, 0}}))
         << "max " << maxIterations;
   }
@@ -282,10 +293,11 @@ TEST_F(RootsTest, TieTakesTheMinusDenominatorAndEachIterationCountsAlone) {
 TEST_F(RootsTest, PolishUsesTheGivenPolynomialWithItsNegligibleTop) {
   // The search solves x - 3 exactly; the polish on 1e-16 x^2 + x - 3 moves the
   // root to that quadratic's root, 3 - 9e-16 + O(1e-31).
+  StopCheck never;
   Complex a[MaxCoefficients] = {{-3, 0}, {1, 0}, {1e-16L, 0}};
   Complex roots[DefaultMaxDegree];
   int count = -1;
-  EXPECT_EQ(FindRoots(2, a, RootSearchStart, RootTolerance, RootMaxIterations, roots, count),
+  EXPECT_EQ(FindRoots(2, a, RootSearchStart, RootTolerance, RootMaxIterations, roots, count, never),
             Refusal::None);
   ASSERT_EQ(count, 1);
   EXPECT_LT(roots[0].re, 3);
@@ -301,6 +313,7 @@ TEST_F(RootsTest, ZeroCorrectionAwayFromARootStepsOff) {
   // search steps off and finds -2 - i and -1 - i + e^(+-i pi/3). Multiplied by
   // (x + 1 + i), the start is a root; the search after its deflation starts
   // there and meets the same zero correction.
+  StopCheck never;
   const long double half = 0.5L;
   const long double height = std::sqrt(3.0L) / 2;
   const std::vector<Complex> cubeRoots = {
@@ -319,7 +332,7 @@ TEST_F(RootsTest, ZeroCorrectionAwayFromARootStepsOff) {
   for (const StepOffCase& c : cases) {
     Polynomial p = MakePoly(c.polynomial);
     RootSetHandle roots;
-    EXPECT_EQ(PolynomialToRoots(p, roots), Refusal::None) << Describe(p);
+    EXPECT_EQ(PolynomialToRoots(p, roots, never), Refusal::None) << Describe(p);
     ASSERT_NE(roots, nullptr);
     ASSERT_EQ(roots->count, c.expected.size()) << Describe(p) << RootsText(Roots(roots.get()));
     for (Complex want : c.expected) {
@@ -342,6 +355,7 @@ struct PinnedCase {
 TEST_F(RootsTest, RootsKeepTheirExactDigits) {
   // Any change in the order of the operations, or a fused multiply-add, moves
   // the last bits of these roots.
+  StopCheck never;
   const PinnedCase cases[] = {
       {6,
        {{-9.25L, 7.25L},
@@ -387,8 +401,9 @@ TEST_F(RootsTest, RootsKeepTheirExactDigits) {
     std::copy(c.coefficients.begin(), c.coefficients.end(), a);
     Complex roots[DefaultMaxDegree];
     int count = -1;
-    ASSERT_EQ(FindRoots(c.n, a, RootSearchStart, RootTolerance, RootMaxIterations, roots, count),
-              Refusal::None);
+    ASSERT_EQ(
+        FindRoots(c.n, a, RootSearchStart, RootTolerance, RootMaxIterations, roots, count, never),
+        Refusal::None);
     ASSERT_EQ(count, c.n);
     for (int i = 0; i < count; ++i) {
       EXPECT_EQ(roots[i].re, c.roots[i].re) << "degree " << c.n << " root " << i;
@@ -421,6 +436,7 @@ Complex RandomRoot(std::mt19937& random) {
 }
 
 TEST_F(RootsTest, RandomPolynomialsRoundTrip) {
+  StopCheck never;
   std::mt19937 random(20240611);
   for (int degree = 1; degree <= 11; ++degree) {
     for (int sample = 0; sample < 40; ++sample) {
@@ -430,15 +446,15 @@ TEST_F(RootsTest, RandomPolynomialsRoundTrip) {
       }
       RootSetHandle given = MakeRoots(chosen);
       Polynomial p;
-      ASSERT_EQ(RootsToPolynomial(given.get(), p), Refusal::None);
+      ASSERT_EQ(RootsToPolynomial(given.get(), p, never), Refusal::None);
       given.reset();
 
       RootSetHandle found;
-      ASSERT_EQ(PolynomialToRoots(p, found), Refusal::None) << Describe(p);
+      ASSERT_EQ(PolynomialToRoots(p, found, never), Refusal::None) << Describe(p);
       ASSERT_NE(found, nullptr);
       ASSERT_EQ(found->count, degree) << Describe(p);
       Polynomial rebuilt;
-      ASSERT_EQ(RootsToPolynomial(found.get(), rebuilt), Refusal::None);
+      ASSERT_EQ(RootsToPolynomial(found.get(), rebuilt, never), Refusal::None);
 
       long double norm = 0;
       for (const Term* t = p.first; t != nullptr; t = t->next) {
@@ -527,6 +543,7 @@ void ReadNormal128(std::vector<Complex>& coefficients, std::vector<Complex>& roo
 // Above degree 11 every root is found once: degree 128 with random normal
 // coefficients against its reference, and x^1000 - 1.
 TEST_F(RootsTest, HighDegreeRootsEachFoundOnce) {
+  StopCheck never;
   struct Case {
     std::string name;
     std::vector<Complex> coefficients;
@@ -552,7 +569,7 @@ TEST_F(RootsTest, HighDegreeRootsEachFoundOnce) {
     const int n = static_cast<int>(c.expected.size());
     Polynomial p = FromCoefficients(c.coefficients);
     RootSetHandle found;
-    ASSERT_EQ(PolynomialToRoots(p, found, n), Refusal::None) << c.name;
+    ASSERT_EQ(PolynomialToRoots(p, found, never, n), Refusal::None) << c.name;
     ASSERT_NE(found, nullptr);
     ASSERT_EQ(found->count, n) << c.name;
     std::vector<long double> distances = MatchedDistances(c.expected, Roots(found.get()));
@@ -568,6 +585,7 @@ TEST_F(RootsTest, HighDegreeRootsEachFoundOnce) {
 // as many approximations, each within what the multiplicity allows
 // (about the unit roundoff to the power 1 / multiplicity).
 TEST_F(RootsTest, MultipleRootsComeOutOncePerMultiplicity) {
+  StopCheck never;
   std::vector<Complex> chosen = {{0.5, 0}, {0.5, 0}, {0.5, 0}, {-0.25, 0.75}, {-0.25, 0.75}};
   for (int k = 0; k < 15; ++k) {
     const long double angle = 2 * 3.14159265358979323846L * (k + 0.5L) / 15;
@@ -575,9 +593,9 @@ TEST_F(RootsTest, MultipleRootsComeOutOncePerMultiplicity) {
   }
   RootSetHandle given = MakeRoots(chosen);
   Polynomial p;
-  ASSERT_EQ(RootsToPolynomial(given.get(), p), Refusal::None);
+  ASSERT_EQ(RootsToPolynomial(given.get(), p, never), Refusal::None);
   RootSetHandle found;
-  ASSERT_EQ(PolynomialToRoots(p, found, 20), Refusal::None) << Describe(p);
+  ASSERT_EQ(PolynomialToRoots(p, found, never, 20), Refusal::None) << Describe(p);
   ASSERT_EQ(found->count, 20);
   std::vector<long double> distances = MatchedDistances(chosen, Roots(found.get()));
   for (size_t i = 0; i < chosen.size(); ++i) {
@@ -591,7 +609,8 @@ TEST_F(RootsTest, MultipleRootsComeOutOncePerMultiplicity) {
 // A stand-in for the search that returns the roots of unity of degree 20
 // with the last one replaced by the first: one root twice, its neighbour
 // missing.
-Refusal RootTwice(int n, Complex[], Complex, long double, int, Complex roots[], int& count) {
+Refusal
+RootTwice(int n, Complex[], Complex, long double, int, Complex roots[], int& count, StopCheck&) {
   for (int k = 0; k < n; ++k) {
     const long double angle = 2 * 3.14159265358979323846264338327950288L * k / n;
     roots[k] = {std::cos(angle), std::sin(angle)};
@@ -604,13 +623,14 @@ Refusal RootTwice(int n, Complex[], Complex, long double, int, Complex roots[], 
 // The check refuses a set with a root twice, a root missing or off, and
 // passes the true roots; a refused set is not stored.
 TEST_F(RootsTest, CheckRefusesAWrongSet) {
+  StopCheck never;
   constexpr int n = 20;
   Complex a[n + 1] = {};
   a[0] = {-1, 0};
   a[n] = {1, 0};
   Complex roots[n];
   int count = 0;
-  ASSERT_EQ(RootTwice(n, a, {}, 0, 0, roots, count), Refusal::None);
+  ASSERT_EQ(RootTwice(n, a, {}, 0, 0, roots, count, never), Refusal::None);
   std::vector<Complex> unity(roots, roots + n);
   unity[n - 1] = {std::cos(2 * 3.14159265358979323846264338327950288L * (n - 1) / n),
                   std::sin(2 * 3.14159265358979323846264338327950288L * (n - 1) / n)};
@@ -629,12 +649,12 @@ TEST_F(RootsTest, CheckRefusesAWrongSet) {
       {"one root off by 1e-9", off, Refusal::RootCheckFailed},
   };
   for (const CheckCase& c : cases) {
-    EXPECT_EQ(CheckRoots(a, n, c.roots.data(), static_cast<int>(c.roots.size())), c.refusal)
+    EXPECT_EQ(CheckRoots(a, n, c.roots.data(), static_cast<int>(c.roots.size()), never), c.refusal)
         << c.what;
   }
   Polynomial p = MakePoly({{-1, 0, 0}, {1, 0, n}});
   RootSetHandle stored;
-  EXPECT_EQ(PolynomialToRoots(p, stored, n, RootTwice), Refusal::RootCheckFailed);
+  EXPECT_EQ(PolynomialToRoots(p, stored, never, n, RootTwice), Refusal::RootCheckFailed);
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(stored->count, 0);
   PolyFree(p);

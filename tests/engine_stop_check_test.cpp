@@ -1,6 +1,6 @@
-// Long operations and the stop check: the check is asked once per
-// kStopCheckWork units of work; a yes abandons the operation, which returns
-// Refusal::Stopped and leaves its result as it was.
+// Long operations and the stop check: a yes abandons the operation, which
+// returns Refusal::Stopped and leaves its result as it was; the check that
+// said yes stops every later operation handed it, a new one stops nothing.
 #include <gtest/gtest.h>
 
 #include "engine/arithmetic.h"
@@ -13,26 +13,9 @@
 
 namespace {
 
-int Checks = 0;
-int StopAt = 0;  // the check that answers yes; 0: never
-
-bool CountingCheck() {
-  return ++Checks == StopAt;
+bool AlwaysStop() {
+  return true;
 }
-
-class StopCheckTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Checks = 0;
-    StopAt = 0;
-    ClearStop();
-    SetStopCheck(CountingCheck);
-  }
-  void TearDown() override {
-    SetStopCheck(nullptr);
-    ClearStop();
-  }
-};
 
 // terms terms of coefficient 1 at orders 0..terms-1.
 Polynomial Ones(int terms) {
@@ -43,74 +26,75 @@ Polynomial Ones(int terms) {
   return MakePoly(specs);
 }
 
-TEST_F(StopCheckTest, ProductAndDivisionLeaveTheirResult) {
+TEST(StopCheckTest, ProductAndDivisionLeaveTheirResult) {
   Polynomial a = Ones(100);
   Polynomial divisor = MakePoly({{1, 0, 0}, {-1, 0, 1}});
   Polynomial result = MakePoly({{7, 0, 3}});
   const std::vector<TermSpec> before = Terms(result);
 
-  // 100 x 100 products: the check is asked twice; the second answers yes.
-  StopAt = 2;
-  EXPECT_EQ(PolyMul(result, a, a), Refusal::Stopped);
-  EXPECT_EQ(Checks, 2);
+  StopCheck productStop(AlwaysStop);
+  EXPECT_EQ(PolyMul(result, a, a, productStop), Refusal::Stopped);
+  EXPECT_TRUE(productStop.Stopped());
   EXPECT_EQ(Terms(result), before);
 
-  // Each division step is two units of work (a two-term divisor).
-  ClearStop();
-  Checks = 0;
-  StopAt = 1;
-  EXPECT_EQ(PolyDiv(result, a, divisor, 30000), Refusal::Stopped);
-  EXPECT_EQ(Checks, 1);
+  StopCheck divisionStop(AlwaysStop);
+  EXPECT_EQ(PolyDiv(result, a, divisor, 30000, divisionStop), Refusal::Stopped);
   EXPECT_EQ(Terms(result), before);
 
-  // Unstopped, the same operations finish.
-  ClearStop();
-  StopAt = 0;
-  EXPECT_EQ(PolyMul(result, a, a), Refusal::None);
+  // With a new check that never stops, the same operations finish.
+  StopCheck never;
+  EXPECT_EQ(PolyMul(result, a, a, never), Refusal::None);
   EXPECT_EQ(result.last->order, 198);
+  EXPECT_FALSE(never.Stopped());
 }
 
-TEST_F(StopCheckTest, CalculusLeavesTheList) {
-  // 100 terms, 41 passes each: the check is asked at the hundredth term.
+TEST(StopCheckTest, CalculusLeavesTheList) {
+  // 100 terms, 41 passes each: enough work for the check to be asked.
   Polynomial p = Ones(100);
   const std::vector<TermSpec> before = Terms(p);
-  StopAt = 1;
-  EXPECT_EQ(PolyDifferentiate(p, 41), Refusal::Stopped);
+  StopCheck differentiateStop(AlwaysStop);
+  EXPECT_EQ(PolyDifferentiate(p, 41, differentiateStop), Refusal::Stopped);
   EXPECT_EQ(Terms(p), before);
-  ClearStop();
-  Checks = 0;
-  EXPECT_EQ(PolyIntegrate(p, 41), Refusal::Stopped);
+  StopCheck integrateStop(AlwaysStop);
+  EXPECT_EQ(PolyIntegrate(p, 41, integrateStop), Refusal::Stopped);
   EXPECT_EQ(Terms(p), before);
 }
 
-TEST_F(StopCheckTest, RootSearchStops) {
-  // A stop once taken holds until ClearStop: the search ends at its first
-  // iteration, and PolynomialToRoots makes no set.
-  StopAt = 1;
-  for (int i = 0; i < kStopCheckWork; ++i) {
-    StopRequested();
-  }
-  EXPECT_TRUE(OperationStopped());
-  Complex a[MaxCoefficients] = {{1, 0}, {0, 0}, {1, 0}};
+TEST(StopCheckTest, AStopHoldsForEveryLaterOperation) {
+  // Once stopped, the check stops operations too short to ask it again: a
+  // small product and the root search at its first iteration, and
+  // PolynomialToRoots then makes no set.
+  StopCheck stop(AlwaysStop);
+  Polynomial a = Ones(100);
+  Polynomial result;
+  ASSERT_EQ(PolyMul(result, a, a, stop), Refusal::Stopped);
+  Polynomial small = Ones(2);
+  EXPECT_EQ(PolyMul(result, small, small, stop), Refusal::Stopped);
+  Complex c[MaxCoefficients] = {{1, 0}, {0, 0}, {1, 0}};
   Complex roots[DefaultMaxDegree];
   int count = -1;
-  EXPECT_EQ(FindRoots(2, a, RootSearchStart, RootTolerance, RootMaxIterations, roots, count),
+  EXPECT_EQ(FindRoots(2, c, RootSearchStart, RootTolerance, RootMaxIterations, roots, count, stop),
             Refusal::Stopped);
   Polynomial p = MakePoly({{1, 0, 0}, {1, 0, 2}});
   RootSetHandle set;
-  EXPECT_EQ(PolynomialToRoots(p, set), Refusal::Stopped);
+  EXPECT_EQ(PolynomialToRoots(p, set, stop), Refusal::Stopped);
   EXPECT_EQ(set, nullptr);
+
+  // A new check finds the roots.
+  StopCheck fresh;
+  EXPECT_EQ(PolynomialToRoots(p, set, fresh), Refusal::None);
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->count, 2);
 }
 
-TEST_F(StopCheckTest, HighDegreeRootSearchStops) {
-  // Degree 500: the simultaneous iteration asks the check as it sweeps; a
-  // yes at the third ends it, and no set is made.
-  StopAt = 3;
+TEST(StopCheckTest, HighDegreeRootSearchStops) {
+  // Degree 500: the simultaneous iteration asks the check as it sweeps, and
+  // no set is made.
+  StopCheck stop(AlwaysStop);
   Polynomial p = Ones(501);
   RootSetHandle set;
-  EXPECT_EQ(PolynomialToRoots(p, set, 500), Refusal::Stopped);
+  EXPECT_EQ(PolynomialToRoots(p, set, stop, 500), Refusal::Stopped);
   EXPECT_EQ(set, nullptr);
-  EXPECT_EQ(Checks, 3);
   PolyFree(p);
 }
 

@@ -248,6 +248,7 @@ TEST_F(HostPictures, EveryPictureFitsTheRowsOfAn80x24Terminal) {
 // in symbols every text of the picture keeps a place as terminal text;
 // kitty pictures and sixels fit above the last row.
 TEST_F(HostPictures, AFrequencyResponseKeepsEveryTextOnBothTerminalHeights) {
+  StopCheck never;
   Polynomial one, b;
   PolyInit(one);
   PolyInit(b);
@@ -259,7 +260,7 @@ TEST_F(HostPictures, AFrequencyResponseKeepsEveryTextOnBothTerminalHeights) {
   FrequencyRequest request;
   request.h = {&one, &b};
   request.name = "A/B";
-  DrawFrequencyScreen(PlanFrequencyPicture(request));
+  DrawFrequencyScreen(PlanFrequencyPicture(request, never));
   for (int rows : {24, 25}) {
     const PtySize size{80, rows, 10, 20};
     ScreenModel screen(80, rows);

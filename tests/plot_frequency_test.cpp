@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/polynomial.h"
+#include "engine/stop_check.h"
 #include "pc/graphics.h"
 #include "pc/png_writer.h"
 #include "plot/frequency_graph.h"
@@ -59,6 +60,7 @@ void Draw(const FrequencyPicture& picture) {
 }
 
 TEST(FrequencyPlot, AutomaticRangeFromTheRootsOrTheDefaultWithANote) {
+  StopCheck never;
   Polynomial a = Poly({{2, 0, 0}, {1, 0, 1}});                 // s + 2
   Polynomial b = Poly({{5, 0, 0}, {50.1L, 0, 1}, {1, 0, 2}});  // (s + 0.1)(s + 50)
   Polynomial constant = Poly({{5, 0, 0}});
@@ -76,7 +78,7 @@ TEST(FrequencyPlot, AutomaticRangeFromTheRootsOrTheDefaultWithANote) {
       {Request(a, &high), 0.01L, 100, 0, 0, "DEGREE ABOVE THE LIMIT: RANGE 0.01 TO 100"},
   };
   for (const Case& c : cases) {
-    FrequencyPicture picture = PlanFrequencyPicture(c.request);
+    FrequencyPicture picture = PlanFrequencyPicture(c.request, never);
     EXPECT_NEAR(picture.low, c.low, 1e-15L) << c.note;
     EXPECT_NEAR(picture.high, c.high, 1e-12L) << c.note;
     EXPECT_EQ(picture.zeros.size(), c.zeros) << c.note;
@@ -89,7 +91,7 @@ TEST(FrequencyPlot, AutomaticRangeFromTheRootsOrTheDefaultWithANote) {
   given.automatic = false;
   given.low = 1;
   given.high = 10;
-  FrequencyPicture picture = PlanFrequencyPicture(given);
+  FrequencyPicture picture = PlanFrequencyPicture(given, never);
   EXPECT_EQ(picture.low, 1);
   EXPECT_EQ(picture.high, 10);
   EXPECT_EQ(picture.zeros, std::vector<long double>{2});
@@ -99,11 +101,12 @@ TEST(FrequencyPlot, AutomaticRangeFromTheRootsOrTheDefaultWithANote) {
 
 TEST(FrequencyPlot, ZPlaneMarksTheAnglesOfTheUpperHalf) {
   // z^2 - z + 1 has its roots at e^(+-j pi/3); z + 0.5 at pi.
+  StopCheck never;
   Polynomial a = Poly({{0.5L, 0, 0}, {1, 0, 1}});
   Polynomial b = Poly({{1, 0, 0}, {-1, 0, 1}, {1, 0, 2}});
   FrequencyRequest request = Request(a, &b);
   request.path = FrequencyPath::ZPlane;
-  FrequencyPicture picture = PlanFrequencyPicture(request);
+  FrequencyPicture picture = PlanFrequencyPicture(request, never);
   EXPECT_EQ(picture.low, 0);
   EXPECT_NEAR(picture.high, 3.14159265358979323846L, 1e-18L);
   ASSERT_EQ(picture.zeros.size(), 1u);
@@ -113,8 +116,9 @@ TEST(FrequencyPlot, ZPlaneMarksTheAnglesOfTheUpperHalf) {
 }
 
 TEST(FrequencyPlot, AConstantIsAFlatLineWithoutHalfPowerPoints) {
+  StopCheck never;
   Polynomial c = Poly({{-5, 0, 0}});
-  FrequencyPicture picture = PlanFrequencyPicture(Request(c, nullptr));
+  FrequencyPicture picture = PlanFrequencyPicture(Request(c, nullptr), never);
   for (const ResponseValue& sample : picture.samples) {
     ASSERT_NEAR(sample.decibels, 20 * std::log10(5.0L), 1e-15L);
     ASSERT_NEAR(sample.degrees, 180, 1e-15L);
@@ -132,12 +136,13 @@ TEST(FrequencyPlot, AConstantIsAFlatLineWithoutHalfPowerPoints) {
 // 0.25 dB (between the grid lines), the curve's row is lit on both sides of
 // sample 250 and dark in its column.
 TEST(FrequencyPlot, ASampleWithoutValueIsAGapInTheCurve) {
+  StopCheck never;
   Polynomial one = Poly({{1, 0, 0}});
   FrequencyRequest request = Request(one, nullptr);
   request.automatic = false;
   request.low = 0.2L;
   request.high = 20;
-  FrequencyPicture picture = PlanFrequencyPicture(request);
+  FrequencyPicture picture = PlanFrequencyPicture(request, never);
   for (ResponseValue& sample : picture.samples) {
     sample.decibels = 0.25L;
   }
@@ -157,9 +162,10 @@ TEST(FrequencyPlot, ASampleWithoutValueIsAGapInTheCurve) {
 // against tests/data. With OLVAR_WRITE_REFERENCE set the picture is written
 // there instead.
 TEST(FrequencyPlot, ButterworthPictureMatchesTheReference) {
+  StopCheck never;
   Polynomial one = Poly({{1, 0, 0}});
   Polynomial b = ButterworthDenominator();
-  FrequencyPicture picture = PlanFrequencyPicture(Request(one, &b));
+  FrequencyPicture picture = PlanFrequencyPicture(Request(one, &b), never);
   ASSERT_EQ(picture.halfPower.frequencies.size(), 1u);
   Draw(picture);
   EXPECT_TRUE(PictureHasText("-3 DB AT OMEGA = 1"));

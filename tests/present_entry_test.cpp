@@ -9,6 +9,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "engine/stop_check.h"
 #include "pc/console.h"
 #include "present/display.h"
 #include "present/entry.h"
@@ -70,10 +71,11 @@ class EntryTest : public ScratchDirectoryTest {
     StartSession(keys);
     InitScreen();
     CurrentAttr = 0x07;
-    return RunSession([this] { EnterRoots(output, p_, roots_, DefaultMaxDegree); });
+    return RunSession([this] { EnterRoots(output, p_, roots_, DefaultMaxDegree, never_); });
   }
 
   Polynomial p_;
+  StopCheck never_;
   RootSetHandle roots_;
 };
 
@@ -299,8 +301,11 @@ TEST(ExtendedEntry, EscCancels) {
   Polynomial target;
   RootSetHandle roots;
   bool entered = true;
-  RunSession(
-      [&] { entered = EnterRoots(output, target, roots, DefaultMaxDegree, FieldRules::Extended); });
+  StopCheck never;
+  RunSession([&] {
+    entered =
+        EnterRoots(output, target, roots, DefaultMaxDegree, never, FieldRules::Extended).entered;
+  });
   EXPECT_FALSE(entered);
 }
 

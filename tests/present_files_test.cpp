@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/stop_check.h"
 #include "present/display.h"
 #include "present/files.h"
 #include "support/scratch_screen.h"
@@ -50,7 +51,7 @@ class FilesTest : public ScratchScreenTest {
     EXPECT_EQ(DosIoResult(), 0);
     MoveCursor(1, 1);
     ClearPage(Screen.VideoPage, 0x07);
-    ReadPolynomial(output, p_, file);
+    EXPECT_EQ(ReadPolynomial(output, p_, file, never_), Refusal::None);
     DosClose(file);
     EXPECT_EQ(DosIoResult(), 0);
     return ShownCursor().y > 1;
@@ -63,9 +64,9 @@ class FilesTest : public ScratchScreenTest {
     DosReset(file, "C:\\In.Dat");
     MoveCursor(1, 1);
     if (polynomial) {
-      ReadPolynomialStrict(output, p_, file);
+      EXPECT_EQ(ReadPolynomialStrict(output, p_, file, never_), Refusal::None);
     } else {
-      ReadRootsStrict(output, roots_, file, DefaultMaxDegree);
+      EXPECT_EQ(ReadRootsStrict(output, roots_, file, DefaultMaxDegree, never_), Refusal::None);
     }
     DosClose(file);
     EXPECT_EQ(DosIoResult(), 0);
@@ -91,6 +92,7 @@ class FilesTest : public ScratchScreenTest {
 
   Polynomial p_;
   RootSetHandle roots_;
+  StopCheck never_;
 };
 
 TEST_F(FilesTest, PolynomialLinesInBothLayouts) {

@@ -5,6 +5,7 @@
 
 #include "engine/arithmetic.h"
 #include "engine/division.h"
+#include "engine/stop_check.h"
 #include "present/refusal_message.h"
 #include "shell/workspace.h"
 #include "support/param_name.h"
@@ -221,7 +222,8 @@ Polynomial Quotient(int n) {
   PolyInit(b);
   PolyAddTerm(b, MakeComplex(1, 0), 0);
   PolyAddTerm(b, MakeComplex(-1, 0), 1);
-  ShowRefusal(PolyDiv(q, a, b, n));
+  StopCheck never;
+  ShowRefusal(PolyDiv(q, a, b, n, never));
   PolyFree(a);
   PolyFree(b);
   return q;

@@ -11,8 +11,9 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "engine/stop_check.h"
+#include "pc/keyboard.h"
 #include "shell/file_commands.h"
+#include "shell/startup.h"
 #include "shell/workspace.h"
 #include "support/scratch_directory.h"
 #include "support/shell_session.h"
@@ -46,7 +47,6 @@ class StopTest : public ScratchDirectoryTest {
     RunProgram(script);
     EXPECT_NE(ScreenRow(24).find("Operation Interrupted"), std::string::npos) << ScreenText();
     EXPECT_GT(ScriptBreakPolls(), 0);
-    EXPECT_FALSE(OperationStopped());
   }
 };
 
@@ -105,6 +105,39 @@ TEST_F(StopTest, ReadingStopsAndKeepsC) {
   script << kBefore << FunctionKey(7) << "\r\r\r\r" << kCtrlCKey;
   ExpectInterrupted(script);
   EXPECT_EQ(TermsOf(LastRun().C), (std::vector<TermSpec>{{1, 0, 0}, {2, 0, 1}, {1, 0, 2}}));
+}
+
+// The product of the roots typed as text (the extended mode, the limit
+// raised) stops too, from More Functions and from the Enter Roots menu:
+// the stop reaches the command's end, and RootC and C are as they were.
+TEST_F(StopTest, ProductOfEnteredRootsStopsAndKeepsTheRegisters) {
+  std::string roots = "2";
+  for (int k = 1; k < 300; ++k) {
+    roots += ", 2";
+  }
+  const PcKey f2{0, scan::F2};
+  for (const char* entry : {"o", "t3"}) {
+    Script script;
+    script << f2 << "o1, 2\r";
+    if (entry[0] == 'o') {
+      script << f2;
+    }
+    script << entry << roots << "\r" << kCtrlCKey;
+    StartSession(script.keys);
+    RunSession([] {
+      LastRun() = Workspace({.MaxDegree = 1000, .ExtendedMode = true});
+      RunOlvar(LastRun());
+    });
+    for (int slot = 1; slot <= kMenuSlots; slot++) {
+      FreeMenu(slot);
+    }
+    EXPECT_NE(ScreenRow(24).find("Operation Interrupted"), std::string::npos) << entry << "\n"
+                                                                              << ScreenText();
+    ASSERT_NE(LastRun().RootC, nullptr) << entry;
+    EXPECT_EQ(LastRun().RootC->count, 2) << entry;
+    EXPECT_EQ(TermsOf(LastRun().C), (std::vector<TermSpec>{{2, 0, 0}, {-3, 0, 1}, {1, 0, 2}}))
+        << entry;
+  }
 }
 
 // A break key read at the menu is only a key there: the next command runs on.

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/scaled_horner.h"
-#include "engine/stop_check.h"
 
 namespace {
 
@@ -135,7 +134,7 @@ int AberthSweepLimit(int m) {
   return 100 + m;
 }
 
-Refusal AberthRoots(const Complex a[], int m, Complex roots[]) {
+Refusal AberthRoots(const Complex a[], int m, Complex roots[], StopCheck& stop) {
   StartingPoints(a, m, roots);
   std::vector<bool> frozen(m, false);
   std::vector<long double> radius(m, 0.0L);
@@ -145,7 +144,7 @@ Refusal AberthRoots(const Complex a[], int m, Complex roots[]) {
       if (frozen[i]) {
         continue;
       }
-      if (StopRequested(m)) {
+      if (stop.Requested(m)) {
         return Refusal::Stopped;
       }
       if (AberthStep(a, m, roots, i, radius[i])) {
@@ -160,7 +159,7 @@ Refusal AberthRoots(const Complex a[], int m, Complex roots[]) {
   const std::vector<int> crowded = Crowded(roots, m, radius);
   for (int sweep = 0; sweep < kCrowdedSweeps; ++sweep) {
     for (int i : crowded) {
-      if (StopRequested(m)) {
+      if (stop.Requested(m)) {
         return Refusal::Stopped;
       }
       AberthStep(a, m, roots, i, radius[i]);

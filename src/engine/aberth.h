@@ -21,10 +21,11 @@
 
 #include "engine/complex.h"
 #include "engine/refusal.h"
+#include "engine/stop_check.h"
 
 int AberthSweepLimit(int m);
 
 // a holds m + 1 coefficients, a[0] and a[m] nonzero; roots gets m
 // approximations. None once every one is frozen, RootIterationsExceeded
 // when the sweep limit comes first, Stopped by the stop check.
-Refusal AberthRoots(const Complex a[], int m, Complex roots[]);
+Refusal AberthRoots(const Complex a[], int m, Complex roots[], StopCheck& stop);

@@ -9,7 +9,6 @@
 
 #include "engine/dense_product.h"
 #include "engine/paired_terms.h"
-#include "engine/stop_check.h"
 
 namespace {
 
@@ -57,21 +56,25 @@ void PolySub(Polynomial& result, const Polynomial& a, const Polynomial& b) {
   AddOrSubtract(result, a, b, true);
 }
 
-Refusal PolyMul(Polynomial& result, const Polynomial& a, const Polynomial& b, int threads) {
+Refusal PolyMul(Polynomial& result,
+                const Polynomial& a,
+                const Polynomial& b,
+                StopCheck& stop,
+                int threads) {
   bool operands = !PolyIsEmpty(a) && !PolyIsEmpty(b);
   if (operands && (!OrderInRange(a.first->order + b.first->order) ||
                    !OrderInRange(a.last->order + b.last->order))) {
     return Refusal::OrderOutOfRange;
   }
   if (operands && DenseProductPays(a, b)) {
-    return DenseProduct(result, a, b, threads);
+    return DenseProduct(result, a, b, stop, threads);
   }
   Polynomial product;
   PolyInit(product);
   Term* cursor = product.first;
   for (const Term* p = a.first; operands && p != nullptr; p = p->next) {
     for (const Term* q = b.first; q != nullptr; q = q->next) {
-      if (StopRequested()) {
+      if (stop.Requested()) {
         PolyFree(product);
         return Refusal::Stopped;
       }

@@ -16,6 +16,7 @@
 
 #include "engine/polynomial.h"
 #include "engine/refusal.h"
+#include "engine/stop_check.h"
 
 // Paired by position, pruned; an empty operand counts as no terms.
 void PolyAdd(Polynomial& result, const Polynomial& a, const Polynomial& b);
@@ -27,6 +28,7 @@ void PolySub(Polynomial& result, const Polynomial& a, const Polynomial& b);
 [[nodiscard]] Refusal PolyMul(Polynomial& result,
                               const Polynomial& a,
                               const Polynomial& b,
+                              StopCheck& stop,
                               int threads = 1);
 // c * source, not pruned.
 void PolyScale(Polynomial& result, const Polynomial& source, Complex c);

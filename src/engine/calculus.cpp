@@ -8,8 +8,6 @@
 
 #include <vector>
 
-#include "engine/stop_check.h"
-
 namespace {
 
 void DifferentiateTerm(Term& t, int n) {
@@ -34,9 +32,9 @@ struct Moved {
 
 // Each term of p after pass(term, n), in list order; false when stopped.
 template <typename Pass>
-bool MoveTerms(const Polynomial& p, int n, Pass pass, std::vector<Moved>& moved) {
+bool MoveTerms(const Polynomial& p, int n, Pass pass, StopCheck& stop, std::vector<Moved>& moved) {
   for (const Term* t = p.first; t != nullptr; t = t->next) {
-    if (StopRequested(n)) {
+    if (stop.Requested(n)) {
       return false;
     }
     Term copy = *t;
@@ -58,7 +56,7 @@ bool ReachesMinusOne(const Polynomial& p, int n) {
 
 }  // namespace
 
-Refusal PolyDifferentiate(Polynomial& p, int n) {
+Refusal PolyDifferentiate(Polynomial& p, int n, StopCheck& stop) {
   if (PolyIsEmpty(p)) {
     return Refusal::None;
   }
@@ -66,7 +64,7 @@ Refusal PolyDifferentiate(Polynomial& p, int n) {
     return Refusal::OrderOutOfRange;
   }
   std::vector<Moved> moved;
-  if (!MoveTerms(p, n, DifferentiateTerm, moved)) {
+  if (!MoveTerms(p, n, DifferentiateTerm, stop, moved)) {
     return Refusal::Stopped;
   }
   Term* t = p.first;
@@ -83,7 +81,7 @@ Refusal PolyDifferentiate(Polynomial& p, int n) {
   return Refusal::None;
 }
 
-Refusal PolyIntegrate(Polynomial& p, int n) {
+Refusal PolyIntegrate(Polynomial& p, int n, StopCheck& stop) {
   if (PolyIsEmpty(p)) {
     return Refusal::None;
   }
@@ -94,7 +92,7 @@ Refusal PolyIntegrate(Polynomial& p, int n) {
     return Refusal::OrderOutOfRange;
   }
   std::vector<Moved> moved;
-  if (!MoveTerms(p, n, IntegrateTerm, moved)) {
+  if (!MoveTerms(p, n, IntegrateTerm, stop, moved)) {
     return Refusal::Stopped;
   }
   Term* t = p.first;

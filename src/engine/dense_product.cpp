@@ -186,7 +186,11 @@ bool DenseProductPays(const Polynomial& a, const Polynomial& b) {
   return work <= kWorkPerPair * pairs;
 }
 
-Refusal DenseProduct(Polynomial& result, const Polynomial& a, const Polynomial& b, int threads) {
+Refusal DenseProduct(Polynomial& result,
+                     const Polynomial& a,
+                     const Polynomial& b,
+                     StopCheck& stop,
+                     int threads) {
   Convolution v;
   v.swapped = Work(b, a) < Work(a, b);
   List(v.swapped ? b : a, v.swapped, v.listed);
@@ -199,7 +203,7 @@ Refusal DenseProduct(Polynomial& result, const Polynomial& a, const Polynomial& 
   v.present.resize(v.high - v.low + 1);
   int blocks = (v.high - v.low) / kBlockOrders + 1;
   long work = std::min(Work(a, b), Work(b, a));
-  bool done = RunBlocks(blocks, work < kThreadedWork ? 1 : threads,
+  bool done = RunBlocks(blocks, work < kThreadedWork ? 1 : threads, stop,
                         [&v](int block) { return SumBlockOf(v, block); });
   if (!done) {
     return Refusal::Stopped;

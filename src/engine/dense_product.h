@@ -21,6 +21,7 @@
 
 #include "engine/polynomial.h"
 #include "engine/refusal.h"
+#include "engine/stop_check.h"
 
 // a and b non-empty.
 bool DenseProductPays(const Polynomial& a, const Polynomial& b);
@@ -31,4 +32,5 @@ bool DenseProductPays(const Polynomial& a, const Polynomial& b);
 [[nodiscard]] Refusal DenseProduct(Polynomial& result,
                                    const Polynomial& a,
                                    const Polynomial& b,
+                                   StopCheck& stop,
                                    int threads);

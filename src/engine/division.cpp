@@ -29,7 +29,6 @@
 #include <vector>
 
 #include "engine/series_remainder.h"
-#include "engine/stop_check.h"
 #include "engine/work_threads.h"
 
 namespace {
@@ -260,7 +259,7 @@ bool Nearer(const Division& d, int k, int furthest) {
 // The steps to the limit: None, OrderOutOfRange when a quotient order or a
 // multiple would leave the range, Stopped by the stop check,
 // DivisionStalled after kStallSteps steps that come no nearer to n.
-Refusal Divide(Division& d, int& stalledAt) {
+Refusal Divide(Division& d, StopCheck& stop, int& stalledAt) {
   int furthest = NextOrder(d);
   int stalled = 0;
   Refusal ending = Refusal::None;
@@ -274,7 +273,7 @@ Refusal Divide(Division& d, int& stalledAt) {
       ending = Refusal::DivisionStalled;
       break;
     }
-    if (StopRequested(d.divisorTerms)) {
+    if (stop.Requested(d.divisorTerms)) {
       return Refusal::Stopped;
     }
     if (!Step(d)) {
@@ -304,6 +303,7 @@ Refusal PolyDiv(Polynomial& result,
                 const Polynomial& a,
                 const Polynomial& b,
                 int n,
+                StopCheck& stop,
                 int* stalledAt,
                 int threads) {
   if (PolyIsEmpty(a) || PolyIsEmpty(b)) {
@@ -320,7 +320,7 @@ Refusal PolyDiv(Polynomial& result,
   RemainderFromList(d.remainder, copy);
   PolyFree(copy);
   int stalledOrder = 0;
-  Refusal refusal = Divide(d, stalledOrder);
+  Refusal refusal = Divide(d, stop, stalledOrder);
   if (refusal != Refusal::None && refusal != Refusal::DivisionStalled) {
     PolyFree(d.quotient);
     return refusal;

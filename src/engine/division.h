@@ -10,6 +10,7 @@
 
 #include "engine/polynomial.h"
 #include "engine/refusal.h"
+#include "engine/stop_check.h"
 
 // Steps in a row whose quotient order comes no nearer to n before a
 // division gives up (Refusal::DivisionStalled).
@@ -27,5 +28,6 @@ inline constexpr int kStallSteps = 1000;
                               const Polynomial& a,
                               const Polynomial& b,
                               int n,
+                              StopCheck& stop,
                               int* stalledAt = nullptr,
                               int threads = 1);

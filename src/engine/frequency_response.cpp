@@ -12,7 +12,6 @@
 
 #include "engine/evaluate.h"
 #include "engine/root_finder.h"
-#include "engine/stop_check.h"
 
 namespace {
 
@@ -152,13 +151,14 @@ std::vector<ResponseValue> SampleResponse(const TransferFunction& h,
                                           FrequencyPath path,
                                           long double low,
                                           long double high,
+                                          StopCheck& stop,
                                           int count) {
   int work = PolyMaxAbsOrder(*h.numerator) + 1 +
              (h.denominator != nullptr ? PolyMaxAbsOrder(*h.denominator) + 1 : 0);
   std::vector<ResponseValue> samples;
   samples.reserve(count);
   for (int k = 0; k < count; ++k) {
-    if (StopRequested(work)) {
+    if (stop.Requested(work)) {
       return {};
     }
     samples.push_back(EvaluateResponse(h, path, SampleFrequency(path, low, high, k, count)));
@@ -188,7 +188,10 @@ HalfPower HalfPowerPoints(const TransferFunction& h,
   return points;
 }
 
-Refusal NonzeroRoots(const Polynomial& p, int maxDegree, std::vector<Complex>& roots) {
+Refusal NonzeroRoots(const Polynomial& p,
+                     int maxDegree,
+                     StopCheck& stop,
+                     std::vector<Complex>& roots) {
   roots.clear();
   if (PolyIsEmpty(p)) {
     return Refusal::None;
@@ -211,7 +214,7 @@ Refusal NonzeroRoots(const Polynomial& p, int maxDegree, std::vector<Complex>& r
   std::vector<Complex> found(n);
   int count = 0;
   Refusal refusal = FindRoots(n, coefficients.data(), RootSearchStart, RootTolerance,
-                              RootMaxIterations, found.data(), count);
+                              RootMaxIterations, found.data(), count, stop);
   if (refusal != Refusal::None) {
     return refusal;
   }

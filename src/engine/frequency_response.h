@@ -24,6 +24,7 @@
 #include "engine/complex.h"
 #include "engine/polynomial.h"
 #include "engine/refusal.h"
+#include "engine/stop_check.h"
 
 enum class FrequencyPath { SPlane, ZPlane };
 
@@ -55,6 +56,7 @@ std::vector<ResponseValue> SampleResponse(const TransferFunction& h,
                                           FrequencyPath path,
                                           long double low,
                                           long double high,
+                                          StopCheck& stop,
                                           int count = ResponseSamples);
 
 struct HalfPower {
@@ -71,7 +73,10 @@ HalfPower HalfPowerPoints(const TransferFunction& h,
 // x that clears them; none for a constant or the zero polynomial. The root
 // finder's refusal, or DegreeAboveLimit when the span of p's orders exceeds
 // maxDegree; roots is then empty.
-Refusal NonzeroRoots(const Polynomial& p, int maxDegree, std::vector<Complex>& roots);
+Refusal NonzeroRoots(const Polynomial& p,
+                     int maxDegree,
+                     StopCheck& stop,
+                     std::vector<Complex>& roots);
 
 // One decade below the smallest and above the largest modulus of the roots;
 // false, the range untouched, when there are none.

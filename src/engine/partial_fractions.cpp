@@ -14,7 +14,6 @@
 #include "engine/root_finder.h"
 #include "engine/root_report.h"
 #include "engine/root_set.h"
-#include "engine/stop_check.h"
 #include "engine/taylor_shift.h"
 
 namespace {
@@ -106,8 +105,8 @@ std::vector<Complex> OtherFactors(const std::vector<PoleGroup>& groups, size_t s
 }
 
 // The first n Taylor coefficients at p of the polynomial coef (orders from 0).
-std::vector<Complex> TaylorAt(std::vector<Complex> coef, Complex p, size_t n) {
-  TaylorShift(coef, p);
+std::vector<Complex> TaylorAt(std::vector<Complex> coef, Complex p, size_t n, StopCheck& stop) {
+  TaylorShift(coef, p, stop);
   coef.resize(n, {0, 0});
   return coef;
 }
@@ -116,10 +115,11 @@ std::vector<Complex> TaylorAt(std::vector<Complex> coef, Complex p, size_t n) {
 std::vector<Complex> MultipleResidues(const std::vector<Complex>& remainder,
                                       const std::vector<Complex>& others,
                                       Complex p,
-                                      int m) {
+                                      int m,
+                                      StopCheck& stop) {
   size_t n = static_cast<size_t>(m);
-  std::vector<Complex> r = TaylorAt(remainder, p, n);
-  std::vector<Complex> h = TaylorAt(others, p, n);
+  std::vector<Complex> r = TaylorAt(remainder, p, n, stop);
+  std::vector<Complex> h = TaylorAt(others, p, n, stop);
   std::vector<Complex> g(n);
   for (size_t k = 0; k < n; ++k) {
     Complex sum = r[k];
@@ -140,6 +140,7 @@ std::vector<Complex> MultipleResidues(const std::vector<Complex>& remainder,
 Refusal PartialFractions(const Polynomial& a,
                          const Polynomial& b,
                          int maxDegree,
+                         StopCheck& stop,
                          PartialFractionResult& result) {
   CoefficientRow rowA = CoefficientRowOf(a);
   CoefficientRow rowB = CoefficientRowOf(b);
@@ -150,7 +151,7 @@ Refusal PartialFractions(const Polynomial& a,
   CoefficientRow shiftedB = RowShifted(rowB, s);
   PartialFractionResult found;
   CoefficientRow remainder;
-  if (!RowDivRem(RowShifted(rowA, s), shiftedB, found.quotient, remainder)) {
+  if (!RowDivRem(RowShifted(rowA, s), shiftedB, found.quotient, remainder, stop)) {
     return Refusal::Stopped;
   }
   int n = RowHighest(shiftedB);
@@ -163,7 +164,7 @@ Refusal PartialFractions(const Polynomial& a,
     std::vector<Complex> work = denominator;
     int count = 0;
     Refusal refusal = FindRoots(n, work.data(), RootSearchStart, RootTolerance, RootMaxIterations,
-                                roots.data(), count);
+                                roots.data(), count, stop);
     if (refusal != Refusal::None) {
       return refusal;
     }
@@ -183,11 +184,11 @@ Refusal PartialFractions(const Polynomial& a,
       terms.residues = {ComplexDiv(top.value, bottom.slope)};
     } else {
       terms.residues = MultipleResidues(rest, OtherFactors(groups, g, denominator.back()),
-                                        terms.pole, groups[g].multiplicity);
+                                        terms.pole, groups[g].multiplicity, stop);
     }
     found.poles.push_back(std::move(terms));
   }
-  if (OperationStopped()) {  // a Taylor shift above was cut short
+  if (stop.Stopped()) {  // a Taylor shift above was cut short
     return Refusal::Stopped;
   }
   result = std::move(found);

@@ -23,6 +23,7 @@
 #include "engine/complex.h"
 #include "engine/polynomial.h"
 #include "engine/refusal.h"
+#include "engine/stop_check.h"
 
 struct PoleTerms {
   Complex pole = {0, 0};
@@ -40,4 +41,5 @@ struct PartialFractionResult {
 [[nodiscard]] Refusal PartialFractions(const Polynomial& a,
                                        const Polynomial& b,
                                        int maxDegree,
+                                       StopCheck& stop,
                                        PartialFractionResult& result);

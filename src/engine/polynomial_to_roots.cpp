@@ -27,6 +27,7 @@ void CleanFoundRoot(Complex& z, int degree) {
 
 Refusal PolynomialToRoots(const Polynomial& c,
                           RootSetHandle& rootC,
+                          StopCheck& stop,
                           int maxDegree,
                           RootSearch search) {
   if (PolyIsEmpty(c)) {
@@ -47,9 +48,9 @@ Refusal PolynomialToRoots(const Polynomial& c,
   std::vector<Complex> roots(n);
   int count = 0;
   Refusal refusal = search(n, coefficients.data(), RootSearchStart, RootTolerance,
-                           RootMaxIterations, roots.data(), count);
+                           RootMaxIterations, roots.data(), count, stop);
   if (refusal == Refusal::None && n > DefaultMaxDegree) {
-    refusal = CheckFoundRoots(n, given.data(), roots.data(), count);
+    refusal = CheckFoundRoots(n, given.data(), roots.data(), count, stop);
   }
   if (refusal == Refusal::Stopped) {
     return refusal;

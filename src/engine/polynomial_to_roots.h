@@ -11,9 +11,11 @@
 #include "engine/refusal.h"
 #include "engine/root_finder.h"
 #include "engine/root_set.h"
+#include "engine/stop_check.h"
 
 // FindRoots, or a stand-in that tests plant.
-using RootSearch = Refusal (*)(int, Complex[], Complex, long double, int, Complex[], int&);
+using RootSearch =
+    Refusal (*)(int, Complex[], Complex, long double, int, Complex[], int&, StopCheck&);
 
 // c non-empty, rootC none on entry. rootC stays none for negative orders
 // (Refusal::RootDegreeNotPositive), a degree above maxDegree
@@ -23,6 +25,7 @@ using RootSearch = Refusal (*)(int, Complex[], Complex, long double, int, Comple
 // found (CleanFoundRoot).
 [[nodiscard]] Refusal PolynomialToRoots(const Polynomial& c,
                                         RootSetHandle& rootC,
+                                        StopCheck& stop,
                                         int maxDegree = DefaultMaxDegree,
                                         RootSearch search = FindRoots);
 

@@ -6,12 +6,11 @@
 
 #include <algorithm>
 
-#include "engine/stop_check.h"
-
 bool RowDivRem(const CoefficientRow& dividend,
                const CoefficientRow& divisor,
                CoefficientRow& quotient,
-               CoefficientRow& remainder) {
+               CoefficientRow& remainder,
+               StopCheck& stop) {
   // Dense from order 0: dividend n(x), divisor d(x) of degree m.
   std::vector<Complex> left(static_cast<size_t>(std::max(RowHighest(dividend) + 1, 0)), {0, 0});
   for (size_t k = 0; k < dividend.coef.size(); ++k) {
@@ -34,7 +33,7 @@ bool RowDivRem(const CoefficientRow& dividend,
       for (size_t j = 0; j < m; ++j) {
         left[k + j] = ComplexSub(left[k + j], ComplexMul(factor, d[j]));
       }
-      if (StopRequested(static_cast<int>(m) + 1)) {
+      if (stop.Requested(static_cast<int>(m) + 1)) {
         quotient = CoefficientRow{};
         return false;
       }
@@ -67,7 +66,8 @@ CoefficientRow RowShifted(const CoefficientRow& row, int s) {
 Refusal PolyDivRem(Polynomial& quotient,
                    Polynomial& remainder,
                    const Polynomial& a,
-                   const Polynomial& b) {
+                   const Polynomial& b,
+                   StopCheck& stop) {
   CoefficientRow rowA = CoefficientRowOf(a);
   CoefficientRow rowB = CoefficientRowOf(b);
   if (RowIsZero(rowB)) {
@@ -76,7 +76,7 @@ Refusal PolyDivRem(Polynomial& quotient,
   int s = ClearingPower(rowA, rowB);
   CoefficientRow q;
   CoefficientRow r;
-  if (!RowDivRem(RowShifted(rowA, s), RowShifted(rowB, s), q, r)) {
+  if (!RowDivRem(RowShifted(rowA, s), RowShifted(rowB, s), q, r, stop)) {
     return Refusal::Stopped;
   }
   r.lowest -= s;

@@ -13,6 +13,7 @@
 #include "engine/coefficient_row.h"
 #include "engine/polynomial.h"
 #include "engine/refusal.h"
+#include "engine/stop_check.h"
 
 // Rows with their lowest order >= 0 (as x^s brings them); divisor nonzero.
 // quotient and remainder start at order 0. A stop (stop_check.h) answers
@@ -20,7 +21,8 @@
 bool RowDivRem(const CoefficientRow& dividend,
                const CoefficientRow& divisor,
                CoefficientRow& quotient,
-               CoefficientRow& remainder);
+               CoefficientRow& remainder,
+               StopCheck& stop);
 
 // The power s of x that clears the negative orders of both rows.
 int ClearingPower(const CoefficientRow& a, const CoefficientRow& b);
@@ -35,4 +37,5 @@ CoefficientRow RowShifted(const CoefficientRow& row, int s);
 [[nodiscard]] Refusal PolyDivRem(Polynomial& quotient,
                                  Polynomial& remainder,
                                  const Polynomial& a,
-                                 const Polynomial& b);
+                                 const Polynomial& b,
+                                 StopCheck& stop);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/scaled_horner.h"
-#include "engine/stop_check.h"
 
 namespace {
 
@@ -147,6 +146,7 @@ bool Turn(const Complex a[],
           long double t1,
           long double phase1,
           int depth,
+          StopCheck& stop,
           long double& turn) {
   const long double step = std::remainder(phase1 - phase0, 2 * kPi);
   if (std::fabs(step) < kPi / 4) {
@@ -154,15 +154,19 @@ bool Turn(const Complex a[],
     return true;
   }
   long double middle = 0;
-  if (depth == 0 || StopRequested(m) || !Phase(a, m, circle, (t0 + t1) / 2, middle)) {
+  if (depth == 0 || stop.Requested(m) || !Phase(a, m, circle, (t0 + t1) / 2, middle)) {
     return false;
   }
-  return Turn(a, m, circle, t0, phase0, (t0 + t1) / 2, middle, depth - 1, turn) &&
-         Turn(a, m, circle, (t0 + t1) / 2, middle, t1, phase1, depth - 1, turn);
+  return Turn(a, m, circle, t0, phase0, (t0 + t1) / 2, middle, depth - 1, stop, turn) &&
+         Turn(a, m, circle, (t0 + t1) / 2, middle, t1, phase1, depth - 1, stop, turn);
 }
 
 // The number of roots of P inside the circle, or -1 when it cannot be told.
-int WindingNumber(const Complex a[], int m, const Disc& circle, int approximations) {
+int WindingNumber(const Complex a[],
+                  int m,
+                  const Disc& circle,
+                  int approximations,
+                  StopCheck& stop) {
   constexpr int kDepth = 24;
   const int samples = 16 + 8 * approximations;
   long double turn = 0;
@@ -175,7 +179,7 @@ int WindingNumber(const Complex a[], int m, const Disc& circle, int approximatio
     const long double t1 = 2 * kPi * s / samples;
     long double phase = first;
     if ((s < samples && !Phase(a, m, circle, t1, phase)) ||
-        !Turn(a, m, circle, 2 * kPi * (s - 1) / samples, previous, t1, phase, kDepth, turn)) {
+        !Turn(a, m, circle, 2 * kPi * (s - 1) / samples, previous, t1, phase, kDepth, stop, turn)) {
       return -1;
     }
     previous = phase;
@@ -190,10 +194,10 @@ int WindingNumber(const Complex a[], int m, const Disc& circle, int approximatio
 // 2, 1.5 and 1.25 times the enclosing radius, until the winding number can
 // be told where a circle passes too close to a root outside. -1 when none
 // could.
-int RootsInside(const Complex a[], int m, Disc enclosing, int approximations) {
+int RootsInside(const Complex a[], int m, Disc enclosing, int approximations, StopCheck& stop) {
   for (long double factor : {2.0L, 1.5L, 1.25L}) {
     const Disc circle = {enclosing.centre, enclosing.radius * factor};
-    if (int inside = WindingNumber(a, m, circle, approximations); inside >= 0) {
+    if (int inside = WindingNumber(a, m, circle, approximations, stop); inside >= 0) {
       return inside;
     }
   }
@@ -202,7 +206,7 @@ int RootsInside(const Complex a[], int m, Disc enclosing, int approximations) {
 
 }  // namespace
 
-Refusal CheckRoots(const Complex a[], int m, const Complex z[], int count) {
+Refusal CheckRoots(const Complex a[], int m, const Complex z[], int count, StopCheck& stop) {
   if (count != m) {
     return Refusal::RootCheckFailed;
   }
@@ -212,7 +216,7 @@ Refusal CheckRoots(const Complex a[], int m, const Complex z[], int count) {
   }
   std::vector<Disc> discs(m);
   for (int i = 0; i < m; ++i) {
-    if (StopRequested(m)) {
+    if (stop.Requested(m)) {
       return Refusal::Stopped;
     }
     if (!InclusionDisc(a, moduli.data(), m, z[i], discs[i])) {
@@ -233,8 +237,8 @@ Refusal CheckRoots(const Complex a[], int m, const Complex z[], int count) {
       continue;
     }
     const int inside =
-        RootsInside(a, m, EnclosingCircle(discs, group), static_cast<int>(group.size()));
-    if (OperationStopped()) {
+        RootsInside(a, m, EnclosingCircle(discs, group), static_cast<int>(group.size()), stop);
+    if (stop.Stopped()) {
       return Refusal::Stopped;
     }
     if (inside < static_cast<int>(group.size())) {
@@ -244,7 +248,11 @@ Refusal CheckRoots(const Complex a[], int m, const Complex z[], int count) {
   return Refusal::None;
 }
 
-Refusal CheckFoundRoots(int n, const Complex given[], const Complex roots[], int count) {
+Refusal CheckFoundRoots(int n,
+                        const Complex given[],
+                        const Complex roots[],
+                        int count,
+                        StopCheck& stop) {
   while (n > 0 && ComplexAbs(given[n]) < ZeroTolerance) {
     n--;
   }
@@ -264,5 +272,5 @@ Refusal CheckFoundRoots(int n, const Complex given[], const Complex roots[], int
     return Refusal::RootCheckFailed;
   }
   const int m = n - static_cast<int>(count - others.size());
-  return CheckRoots(given + (n - m), m, others.data(), static_cast<int>(others.size()));
+  return CheckRoots(given + (n - m), m, others.data(), static_cast<int>(others.size()), stop);
 }

@@ -20,14 +20,19 @@
 
 #include "engine/complex.h"
 #include "engine/refusal.h"
+#include "engine/stop_check.h"
 
 inline constexpr int RootCheckBackwardErrorUnits = 16;
 
 // None when the set passes, RootCheckFailed when not, Stopped by the stop
 // check.
-Refusal CheckRoots(const Complex a[], int m, const Complex z[], int count);
+Refusal CheckRoots(const Complex a[], int m, const Complex z[], int count, StopCheck& stop);
 
 // The same for a set found from the n + 1 coefficients given to FindRoots:
 // its leading terms below ZeroTolerance dropped, as the search drops them,
 // and its roots at zero, which must be in the set exactly, taken out.
-Refusal CheckFoundRoots(int n, const Complex given[], const Complex roots[], int count);
+Refusal CheckFoundRoots(int n,
+                        const Complex given[],
+                        const Complex roots[],
+                        int count,
+                        StopCheck& stop);

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/aberth.h"
-#include "engine/stop_check.h"
 
 namespace {
 
@@ -74,11 +73,16 @@ Complex StepOff(Complex x, Complex& direction) {
 // A zero correction (vanishing denominator) where P is not negligible is no
 // convergence: x steps off the point and the search goes on, each step off
 // counting as an iteration.
-Refusal Laguerre(const Complex a[], int m, Complex& x, long double tol, int maxIterations) {
+Refusal Laguerre(const Complex a[],
+                 int m,
+                 Complex& x,
+                 long double tol,
+                 int maxIterations,
+                 StopCheck& stop) {
   Derivatives v = Evaluate(a, m, x);
   Complex direction = {1.0L, 0.0L};
   for (int i = 0; i < maxIterations; ++i) {
-    if (StopRequested()) {
+    if (stop.Requested()) {
       return Refusal::Stopped;
     }
     Complex dx = LaguerreCorrection(m, v);
@@ -133,13 +137,14 @@ Refusal LaguerreSearch(Complex a[],
                        long double tol,
                        int maxIterations,
                        Complex roots[],
-                       int& count) {
+                       int& count,
+                       StopCheck& stop) {
   Complex z = start;
   while (n > 0) {
-    if (Refusal r = Laguerre(a, n, z, tol, maxIterations); r != Refusal::None) {
+    if (Refusal r = Laguerre(a, n, z, tol, maxIterations, stop); r != Refusal::None) {
       return r;
     }
-    const Refusal polished = Laguerre(given.data(), givenDegree, z, tol, maxIterations);
+    const Refusal polished = Laguerre(given.data(), givenDegree, z, tol, maxIterations, stop);
     if (polished == Refusal::Stopped) {
       return polished;
     }
@@ -154,11 +159,11 @@ Refusal LaguerreSearch(Complex a[],
 }
 
 // Every root at once (aberth.h); after a refusal only the zeros count.
-Refusal SimultaneousSearch(const Complex a[], int n, Complex roots[], int& count) {
+Refusal SimultaneousSearch(const Complex a[], int n, Complex roots[], int& count, StopCheck& stop) {
   if (n == 0) {
     return Refusal::None;
   }
-  const Refusal refusal = AberthRoots(a, n, roots + count);
+  const Refusal refusal = AberthRoots(a, n, roots + count, stop);
   if (refusal == Refusal::None) {
     count += n;
   }
@@ -173,7 +178,8 @@ Refusal FindRoots(int n,
                   long double tol,
                   int maxIterations,
                   Complex roots[],
-                  int& count) {
+                  int& count,
+                  StopCheck& stop) {
   count = 0;
   Refusal refusal = Refusal::None;
   if (n <= 0) {
@@ -198,8 +204,8 @@ Refusal FindRoots(int n,
   }
   TakeOutZeros(coefficients, n, roots, count);
   if (givenDegree > DefaultMaxDegree) {
-    return SimultaneousSearch(coefficients, n, roots, count);
+    return SimultaneousSearch(coefficients, n, roots, count, stop);
   }
   return LaguerreSearch(coefficients, n, given, givenDegree, start, tol, maxIterations, roots,
-                        count);
+                        count, stop);
 }

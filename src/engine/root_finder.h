@@ -27,6 +27,7 @@
 #include "engine/complex.h"
 #include "engine/refusal.h"
 #include "engine/root_set.h"
+#include "engine/stop_check.h"
 
 // The coefficients of a polynomial of the default limit's degree.
 inline constexpr int MaxCoefficients = DefaultMaxDegree + 1;
@@ -52,4 +53,5 @@ Refusal FindRoots(int n,
                   long double tol,
                   int maxIterations,
                   Complex roots[],
-                  int& count);
+                  int& count,
+                  StopCheck& stop);

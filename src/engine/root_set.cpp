@@ -29,7 +29,7 @@ void RootSetAdd(RootSet* handle, Complex z) {
   handle->count++;
 }
 
-Refusal RootsToPolynomial(const RootSet* set, Polynomial& result) {
+Refusal RootsToPolynomial(const RootSet* set, Polynomial& result, StopCheck& stop) {
   int n = set->count;
   if (n == 0) {
     return Refusal::None;
@@ -52,7 +52,7 @@ Refusal RootsToPolynomial(const RootSet* set, Polynomial& result) {
   for (int i = 1; i < n; ++i) {
     Polynomial factor;
     MakeFactor(factor, set->roots[order[i]]);
-    if (Refusal r = PolyMul(result, product, factor); r != Refusal::None) {
+    if (Refusal r = PolyMul(result, product, factor, stop); r != Refusal::None) {
       refusal = r;
     }
     PolyFree(product);

@@ -20,6 +20,7 @@
 #include "engine/complex.h"
 #include "engine/polynomial.h"
 #include "engine/refusal.h"
+#include "engine/stop_check.h"
 
 // The highest degree the system finds roots for, and so the most roots a
 // set holds: the default limit, and the most a run may raise it to.
@@ -40,4 +41,4 @@ void RootSetAdd(RootSet* handle, Complex z);
 // every multiplication, in the set's order up to 11 roots and in Leja order
 // (leja_order.h) above; a set of count 0 leaves result as it was. The
 // refusal of a product, if one refused.
-[[nodiscard]] Refusal RootsToPolynomial(const RootSet* set, Polynomial& result);
+[[nodiscard]] Refusal RootsToPolynomial(const RootSet* set, Polynomial& result, StopCheck& stop);

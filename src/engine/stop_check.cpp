@@ -4,36 +4,15 @@
  */
 #include "engine/stop_check.h"
 
-namespace {
-
-bool (*Check)() = nullptr;
-int WorkSinceCheck = 0;
-bool Stopped = false;
-
-}  // namespace
-
-void SetStopCheck(bool (*check)()) {
-  Check = check;
-}
-
-bool StopRequested(int work) {
-  if (Stopped) {
+bool StopCheck::Requested(int work) {
+  if (stopped_) {
     return true;
   }
-  WorkSinceCheck += work;
-  if (WorkSinceCheck < kStopCheckWork) {
+  workSinceCheck_ += work;
+  if (workSinceCheck_ < kStopCheckWork) {
     return false;
   }
-  WorkSinceCheck = 0;
-  Stopped = Check != nullptr && Check();
-  return Stopped;
-}
-
-bool OperationStopped() {
-  return Stopped;
-}
-
-void ClearStop() {
-  Stopped = false;
-  WorkSinceCheck = 0;
+  workSinceCheck_ = 0;
+  stopped_ = check_ != nullptr && check_();
+  return stopped_;
 }

@@ -5,9 +5,8 @@
 #include "engine/taylor_shift.h"
 
 #include "engine/coefficient_row.h"
-#include "engine/stop_check.h"
 
-bool TaylorShift(std::vector<Complex>& coef, Complex b) {
+bool TaylorShift(std::vector<Complex>& coef, Complex b, StopCheck& stop) {
   size_t n = coef.size();
   if (n < 2 || (b.re == 0 && b.im == 0)) {
     return true;
@@ -16,14 +15,18 @@ bool TaylorShift(std::vector<Complex>& coef, Complex b) {
     for (size_t k = n - 1; k-- > i;) {
       coef[k] = ComplexAdd(coef[k], ComplexMul(b, coef[k + 1]));
     }
-    if (StopRequested(static_cast<int>(n - i))) {
+    if (stop.Requested(static_cast<int>(n - i))) {
       return false;
     }
   }
   return true;
 }
 
-Refusal PolySubstitute(Polynomial& result, const Polynomial& c, Complex a, Complex b) {
+Refusal PolySubstitute(Polynomial& result,
+                       const Polynomial& c,
+                       Complex a,
+                       Complex b,
+                       StopCheck& stop) {
   CoefficientRow row = CoefficientRowOf(c);
   if (!RowIsZero(row) && row.lowest < 0) {
     return Refusal::SubstituteNegativePower;
@@ -35,7 +38,7 @@ Refusal PolySubstitute(Polynomial& result, const Polynomial& c, Complex a, Compl
   for (size_t k = 0; k < row.coef.size(); ++k) {
     coef[static_cast<size_t>(row.lowest) + k] = row.coef[k];
   }
-  if (!TaylorShift(coef, b)) {
+  if (!TaylorShift(coef, b, stop)) {
     return Refusal::Stopped;
   }
   Complex power = {1, 0};

@@ -11,8 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/stop_check.h"
-
 namespace {
 
 #if defined(__i386__) || defined(__x86_64__)
@@ -73,7 +71,7 @@ void RunWorker(Shared& shared) {
 
 // The caller's share: blocks as the others and, after each and while the
 // others finish theirs, the stop check with the work units done since.
-void RunCaller(Shared& shared) {
+void RunCaller(Shared& shared, StopCheck& stop) {
   X87Precision precision;
   long reported = 0;
   for (;;) {
@@ -83,7 +81,7 @@ void RunCaller(Shared& shared) {
       std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     long units = shared.units.load();
-    if (StopRequested(static_cast<int>(std::min<long>(units - reported, kStopCheckWork)))) {
+    if (stop.Requested(static_cast<int>(std::min<long>(units - reported, kStopCheckWork)))) {
       shared.stopped.store(true);
       return;
     }
@@ -100,7 +98,7 @@ int MachineThreads() {
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-bool RunBlocks(int blocks, int threads, CallableRef<long> block) {
+bool RunBlocks(int blocks, int threads, StopCheck& stop, CallableRef<long> block) {
   Shared shared{block, blocks};
   std::vector<std::thread> others;
   int count = std::min(threads <= 0 ? MachineThreads() : threads, blocks);
@@ -111,7 +109,7 @@ bool RunBlocks(int blocks, int threads, CallableRef<long> block) {
       break;  // fewer threads: the blocks are the same
     }
   }
-  RunCaller(shared);
+  RunCaller(shared, stop);
   for (std::thread& thread : others) {
     thread.join();
   }

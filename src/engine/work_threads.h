@@ -23,6 +23,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/stop_check.h"
+
 inline constexpr unsigned short kX87ControlWord = 0x037F;
 
 // A callable of one int (a block's or a part's number) borrowed for the
@@ -51,7 +53,7 @@ int MachineThreads();
 // caller among them; 0 or less: MachineThreads()). block answers its work
 // units, for the stop check. False when a stop ended the run; the blocks
 // that ran are then some of them.
-bool RunBlocks(int blocks, int threads, CallableRef<long> block);
+bool RunBlocks(int blocks, int threads, StopCheck& stop, CallableRef<long> block);
 
 // A team of threads kept for many short parallel steps (a division's):
 // Run(part) runs part(0) on the caller and part(1) .. part(Size() - 1) on

@@ -22,11 +22,11 @@ struct Roots {
   Refusal refusal = Refusal::None;  // the first refusal met
 };
 
-Roots RootsOf(const TransferFunction& h, int maxDegree) {
+Roots RootsOf(const TransferFunction& h, int maxDegree, StopCheck& stop) {
   Roots roots;
-  roots.refusal = NonzeroRoots(*h.numerator, maxDegree, roots.zeros);
+  roots.refusal = NonzeroRoots(*h.numerator, maxDegree, stop, roots.zeros);
   if (h.denominator != nullptr) {
-    Refusal refusal = NonzeroRoots(*h.denominator, maxDegree, roots.poles);
+    Refusal refusal = NonzeroRoots(*h.denominator, maxDegree, stop, roots.poles);
     roots.refusal = roots.refusal == Refusal::None ? refusal : roots.refusal;
   }
   if (roots.refusal != Refusal::None) {
@@ -114,11 +114,11 @@ void WriteTextLines(const FrequencyPicture& picture) {
 
 }  // namespace
 
-FrequencyPicture PlanFrequencyPicture(const FrequencyRequest& request) {
+FrequencyPicture PlanFrequencyPicture(const FrequencyRequest& request, StopCheck& stop) {
   FrequencyPicture picture;
   picture.name = request.name;
   picture.path = request.path;
-  Roots roots = RootsOf(request.h, request.maxDegree);
+  Roots roots = RootsOf(request.h, request.maxDegree, stop);
   if (roots.refusal == Refusal::Stopped) {
     picture.stopped = true;
     return picture;
@@ -126,7 +126,7 @@ FrequencyPicture PlanFrequencyPicture(const FrequencyRequest& request) {
   ChooseRange(request, roots, picture);
   picture.zeros = Marks(picture, roots.zeros);
   picture.poles = Marks(picture, roots.poles);
-  picture.samples = SampleResponse(request.h, request.path, picture.low, picture.high);
+  picture.samples = SampleResponse(request.h, request.path, picture.low, picture.high, stop);
   picture.stopped = picture.samples.empty();
   picture.halfPower = HalfPowerPoints(request.h, request.path, picture.samples);
   return picture;
@@ -146,14 +146,16 @@ std::string ResponseTableLine(FrequencyPath path, const ResponseValue& sample) {
          RealToText(sample.decibels, 23, 0) + " " + RealToText(sample.degrees, 23, 0);
 }
 
-void PlotFrequencyResponse(OutputSettings& output, const FrequencyRequest& request) {
-  FrequencyPicture picture = PlanFrequencyPicture(request);
+Refusal PlotFrequencyResponse(OutputSettings& output,
+                              const FrequencyRequest& request,
+                              StopCheck& stop) {
+  FrequencyPicture picture = PlanFrequencyPicture(request, stop);
   if (picture.stopped) {
-    return;
+    return Refusal::Stopped;
   }
   if (!HasFiniteSample(picture)) {
     ShowMessage("Can not plot a Response that is Zero or Infinite everywhere.");
-    return;
+    return Refusal::None;
   }
   DrawFrequencyGraph(output, picture);
   WriteTextLines(picture);
@@ -161,4 +163,5 @@ void PlotFrequencyResponse(OutputSettings& output, const FrequencyRequest& reque
   for (size_t k = 0; k < picture.samples.size() && output.PrintingOn; ++k) {
     PrintLine(output, ResponseTableLine(picture.path, picture.samples[k]));
   }
+  return Refusal::None;
 }

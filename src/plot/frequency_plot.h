@@ -32,7 +32,7 @@ struct FrequencyRequest {
   int maxDegree = DefaultMaxDegree;  // the run's root limit
 };
 
-FrequencyPicture PlanFrequencyPicture(const FrequencyRequest& request);
+FrequencyPicture PlanFrequencyPicture(const FrequencyRequest& request, StopCheck& stop);
 
 // Whether any sample has a value (is neither a pole nor a zero on the path).
 bool HasFiniteSample(const FrequencyPicture& picture);
@@ -43,4 +43,7 @@ std::string ResponseTableLine(FrequencyPath path, const ResponseValue& sample);
 // Plans, refuses a response without any value with a message, draws it (a
 // picture too while printing is on), then on the text screen the
 // half-power points and the note; while printing is still on, the table.
-void PlotFrequencyResponse(OutputSettings& output, const FrequencyRequest& request);
+// A stop draws nothing and is returned (Refusal::Stopped).
+[[nodiscard]] Refusal PlotFrequencyResponse(OutputSettings& output,
+                                            const FrequencyRequest& request,
+                                            StopCheck& stop);

@@ -204,8 +204,12 @@ unsigned char PromptLetter(const std::string& prompt,
                   : AskLetter(initial, initial, false, rules, x, y);
 }
 
-// w := w * (v - r), in the variable letter.
-void MultiplyByFactor(Polynomial& w, Complex r, unsigned char letter, bool firstFactor) {
+// w := w * (v - r), in the variable letter; the product's refusal, shown.
+Refusal MultiplyByFactor(Polynomial& w,
+                         Complex r,
+                         unsigned char letter,
+                         bool firstFactor,
+                         StopCheck& stop) {
   Polynomial factor;
   PolyInit(factor);
   factor.letter = letter;
@@ -213,26 +217,34 @@ void MultiplyByFactor(Polynomial& w, Complex r, unsigned char letter, bool first
   PolyAddTerm(factor, MakeComplex(-r.re, -r.im), 0);
   if (firstFactor) {
     w = std::move(factor);
-    return;
+    return Refusal::None;
   }
   Polynomial product;
-  ShowRefusal(PolyMul(product, w, factor));
+  Refusal refusal = PolyMul(product, w, factor, stop);
+  ShowRefusal(refusal);
   product.letter = letter;
   w = std::move(product);
+  return refusal;
 }
 
-// Adds root r to the set and target := the product so far; false when the set is full.
-bool AcceptRoot(Polynomial& target, RootSet* roots, Polynomial& w, Complex r, int maxDegree) {
+// Adds root r to the set and target := the product so far (unless the set
+// is full); the product's refusal.
+Refusal AcceptRoot(Polynomial& target,
+                   RootSet* roots,
+                   Polynomial& w,
+                   Complex r,
+                   int maxDegree,
+                   StopCheck& stop) {
   if (roots->count >= maxDegree) {
     ShowRootSetFull(maxDegree);
-    return false;
+    return Refusal::None;
   }
   RootSetAdd(roots, r);
-  MultiplyByFactor(w, r, w.letter, roots->count == 1);
+  Refusal refusal = MultiplyByFactor(w, r, w.letter, roots->count == 1, stop);
   PolyFree(target);
   PolyCopy(target, w);
   PolyPrune(target);
-  return true;
+  return refusal;
 }
 
 void PrintRootEntryResult(OutputSettings& output, const Polynomial& target, RootSet* roots) {
@@ -311,11 +323,12 @@ bool EnterPolynomial(OutputSettings& output, Polynomial& p, FieldRules rules) {
   return entered;
 }
 
-bool EnterRoots(OutputSettings& output,
-                Polynomial& target,
-                RootSetHandle& roots,
-                int maxDegree,
-                FieldRules rules) {
+RootEntryEnd EnterRoots(OutputSettings& output,
+                        Polynomial& target,
+                        RootSetHandle& roots,
+                        int maxDegree,
+                        StopCheck& stop,
+                        FieldRules rules) {
   uint8_t savedAttr = CurrentAttr;
   bool wasPrinting = output.PrintingOn;
   output.PrintingOn = false;
@@ -333,6 +346,7 @@ bool EnterRoots(OutputSettings& output,
   MoveCursor(1, 1);
   WriteLine(kEnterRootPrompt);
   Complex r = MakeComplex(0, 0);
+  Refusal product = Refusal::None;
   while (entered) {
     CurrentAttr = kEntryScreenAttr;
     entered = EnterComplex(output, r, 60, 1, rules);
@@ -340,7 +354,9 @@ bool EnterRoots(OutputSettings& output,
     MoveCursor(1, 1);
     DisplayRoots(output, roots.get());
     if (entered && !IsExactZero(r)) {
-      AcceptRoot(target, roots.get(), w, r, maxDegree);
+      if (AcceptRoot(target, roots.get(), w, r, maxDegree, stop) == Refusal::Stopped) {
+        product = Refusal::Stopped;
+      }
       PolynomialHeader(target);
       DisplayPolynomial(output, target, false);
     }
@@ -355,5 +371,5 @@ bool EnterRoots(OutputSettings& output,
     PrintRootEntryResult(output, target, roots.get());
   }
   CurrentAttr = savedAttr;
-  return entered;
+  return {entered, product};
 }

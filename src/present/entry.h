@@ -10,7 +10,9 @@
 
 #include "engine/complex.h"
 #include "engine/polynomial.h"
+#include "engine/refusal.h"
 #include "engine/root_set.h"
+#include "engine/stop_check.h"
 #include "tui/fields.h"
 #include "tui/output_settings.h"
 
@@ -41,12 +43,21 @@ bool EnterTerm(const OutputSettings& output,
 // letter, then terms until a zero coefficient. Cancelled, p holds the terms
 // typed so far.
 bool EnterPolynomial(OutputSettings& output, Polynomial& p, FieldRules rules = FieldRules::Default);
+// How a root entry ended: entered is false when it was cancelled; refusal
+// is Stopped when the stop check cut a product of the roots short (the
+// entry goes on, for the command to report the stop at its end), else None.
+struct RootEntryEnd {
+  bool entered = true;
+  Refusal refusal = Refusal::None;
+};
+
 // Replaces roots and target (both released by the caller) by the roots
 // typed until a zero root, and the monic polynomial having them; at most
 // maxDegree roots (the run's root limit). Printing is held back until the
 // end.
-bool EnterRoots(OutputSettings& output,
-                Polynomial& target,
-                RootSetHandle& roots,
-                int maxDegree,
-                FieldRules rules = FieldRules::Default);
+RootEntryEnd EnterRoots(OutputSettings& output,
+                        Polynomial& target,
+                        RootSetHandle& roots,
+                        int maxDegree,
+                        StopCheck& stop,
+                        FieldRules rules = FieldRules::Default);

@@ -11,7 +11,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/stop_check.h"
 #include "engine/term_table.h"
 #include "pc/timer.h"
 #include "present/display.h"
@@ -49,7 +48,7 @@ void RefuseLine(int number, const std::string& fault) {
 // false (the refusal shown) when a line is malformed, take refuses, the
 // file fails to read or a stop is asked for.
 template <typename Take>
-bool ReadLinesStrict(DosFile& file, bool withOrder, Take take) {
+bool ReadLinesStrict(DosFile& file, bool withOrder, StopCheck& stop, Take take) {
   std::string text;
   for (int number = 1; DosReadLine(file, text); ++number) {
     if (int code = DosIoResult(); code != 0) {
@@ -61,7 +60,7 @@ bool ReadLinesStrict(DosFile& file, bool withOrder, Take take) {
       RefuseLine(number, line.fault);
       return false;
     }
-    if (StopRequested()) {
+    if (stop.Requested()) {
       return false;
     }
     if (!line.blank && !take(number, line)) {
@@ -73,6 +72,12 @@ bool ReadLinesStrict(DosFile& file, bool withOrder, Take take) {
     ReportUnreadLine(code);
   }
   return code == 0;
+}
+
+// A strict reading that ended early: its fault has been shown, a stop is
+// returned.
+Refusal UnreadEnd(const StopCheck& stop) {
+  return stop.Stopped() ? Refusal::Stopped : Refusal::None;
 }
 
 // p := the pruned sum of the lines read, in p's letter, shown.
@@ -111,7 +116,7 @@ void SaveRoots(OutputSettings& output, RootSet* r, uint8_t width, uint8_t decima
   DisplayRoots(output, r);
 }
 
-void ReadPolynomial(OutputSettings& output, Polynomial& p, DosFile& file) {
+Refusal ReadPolynomial(OutputSettings& output, Polynomial& p, DosFile& file, StopCheck& stop) {
   TermTable lines;  // the lines' terms summed as PolyAddTerm sums them, in any order
   TermTableInit(lines);
   do {
@@ -124,14 +129,15 @@ void ReadPolynomial(OutputSettings& output, Polynomial& p, DosFile& file) {
     }
     if (code != 0) {
       ReportUnreadLine(code);
-      return;
+      return Refusal::None;
     }
-    if (StopRequested()) {
-      return;  // stopped: the register stays as it was
+    if (stop.Requested()) {
+      return Refusal::Stopped;  // the register stays as it was
     }
     TermTableAdd(lines, MakeComplex(re, im), static_cast<int16_t>(order));
   } while (!DosEof(file));
   TakeLines(output, p, lines);
+  return Refusal::None;
 }
 
 void ReadRoots(OutputSettings& output, RootSetHandle& r, DosFile& file, int maxDegree) {
@@ -160,33 +166,43 @@ void ReadRoots(OutputSettings& output, RootSetHandle& r, DosFile& file, int maxD
   DisplayRoots(output, r.get());
 }
 
-void ReadPolynomialStrict(OutputSettings& output, Polynomial& p, DosFile& file) {
+Refusal ReadPolynomialStrict(OutputSettings& output,
+                             Polynomial& p,
+                             DosFile& file,
+                             StopCheck& stop) {
   TermTable lines;
   TermTableInit(lines);
-  bool read = ReadLinesStrict(file, true, [&lines](int, const FileLine& line) {
+  bool read = ReadLinesStrict(file, true, stop, [&lines](int, const FileLine& line) {
     TermTableAdd(lines, line.value, line.order);
     return true;
   });
   if (!read) {
-    return;
+    return UnreadEnd(stop);
   }
   TakeLines(output, p, lines);
+  return Refusal::None;
 }
 
-void ReadRootsStrict(OutputSettings& output, RootSetHandle& r, DosFile& file, int maxDegree) {
+Refusal ReadRootsStrict(OutputSettings& output,
+                        RootSetHandle& r,
+                        DosFile& file,
+                        int maxDegree,
+                        StopCheck& stop) {
   RootSetHandle set = std::make_unique<RootSet>();
-  bool read = ReadLinesStrict(file, false, [&set, maxDegree](int number, const FileLine& line) {
-    if (set->count == maxDegree) {
-      RefuseLine(number, "more roots than the limit of " + std::to_string(maxDegree));
-      return false;
-    }
-    RootSetAdd(set.get(), line.value);
-    return true;
-  });
+  bool read =
+      ReadLinesStrict(file, false, stop, [&set, maxDegree](int number, const FileLine& line) {
+        if (set->count == maxDegree) {
+          RefuseLine(number, "more roots than the limit of " + std::to_string(maxDegree));
+          return false;
+        }
+        RootSetAdd(set.get(), line.value);
+        return true;
+      });
   if (!read) {
-    return;
+    return UnreadEnd(stop);
   }
   r = std::move(set);
   WriteLine("");
   DisplayRoots(output, r.get());
+  return Refusal::None;
 }

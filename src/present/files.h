@@ -20,7 +20,9 @@
 #include <cstdint>
 
 #include "engine/polynomial.h"
+#include "engine/refusal.h"
 #include "engine/root_set.h"
+#include "engine/stop_check.h"
 #include "pc/dos/dos_file.h"
 #include "tui/output_settings.h"
 
@@ -33,14 +35,27 @@ void SavePolynomial(OutputSettings& output,
 // Cleans each root in place, writes its line, then lists the roots.
 void SaveRoots(OutputSettings& output, RootSet* r, uint8_t width, uint8_t decimals, DosFile& file);
 // Replaces p's terms (keeping its letter) by the pruned sum of the lines
-// read and shows them; after a failed line p is left as it was.
-void ReadPolynomial(OutputSettings& output, Polynomial& p, DosFile& file);
+// read and shows them; after a failed line p is left as it was. The
+// reading asks the stop check at each line: a stop leaves p as it was and
+// is returned (Refusal::Stopped); a failed line is shown and gives None.
+[[nodiscard]] Refusal ReadPolynomial(OutputSettings& output,
+                                     Polynomial& p,
+                                     DosFile& file,
+                                     StopCheck& stop);
 // The strict readings: every non-blank line exactly as the file layout
 // gives it (present/file_lines.h), blank lines only between blocks. A
 // malformed line, or more roots than maxDegree (the run's root limit), is
-// refused with a message naming the line, and p (r) stays as it was.
-void ReadPolynomialStrict(OutputSettings& output, Polynomial& p, DosFile& file);
-void ReadRootsStrict(OutputSettings& output, RootSetHandle& r, DosFile& file, int maxDegree);
+// refused with a message naming the line, and p (r) stays as it was; a stop
+// as ReadPolynomial's.
+[[nodiscard]] Refusal ReadPolynomialStrict(OutputSettings& output,
+                                           Polynomial& p,
+                                           DosFile& file,
+                                           StopCheck& stop);
+[[nodiscard]] Refusal ReadRootsStrict(OutputSettings& output,
+                                      RootSetHandle& r,
+                                      DosFile& file,
+                                      int maxDegree,
+                                      StopCheck& stop);
 // Releases r and makes it a new set of the roots read (at most maxDegree,
 // the run's root limit) and shows them; after a failed line r is left as it
 // was.

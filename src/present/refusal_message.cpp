@@ -20,6 +20,10 @@ void ShowRefusal(Refusal refusal) {
   ShowRefusal(refusal, DefaultMaxDegree);
 }
 
+Refusal StopOnly(Refusal refusal) {
+  return refusal == Refusal::Stopped ? Refusal::Stopped : Refusal::None;
+}
+
 void ShowRootSetFull(int maxDegree) {
   ShowMessage("Only " + std::to_string(maxDegree) + " Roots can be Stored");
 }

@@ -14,5 +14,9 @@ void ShowRefusal(Refusal refusal, int maxDegree);
 // broken invariant here).
 void ShowRefusal(Refusal refusal);
 
+// Stopped for a stop, None for any other refusal: what a command that has
+// shown a refusal itself still returns to the command loop.
+Refusal StopOnly(Refusal refusal);
+
 // A root set is full: "Only 11 Roots can be Stored", with the run's limit.
 void ShowRootSetFull(int maxDegree);

@@ -70,10 +70,11 @@ bool EnterPolynomialText(const OutputSettings&, Polynomial& p) {
   return true;
 }
 
-bool EnterRootsText(const OutputSettings&,
-                    Polynomial& target,
-                    RootSetHandle& roots,
-                    int maxDegree) {
+RootEntryEnd EnterRootsText(const OutputSettings&,
+                            Polynomial& target,
+                            RootSetHandle& roots,
+                            int maxDegree,
+                            StopCheck& stop) {
   TextReading reading;
   bool taken = AskText("Enter Roots as Text", "e.g.  1, -1, i, -i, 0    (1+2i), 1-2i",
                        [&reading, maxDegree](const std::string& text) {
@@ -81,7 +82,7 @@ bool EnterRootsText(const OutputSettings&,
                          return reading;
                        });
   if (!taken) {
-    return false;
+    return {false, Refusal::None};
   }
   RootSetHandle set = std::make_unique<RootSet>();
   for (Complex r : reading.roots) {
@@ -89,12 +90,12 @@ bool EnterRootsText(const OutputSettings&,
   }
   Polynomial product;
   product.letter = DefaultLetter;
-  Refusal refusal = RootsToPolynomial(set.get(), product);
+  Refusal refusal = RootsToPolynomial(set.get(), product, stop);
   if (refusal != Refusal::None) {
     ShowRefusal(refusal);
-    return false;
+    return {false, StopOnly(refusal)};
   }
   target = std::move(product);
   roots = std::move(set);
-  return true;
+  return {true, Refusal::None};
 }

@@ -9,15 +9,19 @@
 
 #include "engine/polynomial.h"
 #include "engine/root_set.h"
+#include "engine/stop_check.h"
+#include "present/entry.h"
 #include "tui/output_settings.h"
 
 // "Enter Polynomial as Text": p becomes the polynomial typed, in its letter
 // (alpha when the text names none); false when Esc cancelled, p unchanged.
 bool EnterPolynomialText(const OutputSettings& output, Polynomial& p);
 // "Enter Roots as Text": roots become the roots typed, at most maxDegree
-// (the run's root limit), and target the monic polynomial having them;
-// false when cancelled, both unchanged.
-bool EnterRootsText(const OutputSettings& output,
-                    Polynomial& target,
-                    RootSetHandle& roots,
-                    int maxDegree);
+// (the run's root limit), and target the monic polynomial having them. Not
+// entered when cancelled or when their product was refused (its text shown,
+// a stop returned); both are then unchanged.
+RootEntryEnd EnterRootsText(const OutputSettings& output,
+                            Polynomial& target,
+                            RootSetHandle& roots,
+                            int maxDegree,
+                            StopCheck& stop);

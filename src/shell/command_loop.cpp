@@ -3,9 +3,11 @@
  * the last command left there, then runs the chosen item's command or the
  * hot key's, as the command table pairs them. With a colour adapter, page 1
  * is cleared once before the first pass so that the start-up screen on
- * page 0 stays visible. A command whose computation the break key stopped
- * ends with "Operation Interrupted". In the extended mode each pass is
- * recorded for Undo (history_commands.h).
+ * page 0 stays visible. Each command runs with a fresh stop check and
+ * answers how it ended: a refusal it left to the loop is shown as soon as
+ * it returns, and a stop (the break key) with "Operation Interrupted" once
+ * the pass is recorded. In the extended mode each pass is recorded for Undo
+ * (history_commands.h).
  */
 #include "shell/command_loop.h"
 
@@ -13,6 +15,7 @@
 
 #include "engine/stop_check.h"
 #include "pc/keyboard.h"
+#include "present/refusal_message.h"
 #include "shell/colours.h"
 #include "shell/command_table.h"
 #include "shell/extended_menu.h"
@@ -52,18 +55,22 @@ void RunOnePass(Workspace& workspace) {
   ShowCursor();
   MoveCursor(column, row);
   workspace.C.letter = ResultLetter;
-  ClearStop();
+  // Long operations stop at DOS's break check (Ctrl-Break, Ctrl-C).
+  workspace.Stop = StopCheck(KeyboardBreakCheck);
   // In the extended mode the state before the command is both the Undo level
   // and what Esc puts back.
   std::optional<HistoryLevel> before;
   if (workspace.ExtendedMode) {
     before = TakeHistoryLevel(workspace);
   }
+  Refusal refusal = Refusal::None;
   if (Choice >= 1) {
-    RunMenuItem(workspace, Choice);
+    refusal = RunMenuItem(workspace, Choice);
   } else if (Key == 0) {
-    RunHotKey(workspace, Scan);
+    refusal = RunHotKey(workspace, Scan);
   }
+  // What the command left to show, at once; a stop is told at the end.
+  ShowRefusal(refusal, workspace.MaxDegree);
   if (before.has_value()) {
     if (workspace.CommandCancelled) {
       RestoreHistoryLevel(workspace, *before);
@@ -72,8 +79,7 @@ void RunOnePass(Workspace& workspace) {
     }
   }
   workspace.CommandCancelled = false;
-  if (OperationStopped()) {
-    ClearStop();
+  if (refusal == Refusal::Stopped) {
     ShowMessage("Operation Interrupted");
   }
 }
@@ -87,24 +93,24 @@ void BuildMainMenu() {
   }
 }
 
-void RunMenuItem(Workspace& workspace, int choice) {
+Refusal RunMenuItem(Workspace& workspace, int choice) {
   std::span<const MenuCommand> items = MainMenuCommands();
   if (choice >= 1 && choice <= static_cast<int>(items.size())) {
-    items[choice - 1].run(workspace);
+    return items[choice - 1].run(workspace);
   }
+  return Refusal::None;
 }
 
-void RunHotKey(Workspace& workspace, uint8_t scanCode) {
+Refusal RunHotKey(Workspace& workspace, uint8_t scanCode) {
   if (workspace.ExtendedMode && scanCode == scan::F2) {
-    MoreFunctionsCommand(workspace);
-    return;
+    return MoreFunctionsCommand(workspace);
   }
   for (const HotKeyCommand& key : HotKeyCommands()) {
     if (key.scan == scanCode) {
-      key.run(workspace);
-      return;
+      return key.run(workspace);
     }
   }
+  return Refusal::None;
 }
 
 void CommandLoop(Workspace& workspace) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "engine/refusal.h"
 #include "shell/workspace.h"
 
 inline constexpr int MainMenu = 1;
@@ -17,9 +18,10 @@ void CommandLoop(Workspace& workspace);
 // Fills slot 1 with the title and the 19 items.
 void BuildMainMenu();
 
-// Runs the command of main-menu item 1..19; other numbers do nothing.
-void RunMenuItem(Workspace& workspace, int choice);
+// Runs the command of main-menu item 1..19 and answers its refusal; other
+// numbers do nothing.
+Refusal RunMenuItem(Workspace& workspace, int choice);
 
 // Runs the command of a hot key's scan code (F2: More Functions, in the
-// extended mode); other codes do nothing.
-void RunHotKey(Workspace& workspace, uint8_t scan);
+// extended mode) and answers its refusal; other codes do nothing.
+Refusal RunHotKey(Workspace& workspace, uint8_t scan);

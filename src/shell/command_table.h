@@ -11,10 +11,12 @@
 #include <span>
 #include <string>
 
+#include "engine/refusal.h"
 #include "shell/workspace.h"
 
-// What a menu item or hot key runs.
-using CommandFunction = void (*)(Workspace& workspace);
+// What a menu item or hot key runs. It answers how it ended, for the command
+// loop to report: a refusal it has not shown (a stop among them), or None.
+using CommandFunction = Refusal (*)(Workspace& workspace);
 
 // An item of the main menu: its text, the mark string under it, the characters that choose it.
 struct MenuCommand {

@@ -13,7 +13,6 @@
 #include "engine/remainder_division.h"
 #include "present/display.h"
 #include "present/extended_display.h"
-#include "present/refusal_message.h"
 #include "shell/memory_commands.h"
 #include "shell/poly_commands.h"
 #include "shell/shared_steps.h"
@@ -89,16 +88,15 @@ void ShowPoles(Workspace& workspace, const PartialFractionResult& result, unsign
 
 }  // namespace
 
-void QuotientRemainderCommand(Workspace& workspace) {
+Refusal QuotientRemainderCommand(Workspace& workspace) {
   if (!SelectBoth(workspace)) {
-    return;
+    return Refusal::None;
   }
   Polynomial quotient;
   Polynomial remainder;
-  Refusal refusal = PolyDivRem(quotient, remainder, workspace.A, workspace.B);
+  Refusal refusal = PolyDivRem(quotient, remainder, workspace.A, workspace.B, workspace.Stop);
   if (refusal != Refusal::None) {
-    ShowRefusal(refusal);
-    return;
+    return refusal;
   }
   workspace.C = std::move(quotient);
   WriteLine("");
@@ -112,21 +110,23 @@ void QuotientRemainderCommand(Workspace& workspace) {
   if (n != 0) {
     StorePolynomialInMemory(workspace, n, remainder, "R");
   }
+  return Refusal::None;
 }
 
-void PartialFractionsCommand(Workspace& workspace) {
+Refusal PartialFractionsCommand(Workspace& workspace) {
   if (!SelectBoth(workspace)) {
-    return;
+    return Refusal::None;
   }
   PartialFractionResult result;
-  Refusal refusal = PartialFractions(workspace.A, workspace.B, workspace.MaxDegree, result);
+  Refusal refusal =
+      PartialFractions(workspace.A, workspace.B, workspace.MaxDegree, workspace.Stop, result);
   if (refusal != Refusal::None) {
-    ShowRefusal(refusal, workspace.MaxDegree);
-    return;
+    return refusal;
   }
   unsigned char letter = workspace.A.letter;
   WriteLine("");
   ShowTextLine(workspace, "Partial Fractions: A / B = K + sum of r i,k / (x - p i)^k");
   ShowQuotient(workspace, result.quotient, letter);
   ShowPoles(workspace, result, letter);
+  return Refusal::None;
 }

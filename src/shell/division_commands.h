@@ -6,7 +6,9 @@
  */
 #pragma once
 
+#include "engine/refusal.h"
+
 #include "shell/workspace.h"
 
-void QuotientRemainderCommand(Workspace& workspace);
-void PartialFractionsCommand(Workspace& workspace);
+Refusal QuotientRemainderCommand(Workspace& workspace);
+Refusal PartialFractionsCommand(Workspace& workspace);

@@ -14,7 +14,6 @@
 #include "engine/taylor_shift.h"
 #include "present/entry.h"
 #include "present/extended_display.h"
-#include "present/refusal_message.h"
 #include "shell/poly_commands.h"
 #include "tui/message.h"
 #include "tui/screen_draw.h"
@@ -39,55 +38,54 @@ std::string CheckLine(size_t index, const RootCheck& check) {
 
 }  // namespace
 
-void EvaluateAtPointCommand(Workspace& workspace) {
+Refusal EvaluateAtPointCommand(Workspace& workspace) {
   if (PolyIsEmpty(workspace.C)) {
     ShowMessage("Can not Evaluate Empty PolynomialC.");
-    return;
+    return Refusal::None;
   }
   Complex z = AskPoint(workspace, "Evaluate C at z:");
   PointValue at;
   Refusal refusal = PolyAt(workspace.C, z, at);
   if (refusal != Refusal::None) {
-    ShowRefusal(refusal);
-    return;
+    return refusal;
   }
   WriteLine("");
   ShowTextLine(workspace, "z     = " + ComplexDisplayText(z));
   ShowTextLine(workspace, "C(z)  = " + ComplexDisplayText(at.value));
   ShowTextLine(workspace, "C'(z) = " + ComplexDisplayText(at.slope));
+  return Refusal::None;
 }
 
-void SubstituteCommand(Workspace& workspace) {
+Refusal SubstituteCommand(Workspace& workspace) {
   if (PolyIsEmpty(workspace.C)) {
     ShowMessage("Can not Substitute into Empty PolynomialC.");
-    return;
+    return Refusal::None;
   }
   Complex a = AskPoint(workspace, "C := C(a*x + b).  a:");
   Complex b = AskPoint(workspace, "b:");
   Polynomial result;
-  Refusal refusal = PolySubstitute(result, workspace.C, a, b);
+  Refusal refusal = PolySubstitute(result, workspace.C, a, b, workspace.Stop);
   if (refusal != Refusal::None) {
-    ShowRefusal(refusal);
-    return;
+    return refusal;
   }
   workspace.C = std::move(result);
   ShowC(workspace);
+  return Refusal::None;
 }
 
-void CheckRootsCommand(Workspace& workspace) {
+Refusal CheckRootsCommand(Workspace& workspace) {
   if (PolyIsEmpty(workspace.C)) {
     ShowMessage("Can not Check Roots against Empty PolynomialC.");
-    return;
+    return Refusal::None;
   }
   if (workspace.RootC == nullptr || workspace.RootC->count == 0) {
     ShowMessage("Can not Check Roots: RootC is Empty.");
-    return;
+    return Refusal::None;
   }
   std::vector<RootCheck> checks;
   Refusal refusal = CheckRootSet(workspace.C, *workspace.RootC, checks);
   if (refusal != Refusal::None) {
-    ShowRefusal(refusal);
-    return;
+    return refusal;
   }
   WriteLine("");
   ShowTextLine(workspace,
@@ -102,4 +100,5 @@ void CheckRootsCommand(Workspace& workspace) {
     ShowTextLine(workspace, "* within " + ErrorText(CloseRootDistance) +
                                 " * max(1, |r|) of another root: ill-conditioned");
   }
+  return Refusal::None;
 }

@@ -5,8 +5,10 @@
  */
 #pragma once
 
+#include "engine/refusal.h"
+
 #include "shell/workspace.h"
 
-void EvaluateAtPointCommand(Workspace& workspace);
-void SubstituteCommand(Workspace& workspace);
-void CheckRootsCommand(Workspace& workspace);
+Refusal EvaluateAtPointCommand(Workspace& workspace);
+Refusal SubstituteCommand(Workspace& workspace);
+Refusal CheckRootsCommand(Workspace& workspace);

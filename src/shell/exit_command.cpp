@@ -3,6 +3,7 @@
  */
 #include "shell/exit_command.h"
 
-void ExitCommand(Workspace& workspace) {
+Refusal ExitCommand(Workspace& workspace) {
   workspace.ExitRequested = true;
+  return Refusal::None;
 }

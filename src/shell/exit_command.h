@@ -3,7 +3,9 @@
  */
 #pragma once
 
+#include "engine/refusal.h"
+
 #include "shell/workspace.h"
 
 // Ends the command loop after this pass.
-void ExitCommand(Workspace& workspace);
+Refusal ExitCommand(Workspace& workspace);

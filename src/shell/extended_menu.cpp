@@ -39,7 +39,7 @@ std::span<const MenuCommand> MoreFunctionsCommands() {
   return kItems;
 }
 
-void MoreFunctionsCommand(Workspace& workspace) {
+Refusal MoreFunctionsCommand(Workspace& workspace) {
   Menus[kMoreFunctionsMenu].Title = "More Functions";
   for (const MenuCommand& item : kItems) {
     AddMenuItem(kMoreFunctionsMenu, item.text, item.marks, ItemColour, KeyColour, item.keys);
@@ -50,6 +50,7 @@ void MoreFunctionsCommand(Workspace& workspace) {
   PopUpMenu(kMoreFunctionsMenu, 0, 0, Key, Scan, Choice);
   FreeMenu(kMoreFunctionsMenu);
   if (Choice >= 1 && Choice <= std::size(kItems)) {
-    kItems[Choice - 1].run(workspace);
+    return kItems[Choice - 1].run(workspace);
   }
+  return Refusal::None;
 }

@@ -8,6 +8,8 @@
  */
 #pragma once
 
+#include "engine/refusal.h"
+
 #include <span>
 
 #include "shell/command_table.h"
@@ -18,5 +20,6 @@ inline constexpr int kMoreFunctionsMenu = 2;
 // The items, item 1 first.
 std::span<const MenuCommand> MoreFunctionsCommands();
 
-// Shows the menu and runs the chosen item's command; Esc runs nothing.
-void MoreFunctionsCommand(Workspace& workspace);
+// Shows the menu and runs the chosen item's command, answering its refusal;
+// Esc runs nothing.
+Refusal MoreFunctionsCommand(Workspace& workspace);

@@ -160,44 +160,49 @@ void SetDefaultDataPath(Workspace& workspace) {
   workspace.LastSavePath.clear();
 }
 
-void SavePolynomialCommand(Workspace& workspace) {
+Refusal SavePolynomialCommand(Workspace& workspace) {
   if (PolyIsEmpty(workspace.C)) {
-    return;
+    return Refusal::None;
   }
   SaveCommand(workspace, [&workspace](uint8_t width, uint8_t decimals) {
     SavePolynomial(workspace, workspace.C, width, decimals, workspace.DataFile);
   });
+  return Refusal::None;
 }
 
-void SaveRootsCommand(Workspace& workspace) {
+Refusal SaveRootsCommand(Workspace& workspace) {
   if (workspace.RootC == nullptr) {
-    return;
+    return Refusal::None;
   }
   SaveCommand(workspace, [&workspace](uint8_t width, uint8_t decimals) {
     SaveRoots(workspace, workspace.RootC.get(), width, decimals, workspace.DataFile);
   });
+  return Refusal::None;
 }
 
-void ReadPolynomialCommand(Workspace& workspace) {
+Refusal ReadPolynomialCommand(Workspace& workspace) {
   if (!OpenForRead(workspace)) {
-    return;
+    return Refusal::None;
   }
-  if (workspace.ExtendedMode) {
-    ReadPolynomialStrict(workspace, workspace.C, workspace.DataFile);
-  } else {
-    ReadPolynomial(workspace, workspace.C, workspace.DataFile);
-  }
+  Refusal refusal =
+      workspace.ExtendedMode
+          ? ReadPolynomialStrict(workspace, workspace.C, workspace.DataFile, workspace.Stop)
+          : ReadPolynomial(workspace, workspace.C, workspace.DataFile, workspace.Stop);
   CloseAfterReading(workspace);
+  return refusal;
 }
 
-void ReadRootsCommand(Workspace& workspace) {
+Refusal ReadRootsCommand(Workspace& workspace) {
   if (!OpenForRead(workspace)) {
-    return;
+    return Refusal::None;
   }
+  Refusal refusal = Refusal::None;
   if (workspace.ExtendedMode) {
-    ReadRootsStrict(workspace, workspace.RootC, workspace.DataFile, workspace.MaxDegree);
+    refusal = ReadRootsStrict(workspace, workspace.RootC, workspace.DataFile, workspace.MaxDegree,
+                              workspace.Stop);
   } else {
     ReadRoots(workspace, workspace.RootC, workspace.DataFile, workspace.MaxDegree);
   }
   CloseAfterReading(workspace);
+  return refusal;
 }

@@ -4,13 +4,15 @@
  */
 #pragma once
 
+#include "engine/refusal.h"
+
 #include "shell/workspace.h"
 
 inline constexpr char kDataFileName[] = "Olvar.Dat";
 
 // DataPath to Olvar.Dat in the current directory of C:, and no last save.
 void SetDefaultDataPath(Workspace& workspace);
-void SavePolynomialCommand(Workspace& workspace);
-void SaveRootsCommand(Workspace& workspace);
-void ReadPolynomialCommand(Workspace& workspace);
-void ReadRootsCommand(Workspace& workspace);
+Refusal SavePolynomialCommand(Workspace& workspace);
+Refusal SaveRootsCommand(Workspace& workspace);
+Refusal ReadPolynomialCommand(Workspace& workspace);
+Refusal ReadRootsCommand(Workspace& workspace);

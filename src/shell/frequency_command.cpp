@@ -46,7 +46,7 @@ bool AskRange(const OutputSettings& output, FrequencyRequest& request) {
 
 }  // namespace
 
-void FrequencyResponseCommand(Workspace& workspace) {
+Refusal FrequencyResponseCommand(Workspace& workspace) {
   WriteLine("");
   char what = BracketAnswer("Response of C, or of the Ratio A / B ? [ ]", "CA");
   FrequencyRequest request;
@@ -54,14 +54,14 @@ void FrequencyResponseCommand(Workspace& workspace) {
   if (what == 'C') {
     if (PolyIsEmpty(workspace.C)) {
       ShowMessage("C is Empty.  Nothing to plot.");
-      return;
+      return Refusal::None;
     }
     request.h = {&workspace.C, nullptr};
     request.name = "C";
   } else {
     if (PolyIsEmpty(workspace.A) || PolyIsEmpty(workspace.B)) {
       ShowMessage("A or B is Empty.  Nothing to plot.");
-      return;
+      return Refusal::None;
     }
     request.h = {&workspace.A, &workspace.B};
     request.name = "A/B";
@@ -71,7 +71,7 @@ void FrequencyResponseCommand(Workspace& workspace) {
   request.path = plane == 'S' ? FrequencyPath::SPlane : FrequencyPath::ZPlane;
   if (request.path == FrequencyPath::SPlane && !AskRange(workspace, request)) {
     ShowMessage("Can not plot: the Range must be 0 < w1 < w2.");
-    return;
+    return Refusal::None;
   }
-  PlotFrequencyResponse(workspace, request);
+  return PlotFrequencyResponse(workspace, request, workspace.Stop);
 }

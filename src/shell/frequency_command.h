@@ -5,6 +5,8 @@
  */
 #pragma once
 
+#include "engine/refusal.h"
+
 #include "shell/workspace.h"
 
-void FrequencyResponseCommand(Workspace& workspace);
+Refusal FrequencyResponseCommand(Workspace& workspace);

@@ -19,10 +19,10 @@ constexpr char kEscape = 27;
 
 }  // namespace
 
-void GraphCommand(Workspace& workspace) {
+Refusal GraphCommand(Workspace& workspace) {
   if (PolyIsEmpty(workspace.C)) {
     ShowMessage("C is Empty.  Nothing to plot.");
-    return;
+    return Refusal::None;
   }
   // In the extended mode Esc at any question ends the command.
   const std::string escape = workspace.ExtendedMode ? "\x1b" : "";
@@ -39,8 +39,9 @@ void GraphCommand(Workspace& workspace) {
   if (decimals == kEscape || !EnterComplex(workspace, first, 60, 20, rules) ||
       !EnterComplex(workspace, second, 60, 20, rules)) {
     workspace.CommandCancelled = true;
-    return;
+    return Refusal::None;
   }
   int plotKind = kind == 'M' ? MagnitudePlot : kind == 'P' ? PhasePlot : ZPlanePlot;
   PlotPolynomial(workspace, workspace.C, first, second, plotKind, decimals == 'Y');
+  return Refusal::None;
 }

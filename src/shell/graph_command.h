@@ -3,6 +3,8 @@
  */
 #pragma once
 
+#include "engine/refusal.h"
+
 #include "shell/workspace.h"
 
-void GraphCommand(Workspace& workspace);
+Refusal GraphCommand(Workspace& workspace);

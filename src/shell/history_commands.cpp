@@ -188,22 +188,24 @@ void RecordCommand(Workspace& workspace, HistoryLevel before) {
   KeepBounds(history);
 }
 
-void UndoCommand(Workspace& workspace) {
+Refusal UndoCommand(Workspace& workspace) {
   if (workspace.History.undo.empty()) {
     ShowMessage("Nothing to Undo");
-    return;
+    return Refusal::None;
   }
   Step(workspace, workspace.History.undo, workspace.History.redo);
   WriteLine("");
   WriteLine("Undo: the registers and memories are as before the last change.");
+  return Refusal::None;
 }
 
-void RedoCommand(Workspace& workspace) {
+Refusal RedoCommand(Workspace& workspace) {
   if (workspace.History.redo.empty()) {
     ShowMessage("Nothing to Redo");
-    return;
+    return Refusal::None;
   }
   Step(workspace, workspace.History.redo, workspace.History.undo);
   WriteLine("");
   WriteLine("Redo: the change taken back by Undo is made again.");
+  return Refusal::None;
 }

@@ -6,6 +6,8 @@
  */
 #pragma once
 
+#include "engine/refusal.h"
+
 #include "shell/register_history.h"
 #include "shell/workspace.h"
 
@@ -17,5 +19,5 @@ void RecordCommand(Workspace& workspace, HistoryLevel before);
 // The workspace's registers and memories become level's (taken whole).
 void RestoreHistoryLevel(Workspace& workspace, HistoryLevel& level);
 
-void UndoCommand(Workspace& workspace);
-void RedoCommand(Workspace& workspace);
+Refusal UndoCommand(Workspace& workspace);
+Refusal RedoCommand(Workspace& workspace);

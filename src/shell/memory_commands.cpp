@@ -51,74 +51,79 @@ void StorePolynomialInMemory(Workspace& workspace,
   }
 }
 
-void StorePolynomialCommand(Workspace& workspace) {
+Refusal StorePolynomialCommand(Workspace& workspace) {
   WriteLine("");
   if (PolyIsEmpty(workspace.C)) {
     ShowMessage("C is Empty.  Can not store an empty polynomial.");
-    return;
+    return Refusal::None;
   }
   int n = AskMemoryNumber(workspace, "P [  ] = C", 5, PromptWrite::Line, RulesOf(workspace));
   if (n == 0) {
     workspace.CommandCancelled = true;
-    return;
+    return Refusal::None;
   }
   StorePolynomialInMemory(workspace, n, workspace.C, "C");
+  return Refusal::None;
 }
 
-void StoreRootsCommand(Workspace& workspace) {
+Refusal StoreRootsCommand(Workspace& workspace) {
   WriteLine("");
   if (workspace.RootC == nullptr) {
     ShowMessage("RootC is Empty.  Can not store an empty set of roots.");
-    return;
+    return Refusal::None;
   }
   int n = AskMemoryNumber(workspace, "R [  ] = RootC", 5, PromptWrite::Line, RulesOf(workspace));
   if (n == 0) {
     workspace.CommandCancelled = true;
-    return;
+    return Refusal::None;
   }
   WriteLine("");
   if (workspace.R[n] == nullptr) {
     workspace.R[n] = std::move(workspace.RootC);
     WriteLine("R [" + MemoryNumberText(n) + "] now equals RootC.");
-    return;
+    return Refusal::None;
   }
   if (ConfirmOverwrite("That storage location contains roots.  Overwrite [Y/N]?")) {
     workspace.R[n] = std::move(workspace.RootC);
     WriteLine("Old R [" + MemoryNumberText(n) + "] Deleted.  RootC is in its place.");
   }
+  return Refusal::None;
 }
 
-void DeletePolynomialCommand(Workspace& workspace) {
+Refusal DeletePolynomialCommand(Workspace& workspace) {
   WriteLine("");
   int n = AskMemoryNumber(workspace, "Delete which P [  ] ?", 18, PromptWrite::Text,
                           RulesOf(workspace));
   if (n == 0) {
     workspace.CommandCancelled = true;
-    return;
+    return Refusal::None;
   }
   if (PolyIsEmpty(workspace.P[n])) {
     ShowMessage("That storage location is already empty.");
-    return;
+    return Refusal::None;
   }
   PolyFree(workspace.P[n]);
   WriteLine("");
   WriteLine("P [" + MemoryNumberText(n) + "] Deleted.");
+  return Refusal::None;
 }
 
-void DeleteAllPolynomialsCommand(Workspace& workspace) {
+Refusal DeleteAllPolynomialsCommand(Workspace& workspace) {
   for (int i = 1; i <= kMemoryCount; i++) {
     PolyFree(workspace.P[i]);
   }
   WriteLine("");
   WriteLine("All Complex Polynomials P [i], i = 1.." + MemoryNumberText(kMemoryCount) +
             " Deleted from Storage.");
+  return Refusal::None;
 }
 
-void DeleteAllRootsCommand(Workspace& workspace) {
+Refusal DeleteAllRootsCommand(Workspace& workspace) {
   for (int i = 1; i <= kMemoryCount; i++) {
     workspace.R[i].reset();
   }
   WriteLine("");
   WriteLine("All Complex Roots R [i], i = 1.." + MemoryNumberText(kMemoryCount) +
             " Deleted from Storage.");
+  return Refusal::None;
 }

@@ -3,6 +3,8 @@
  */
 #pragma once
 
+#include "engine/refusal.h"
+
 #include <string>
 
 #include "engine/polynomial.h"
@@ -15,8 +17,8 @@ void StorePolynomialInMemory(Workspace& workspace,
                              const Polynomial& p,
                              const std::string& name);
 
-void StorePolynomialCommand(Workspace& workspace);
-void StoreRootsCommand(Workspace& workspace);
-void DeletePolynomialCommand(Workspace& workspace);
-void DeleteAllPolynomialsCommand(Workspace& workspace);
-void DeleteAllRootsCommand(Workspace& workspace);
+Refusal StorePolynomialCommand(Workspace& workspace);
+Refusal StoreRootsCommand(Workspace& workspace);
+Refusal DeletePolynomialCommand(Workspace& workspace);
+Refusal DeleteAllPolynomialsCommand(Workspace& workspace);
+Refusal DeleteAllRootsCommand(Workspace& workspace);

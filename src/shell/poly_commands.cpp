@@ -74,11 +74,11 @@ bool SelectBothOperands(Workspace& workspace) {
 // (its refusal message otherwise), then C := operation(C, n), shown; C is
 // shown after a refusal too (its message first), unless the break key
 // stopped the operation.
-void CalculusStep(Workspace& workspace,
-                  const std::string& name,
-                  Refusal (*operation)(Polynomial&, int)) {
+Refusal CalculusStep(Workspace& workspace,
+                     const std::string& name,
+                     Refusal (*operation)(Polynomial&, int, StopCheck&)) {
   if (PolyIsEmpty(workspace.C)) {
-    return;
+    return Refusal::None;
   }
   int16_t n = 0;
   bool& escaped = workspace.CommandCancelled;
@@ -86,61 +86,66 @@ void CalculusStep(Workspace& workspace,
                 &escaped) ||
       n <= 0) {
     if (escaped) {
-      return;
+      return Refusal::None;
     }
     ShowMessage("Invalid Order of " + name);
-    return;
+    return Refusal::None;
   }
-  Refusal refusal = operation(workspace.C, n);
-  ShowRefusal(refusal);
+  Refusal refusal = operation(workspace.C, n, workspace.Stop);
   if (refusal == Refusal::Stopped) {
-    return;
+    return refusal;
   }
+  ShowRefusal(refusal);
   WriteLine("");
   workspace.C.letter = ResultLetter;
   DisplayPolynomial(workspace, workspace.C, workspace.IncreasingOrder);
+  return Refusal::None;
 }
 
 }  // namespace
 
-void AddCommand(Workspace& workspace) {
+Refusal AddCommand(Workspace& workspace) {
   if (SelectBothOperands(workspace)) {
     PolyAdd(workspace.C, workspace.A, workspace.B);
     ShowC(workspace);
   }
+  return Refusal::None;
 }
 
-void SubtractCommand(Workspace& workspace) {
+Refusal SubtractCommand(Workspace& workspace) {
   if (SelectBothOperands(workspace)) {
     PolySub(workspace.C, workspace.A, workspace.B);
     ShowC(workspace);
   }
+  return Refusal::None;
 }
 
 // An empty operand multiplies to the zero polynomial. A stopped product
 // leaves every register as it was and shows nothing.
-void MultiplyCommand(Workspace& workspace) {
+Refusal MultiplyCommand(Workspace& workspace) {
   HeldOperands held = HoldOperands(workspace);
   SelectOperands(workspace);
   if (workspace.CommandCancelled) {
-    return;
+    return Refusal::None;
   }
-  Refusal refusal = PolyMul(workspace.C, workspace.A, workspace.B, workspace.Threads);
+  Refusal refusal =
+      PolyMul(workspace.C, workspace.A, workspace.B, workspace.Stop, workspace.Threads);
   ShowRefusal(refusal);
   ReleaseOperands(workspace, held, refusal);
   if (refusal != Refusal::Stopped) {
     ShowC(workspace);
   }
+  return StopOnly(refusal);
 }
 
 // A refused order (invalid or 0) shows C as it was; a stopped division
 // leaves every register as it was and shows nothing; a stalled one shows
 // the order it reached and the quotient so far.
-void DivideCommand(Workspace& workspace) {
+Refusal DivideCommand(Workspace& workspace) {
   HeldOperands held = HoldOperands(workspace);
   if (!SelectBothOperands(workspace)) {
     ReleaseOperands(workspace, held, Refusal::None);
-    return;
+    return Refusal::None;
   }
   int16_t n = 0;
   Refusal refusal = Refusal::None;
@@ -148,7 +153,8 @@ void DivideCommand(Workspace& workspace) {
                &workspace.CommandCancelled) &&
       n != 0) {
     int stalledAt = 0;
-    refusal = PolyDiv(workspace.C, workspace.A, workspace.B, n, &stalledAt, workspace.Threads);
+    refusal = PolyDiv(workspace.C, workspace.A, workspace.B, n, workspace.Stop, &stalledAt,
+                      workspace.Threads);
     if (refusal == Refusal::DivisionStalled) {
       ShowMessage(DivisionStalledText(stalledAt));
     } else {
@@ -159,22 +165,24 @@ void DivideCommand(Workspace& workspace) {
   if (refusal != Refusal::Stopped) {
     ShowC(workspace);
   }
+  return StopOnly(refusal);
 }
 
-void ScalarMultiplyCommand(Workspace& workspace) {
+Refusal ScalarMultiplyCommand(Workspace& workspace) {
   Complex scalar = workspace.ScalarC;
   if (!EnterComplex(workspace, scalar, 0, 0, RulesOf(workspace))) {
     workspace.CommandCancelled = true;
-    return;
+    return Refusal::None;
   }
   workspace.ScalarC = scalar;
   if (!PolyIsEmpty(workspace.C)) {
     PolyScale(workspace.C, workspace.C, workspace.ScalarC);
     ShowC(workspace);
   }
+  return Refusal::None;
 }
 
-void VariableMultiplyCommand(Workspace& workspace) {
+Refusal VariableMultiplyCommand(Workspace& workspace) {
   int16_t n = 0;
   if (AskOrder(workspace, "Order Variable Multiply [+/-] = ", 3, 4, n, RulesOf(workspace),
                &workspace.CommandCancelled) &&
@@ -183,49 +191,55 @@ void VariableMultiplyCommand(Workspace& workspace) {
     WriteLine("");
     ShowC(workspace);
   }
+  return Refusal::None;
 }
 
-void DifferentiateCommand(Workspace& workspace) {
-  CalculusStep(workspace, "Differentiation", PolyDifferentiate);
+Refusal DifferentiateCommand(Workspace& workspace) {
+  return CalculusStep(workspace, "Differentiation", PolyDifferentiate);
 }
 
-void IntegrateCommand(Workspace& workspace) {
-  CalculusStep(workspace, "Integration", PolyIntegrate);
+Refusal IntegrateCommand(Workspace& workspace) {
+  return CalculusStep(workspace, "Integration", PolyIntegrate);
 }
 
-void RootsToPolynomialCommand(Workspace& workspace) {
+Refusal RootsToPolynomialCommand(Workspace& workspace) {
   if (workspace.RootC == nullptr) {
     ShowMessage("No RootsC to convert to Polynomial");
-    return;
+    return Refusal::None;
   }
   PolyFree(workspace.C);
-  ShowRefusal(RootsToPolynomial(workspace.RootC.get(), workspace.C));
+  Refusal refusal = RootsToPolynomial(workspace.RootC.get(), workspace.C, workspace.Stop);
+  ShowRefusal(refusal);
   ShowC(workspace);
+  return StopOnly(refusal);
 }
 
 // The root finder may leave RootC none or empty, with its refusal shown;
 // a stopped search leaves RootC as it was and shows nothing.
-void PolynomialToRootsCommand(Workspace& workspace) {
+Refusal PolynomialToRootsCommand(Workspace& workspace) {
   if (PolyIsEmpty(workspace.C)) {
     ShowMessage("Can not take Roots of Empty PolynomialC.");
-    return;
+    return Refusal::None;
   }
   RootSetHandle held = std::move(workspace.RootC);
-  Refusal refusal = PolynomialToRoots(workspace.C, workspace.RootC, workspace.MaxDegree);
+  Refusal refusal =
+      PolynomialToRoots(workspace.C, workspace.RootC, workspace.Stop, workspace.MaxDegree);
   ShowRefusal(refusal, workspace.MaxDegree);
   if (refusal == Refusal::Stopped) {
     std::swap(workspace.RootC, held);
   }
   held.reset();
   if (refusal == Refusal::Stopped) {
-    return;
+    return refusal;
   }
   WriteLine("");
   ShowRootC(workspace);
+  return Refusal::None;
 }
 
-void EnterPolynomialCommand(Workspace& workspace) {
+Refusal EnterPolynomialCommand(Workspace& workspace) {
   SelectPolynomialC(workspace);
+  return Refusal::None;
 }
 
 void ShowEnteredRoots(Workspace& workspace) {
@@ -238,21 +252,23 @@ void ShowEnteredRoots(Workspace& workspace) {
   ShowRootC(workspace);
 }
 
-void EnterRootsCommand(Workspace& workspace) {
-  SelectRootSource(workspace);
-  if (workspace.CommandCancelled) {
-    return;
+Refusal EnterRootsCommand(Workspace& workspace) {
+  Refusal refusal = SelectRootSource(workspace);
+  if (!workspace.CommandCancelled) {
+    ShowEnteredRoots(workspace);
   }
-  ShowEnteredRoots(workspace);
+  return refusal;
 }
 
-void LookAtPolynomialCommand(Workspace& workspace) {
+Refusal LookAtPolynomialCommand(Workspace& workspace) {
   ShowC(workspace);
   WaitForKey();
+  return Refusal::None;
 }
 
-void LookAtRootsCommand(Workspace& workspace) {
+Refusal LookAtRootsCommand(Workspace& workspace) {
   WriteLine("");
   ShowRootC(workspace);
   WaitForKey();
+  return Refusal::None;
 }

@@ -3,6 +3,8 @@
  */
 #pragma once
 
+#include "engine/refusal.h"
+
 #include "shell/workspace.h"
 
 // Empty line, then C in the letter Γ and the display order.
@@ -12,17 +14,17 @@ void ShowRootC(Workspace& workspace);
 // After a root entry: a clean page with C and RootC under their names.
 void ShowEnteredRoots(Workspace& workspace);
 
-void AddCommand(Workspace& workspace);
-void SubtractCommand(Workspace& workspace);
-void MultiplyCommand(Workspace& workspace);
-void DivideCommand(Workspace& workspace);
-void ScalarMultiplyCommand(Workspace& workspace);
-void VariableMultiplyCommand(Workspace& workspace);
-void DifferentiateCommand(Workspace& workspace);
-void IntegrateCommand(Workspace& workspace);
-void RootsToPolynomialCommand(Workspace& workspace);
-void PolynomialToRootsCommand(Workspace& workspace);
-void EnterPolynomialCommand(Workspace& workspace);
-void EnterRootsCommand(Workspace& workspace);
-void LookAtPolynomialCommand(Workspace& workspace);
-void LookAtRootsCommand(Workspace& workspace);
+Refusal AddCommand(Workspace& workspace);
+Refusal SubtractCommand(Workspace& workspace);
+Refusal MultiplyCommand(Workspace& workspace);
+Refusal DivideCommand(Workspace& workspace);
+Refusal ScalarMultiplyCommand(Workspace& workspace);
+Refusal VariableMultiplyCommand(Workspace& workspace);
+Refusal DifferentiateCommand(Workspace& workspace);
+Refusal IntegrateCommand(Workspace& workspace);
+Refusal RootsToPolynomialCommand(Workspace& workspace);
+Refusal PolynomialToRootsCommand(Workspace& workspace);
+Refusal EnterPolynomialCommand(Workspace& workspace);
+Refusal EnterRootsCommand(Workspace& workspace);
+Refusal LookAtPolynomialCommand(Workspace& workspace);
+Refusal LookAtRootsCommand(Workspace& workspace);

@@ -8,25 +8,27 @@
 #include "present/paged_listing.h"
 #include "tui/message.h"
 
-void LookAtFullPrecisionCommand(Workspace& workspace) {
+Refusal LookAtFullPrecisionCommand(Workspace& workspace) {
   if (PolyIsEmpty(workspace.C)) {
     ShowMessage("Can not Look at Empty PolynomialC.");
-    return;
+    return Refusal::None;
   }
   workspace.C.letter = ResultLetter;
   ShowPagedListing(workspace,
                    "C in Full Precision (order " + std::to_string(PolyMaxAbsOrder(workspace.C)) +
                        ", 21 significant digits)",
                    FullPrecisionTermLines(workspace.C, workspace.IncreasingOrder));
+  return Refusal::None;
 }
 
-void LookAtRootsFullPrecisionCommand(Workspace& workspace) {
+Refusal LookAtRootsFullPrecisionCommand(Workspace& workspace) {
   if (workspace.RootC == nullptr || workspace.RootC->count == 0) {
     ShowMessage("Can not Look at Roots: RootC is Empty.");
-    return;
+    return Refusal::None;
   }
   ShowPagedListing(workspace,
                    "RootC in Full Precision (" + std::to_string(workspace.RootC->count) +
                        " roots, 21 significant digits)",
                    FullPrecisionRootLines(workspace.RootC.get()));
+  return Refusal::None;
 }

@@ -4,7 +4,9 @@
  */
 #pragma once
 
+#include "engine/refusal.h"
+
 #include "shell/workspace.h"
 
-void LookAtFullPrecisionCommand(Workspace& workspace);
-void LookAtRootsFullPrecisionCommand(Workspace& workspace);
+Refusal LookAtFullPrecisionCommand(Workspace& workspace);
+Refusal LookAtRootsFullPrecisionCommand(Workspace& workspace);

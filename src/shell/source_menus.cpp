@@ -64,6 +64,13 @@ bool Cancelled(Workspace& workspace, bool left) {
   return workspace.CommandCancelled;
 }
 
+// A root entry has ended: a cancelled one cancels the command; answers the
+// stop it met.
+Refusal EntryEnded(Workspace& workspace, RootEntryEnd end) {
+  Cancelled(workspace, !end.entered);
+  return end.refusal;
+}
+
 uint8_t ChooseSource() {
   char Key = 0;
   uint8_t Scan = 0;
@@ -176,7 +183,8 @@ void SelectPolynomialC(Workspace& workspace) {
   FreeMenu(SourceMenu);
 }
 
-void SelectRootSource(Workspace& workspace) {
+Refusal SelectRootSource(Workspace& workspace) {
+  Refusal refusal = Refusal::None;
   workspace.RootC.reset();
   AddSourceItem("Manual Root Entry", 'M', '1');
   AddSourceItem("Recall from Memory", 'R', '2');
@@ -192,11 +200,12 @@ void SelectRootSource(Workspace& workspace) {
     }
     if (choice == RootsManual) {
       PolyFree(workspace.C);
-      Cancelled(workspace, !EnterRoots(workspace, workspace.C, workspace.RootC, workspace.MaxDegree,
-                                       RulesOf(workspace)));
+      refusal = EntryEnded(workspace,
+                           EnterRoots(workspace, workspace.C, workspace.RootC, workspace.MaxDegree,
+                                      workspace.Stop, RulesOf(workspace)));
     } else if (choice == RootsText) {
-      Cancelled(workspace,
-                !EnterRootsText(workspace, workspace.C, workspace.RootC, workspace.MaxDegree));
+      refusal = EntryEnded(workspace, EnterRootsText(workspace, workspace.C, workspace.RootC,
+                                                     workspace.MaxDegree, workspace.Stop));
     } else if (choice == RootsMemory) {
       WriteLine("");
       int n = AskMemoryNumber(workspace, "A = R [  ]", 9, PromptWrite::Line, RulesOf(workspace));
@@ -211,4 +220,5 @@ void SelectRootSource(Workspace& workspace) {
     }
   }
   FreeMenu(SourceMenu);
+  return refusal;
 }

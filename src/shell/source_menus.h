@@ -40,5 +40,6 @@ void SelectOperands(Workspace& workspace);
 void SelectPolynomialC(Workspace& workspace);
 
 // "Enter Roots": releases RootC and fills it by entry (which rebuilds C) or
-// by taking a root memory's set.
-void SelectRootSource(Workspace& workspace);
+// by taking a root memory's set. A stop of the entry's product is returned
+// (present/entry.h).
+Refusal SelectRootSource(Workspace& workspace);

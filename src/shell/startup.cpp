@@ -6,7 +6,6 @@
  */
 #include "shell/startup.h"
 
-#include "engine/stop_check.h"
 #include "pc/console.h"
 #include "pc/keyboard.h"
 #include "shell/colours.h"
@@ -46,8 +45,6 @@ void InitSubsystems() {
   InitScreen();
   InitScreen();
   // DOS error reporting keeps nothing to set up.
-  // Long operations stop at DOS's break check (Ctrl-Break, Ctrl-C).
-  SetStopCheck(KeyboardBreakCheck);
 }
 
 void WriteStartScreen(bool extendedMode) {

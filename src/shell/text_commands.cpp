@@ -46,34 +46,39 @@ void CopyOut(Workspace& workspace, const std::string& title, const std::string& 
 
 }  // namespace
 
-void EnterPolynomialTextCommand(Workspace& workspace) {
+Refusal EnterPolynomialTextCommand(Workspace& workspace) {
   if (!EnterPolynomialText(workspace, workspace.C)) {
-    return;
+    return Refusal::None;
   }
   ShowC(workspace);
+  return Refusal::None;
 }
 
-void EnterRootsTextCommand(Workspace& workspace) {
-  if (!EnterRootsText(workspace, workspace.C, workspace.RootC, workspace.MaxDegree)) {
-    return;
+Refusal EnterRootsTextCommand(Workspace& workspace) {
+  RootEntryEnd end =
+      EnterRootsText(workspace, workspace.C, workspace.RootC, workspace.MaxDegree, workspace.Stop);
+  if (end.entered) {
+    ShowEnteredRoots(workspace);
   }
-  ShowEnteredRoots(workspace);
+  return end.refusal;
 }
 
-void CopyCAsTextCommand(Workspace& workspace) {
+Refusal CopyCAsTextCommand(Workspace& workspace) {
   if (CopyableC(workspace)) {
     CopyOut(workspace,
             "C copied as text:", TermsText(PolynomialTerms(workspace.C), workspace.C.letter));
   }
+  return Refusal::None;
 }
 
-void CopyCForNumpyCommand(Workspace& workspace) {
+Refusal CopyCForNumpyCommand(Workspace& workspace) {
   if (!CopyableC(workspace)) {
-    return;
+    return Refusal::None;
   }
   if (workspace.C.first->order < 0) {
     ShowMessage("Can not copy C for numpy: C has negative powers");
-    return;
+    return Refusal::None;
   }
   CopyOut(workspace, "C copied for numpy:", NumpyListText(workspace.C));
+  return Refusal::None;
 }

@@ -5,14 +5,16 @@
  */
 #pragma once
 
+#include "engine/refusal.h"
+
 #include "shell/workspace.h"
 
 // "Enter Polynomial as Text": C := the polynomial typed; Esc cancels.
-void EnterPolynomialTextCommand(Workspace& workspace);
+Refusal EnterPolynomialTextCommand(Workspace& workspace);
 // "Enter Roots as Text": RootC := the roots typed, C := their polynomial.
-void EnterRootsTextCommand(Workspace& workspace);
+Refusal EnterRootsTextCommand(Workspace& workspace);
 // "Copy C as Text": C in the text form, at most 21 significant digits.
-void CopyCAsTextCommand(Workspace& workspace);
+Refusal CopyCAsTextCommand(Workspace& workspace);
 // "Copy C for numpy": C's coefficients, highest power first; C with a
 // negative power is refused.
-void CopyCForNumpyCommand(Workspace& workspace);
+Refusal CopyCForNumpyCommand(Workspace& workspace);

@@ -91,7 +91,7 @@ void ShowExtendedHelp() {
 
 }  // namespace
 
-void HelpCommand(Workspace& workspace) {
+Refusal HelpCommand(Workspace& workspace) {
   BlockBuffer HelpSaveArea = NewBlockBuffer();
   SaveAndClearBlock(*HelpSaveArea, 1, 1, 80, 25, KeyColour);
   if (workspace.ExtendedMode) {
@@ -101,31 +101,36 @@ void HelpCommand(Workspace& workspace) {
     WaitForKey();
   }
   RestoreBlock(*HelpSaveArea, 1, 1, 80, 25);
+  return Refusal::None;
 }
 
 // The key (or click) that ends the view and everything typed ahead of it are consumed.
-void ViewScreenCommand(Workspace&) {
+Refusal ViewScreenCommand(Workspace&) {
   WaitForKey();
   while (KeyWaiting()) {
     ReadConsoleKey();
   }
+  return Refusal::None;
 }
 
-void TogglePrintingCommand(Workspace& workspace) {
+Refusal TogglePrintingCommand(Workspace& workspace) {
   WriteLine("");
   workspace.PrintingOn = !workspace.PrintingOn;
   WriteLine(workspace.PrintingOn ? "Printing Toggled ON." : "Printing Toggled OFF.");
+  return Refusal::None;
 }
 
 // The line names the setting that follows.
-void ToggleDisplayOrderCommand(Workspace& workspace) {
+Refusal ToggleDisplayOrderCommand(Workspace& workspace) {
   WriteLine("");
   WriteLine(workspace.IncreasingOrder ? "Display in Increasing Order = FALSE."
                                       : "Display in Increasing Order = TRUE.");
   workspace.IncreasingOrder = !workspace.IncreasingOrder;
+  return Refusal::None;
 }
 
-void ClearDisplayCommand(Workspace&) {
+Refusal ClearDisplayCommand(Workspace&) {
   ClearPage(Screen.VideoPage, KeyColour);
   MoveCursor(1, 1);
+  return Refusal::None;
 }

@@ -5,10 +5,12 @@
  */
 #pragma once
 
+#include "engine/refusal.h"
+
 #include "shell/workspace.h"
 
-void HelpCommand(Workspace& workspace);
-void ViewScreenCommand(Workspace& workspace);
-void TogglePrintingCommand(Workspace& workspace);
-void ToggleDisplayOrderCommand(Workspace& workspace);
-void ClearDisplayCommand(Workspace& workspace);
+Refusal HelpCommand(Workspace& workspace);
+Refusal ViewScreenCommand(Workspace& workspace);
+Refusal TogglePrintingCommand(Workspace& workspace);
+Refusal ToggleDisplayOrderCommand(Workspace& workspace);
+Refusal ClearDisplayCommand(Workspace& workspace);

@@ -21,7 +21,9 @@
  * layers that read them. The run's options (RunOptions: the root limit,
  * the extended mode, the threads) are the workspace's too; they are set
  * before the run starts and never change.
- * History holds the extended mode's Undo and Redo levels.
+ * History holds the extended mode's Undo and Redo levels. Stop is the stop
+ * check of the command running (engine/stop_check.h), handed to its long
+ * operations; the command loop gives each command a fresh one.
  */
 #pragma once
 
@@ -31,6 +33,7 @@
 #include "engine/complex.h"
 #include "engine/polynomial.h"
 #include "engine/root_set.h"
+#include "engine/stop_check.h"
 #include "pc/dos/dos_file.h"
 #include "shell/register_history.h"
 #include "shell/run_options.h"
@@ -66,4 +69,5 @@ struct Workspace : OutputSettings, RunOptions {
   // Set by a step of a command left with Esc in the extended mode: the
   // command loop puts every register and memory back as they were before it.
   bool CommandCancelled = false;
+  StopCheck Stop;
 };

@@ -36,7 +36,6 @@
 
 #include "engine/arithmetic.h"
 #include "engine/paired_terms.h"
-#include "engine/stop_check.h"
 
 namespace {
 
@@ -220,7 +219,7 @@ bool Step(Division& d) {
 }
 
 // The steps to the limit: None, OrderOutOfRange when a quotient order or a
-// multiple would leave the range, Stopped by the stop check.
+// multiple would leave the range (the reference asks no stop check).
 Refusal Divide(Division& d, int maxSteps) {
   int furthest = NextOrder(d);
   int still = 0;
@@ -236,9 +235,6 @@ Refusal Divide(Division& d, int maxSteps) {
     } else if (++still > kStallSteps) {
       ending = Refusal::DivisionStalled;
       break;
-    }
-    if (StopRequested(d.divisorTerms)) {
-      return Refusal::Stopped;
     }
     if (!Step(d)) {
       return Refusal::OrderOutOfRange;
