@@ -9,7 +9,8 @@
 #   thread runs in well under a second, each case's function (its setup and
 #   one timed iteration) counted by valgrind's callgrind, once per build:
 #   exact, repeatable whatever else the machine does.
-# A figure whose ratio is beyond +-5 % is marked "<<".
+# A figure whose ratio is beyond +-5 % is marked "<<", and noted when its
+# pair ratios lie on both sides of 1 (the machine's noise, more likely).
 #
 #   scripts/bench_compare.sh BASE_TREE [ROUNDS]
 #
@@ -199,10 +200,13 @@ def shown(name):
     return "/".join(p for p in parts if p not in ("process_time", "real_time", "manual_time")
                     and not p.startswith("iterations:"))
 
-def line(label, a, b, ratio, spread=""):
+def line(label, a, b, ratio, pairs=None):
     global marked
     mark = "<<" if abs(ratio - 1) > LIMIT else ""
     marked += mark != ""
+    spread = f"{min(pairs):.3f}..{max(pairs):.3f}" if pairs else ""
+    if mark and pairs and min(pairs) < 1 < max(pairs):
+        mark += " (pairs on both sides of 1)"
     shown_ratio = f"{ratio:.3f}" if spread else f"{ratio:.5f}"  # counts: exact
     value = lambda v: f"{v:>14d}" if isinstance(v, int) else f"{v:>14.6g}"
     print(f"  {label:<58} {value(a)} {value(b)} {shown_ratio:>7} {spread:>15} {mark}")
@@ -237,8 +241,7 @@ for bench in sorted({os.path.basename(p).split(".")[0]
             if not pairs:
                 pairs = [1.0] if a == b else [float("inf")]
             label = f"{shown(name)} {figure}" if " " in figure else f"  {figure}"
-            line(label, statistics.median(a), statistics.median(b), statistics.median(pairs),
-                 f"{min(pairs):.3f}..{max(pairs):.3f}")
+            line(label, statistics.median(a), statistics.median(b), statistics.median(pairs), pairs)
 
 engine = f"{out}/engine.tsv"
 if os.path.exists(engine) and os.path.getsize(engine) > 0:
