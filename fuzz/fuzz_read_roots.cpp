@@ -2,6 +2,7 @@
 // the limit's roots (the default limit).
 #include <cstdlib>
 
+#include "engine/stop_check.h"
 #include "fuzz_support.h"
 #include "present/files.h"
 
@@ -13,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RootSetHandle roots;
   roots = std::make_unique<RootSet>();
   OutputSettings output;
+  StopCheck never;
   ReadRoots(output, roots, file, DefaultMaxDegree);
   DosClose(file);
   DosIoResult();
@@ -20,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::abort();
   }
   DosReset(file, FuzzFilePath());
-  ReadRootsStrict(output, roots, file, DefaultMaxDegree);
+  static_cast<void>(ReadRootsStrict(output, roots, file, DefaultMaxDegree, never));
   DosClose(file);
   DosIoResult();
   if (roots == nullptr || roots->count > DefaultMaxDegree) {
