@@ -95,19 +95,6 @@ constexpr int kScreenOption = 257;
 constexpr int kThreadsOption = 258;
 constexpr int kMostThreads = 1024;
 
-constexpr option kOptions[] = {
-    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},
-    {"max-degree", required_argument, nullptr, 'd'},
-    {"keys", required_argument, nullptr, 's'},
-    {"record", required_argument, nullptr, 'w'},
-    {"batch", no_argument, nullptr, kBatchOption},
-    {"screen", no_argument, nullptr, kScreenOption},
-    {"extended", no_argument, nullptr, 'x'},
-    {"threads", required_argument, nullptr, kThreadsOption},
-    {nullptr, 0, nullptr, 0},
-};
-
 int UsageError() {
   std::fputs(kUsage, stderr);
   std::fputs("Try 'olvar --help' for more information.\n", stderr);
@@ -167,8 +154,20 @@ std::optional<int> CheckCombination(const ProgramOptions& options) {
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char** argv, ProgramOptions& options) {
+  const option longOptions[] = {
+      {"help", no_argument, nullptr, 'h'},
+      {"version", no_argument, nullptr, 'V'},
+      {"max-degree", required_argument, nullptr, 'd'},
+      {"keys", required_argument, nullptr, 's'},
+      {"record", required_argument, nullptr, 'w'},
+      {"batch", no_argument, nullptr, kBatchOption},
+      {"screen", no_argument, nullptr, kScreenOption},
+      {"extended", no_argument, nullptr, 'x'},
+      {"threads", required_argument, nullptr, kThreadsOption},
+      {nullptr, 0, nullptr, 0},
+  };
   int choice;
-  while ((choice = getopt_long(argc, argv, "hVd:s:w:x", kOptions, nullptr)) != -1) {
+  while ((choice = getopt_long(argc, argv, "hVd:s:w:x", longOptions, nullptr)) != -1) {
     switch (choice) {
       case 's':
         options.keysFile = optarg;
