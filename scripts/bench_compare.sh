@@ -36,7 +36,7 @@ rounds=${2:-3}
 jobs=${BENCH_JOBS:-4}
 only=${BENCH_ONLY:-.}
 out=${BENCH_OUT:-$here/build-bench/compare}
-rm -rf "$out"
+rm -rf "$out/base" "$out/this"  # the rest is written anew
 mkdir -p "$out/base" "$out/this"
 
 # Engine cases counted (engine_bench names without the /process_time suffixes).
