@@ -36,7 +36,7 @@ rounds=${2:-3}
 jobs=${BENCH_JOBS:-4}
 only=${BENCH_ONLY:-.}
 out=${BENCH_OUT:-$here/build-bench/compare}
-rm -rf "$out"
+rm -rf "$out/base" "$out/this"  # the rest is written anew
 mkdir -p "$out/base" "$out/this"
 
 # Engine cases counted (engine_bench names without the /process_time suffixes).
@@ -87,13 +87,15 @@ quiet_core() {
 
 build "$base"
 build "$here"
-read -r cpu busy <<<"$(quiet_core)"
 if [ -n "${BENCH_CPU:-}" ]; then
-  cpu=$BENCH_CPU busy="given"
+  cpu=$BENCH_CPU
+  echo "pinned to CPU $cpu of $(nproc) (BENCH_CPU), rounds: $rounds"
+else
+  read -r cpu busy <<<"$(quiet_core)"
+  echo "pinned to CPU $cpu of $(nproc) ($busy busy in the second before), rounds: $rounds"
 fi
 loads=$out/loads.txt
 cut -d' ' -f1 /proc/loadavg >"$loads"
-echo "pinned to CPU $cpu of $(nproc) ($busy busy in the second before), rounds: $rounds"
 
 notes=()
 for bench in $(benches_of "$here"); do
