@@ -4,14 +4,7 @@
  */
 #include "engine/stop_check.h"
 
-bool StopCheck::Requested(int work) {
-  if (stopped_) {
-    return true;
-  }
-  workSinceCheck_ += work;
-  if (workSinceCheck_ < kStopCheckWork) {
-    return false;
-  }
+bool StopCheck::Ask() {
   workSinceCheck_ = 0;
   stopped_ = check_ != nullptr && check_();
   return stopped_;

@@ -22,10 +22,20 @@ class StopCheck {
   explicit StopCheck(Check check = nullptr) : check_(check) {}
 
   // Counts work units (a product term, a term a division step touches, ...).
-  bool Requested(int work = 1);
+  // Inline: the long loops ask at every unit.
+  bool Requested(int work = 1) {
+    if (stopped_) {
+      return true;
+    }
+    workSinceCheck_ += work;
+    return workSinceCheck_ >= kStopCheckWork && Ask();
+  }
   bool Stopped() const { return stopped_; }
 
  private:
+  // The check itself, once per kStopCheckWork units.
+  bool Ask();
+
   Check check_;
   int workSinceCheck_ = 0;
   bool stopped_ = false;
