@@ -31,17 +31,23 @@ enter_power_minus_one() {
   e2e_wait_text "Olvar Functions"
 }
 
+# The roots of x^2 - 1 found and shown, then Alt-X; WHERE names the run in
+# a failure.
+roots_of_x2_minus_1() {
+  enter_power_minus_one 2
+  e2e_text "p"
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until root_line "-1" && root_line " 1"; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "$1: the root lines -1 and 1 did not appear: $(e2e_screen)"
+    sleep 0.1
+  done
+  e2e_wait_text "Olvar Functions"
+  e2e_keys M-x
+  [ "$(e2e_wait_status)" = 0 ] || e2e_fail "$1: exit code after Alt-X: $(cat "$E2E_DIR/status")"
+}
+
 e2e_start
-enter_power_minus_one 2
-e2e_text "p"
-deadline=$((SECONDS + E2E_TIMEOUT))
-until root_line "-1" && root_line " 1"; do
-  [ $SECONDS -lt $deadline ] || e2e_fail "the root lines -1 and 1 did not appear"
-  sleep 0.1
-done
-e2e_wait_text "Olvar Functions"
-e2e_keys M-x
-[ "$(e2e_wait_status)" = 0 ] || e2e_fail "exit code after Alt-X: $(cat "$E2E_DIR/status")"
+roots_of_x2_minus_1 "default locale"
 
 # With --max-degree 30: the 30 roots of x^30 - 1 scroll the listing, the
 # menu comes back, and Alt-V shows the last page, 24 root lines.
@@ -68,14 +74,5 @@ mkdir "$E2E_DIR/locales"
 localedef -i de_DE -f UTF-8 "$E2E_DIR/locales/de_DE.UTF-8" >/dev/null 2>&1 ||
   e2e_fail "localedef cannot make de_DE.UTF-8 (package locales)"
 E2E_PRELUDE="export LOCPATH='$E2E_DIR/locales' LC_ALL=de_DE.UTF-8" e2e_start
-enter_power_minus_one 2
-e2e_text "p"
-deadline=$((SECONDS + E2E_TIMEOUT))
-until root_line "-1" && root_line " 1"; do
-  [ $SECONDS -lt $deadline ] || e2e_fail "in a decimal-comma locale: $(e2e_screen)"
-  sleep 0.1
-done
-e2e_wait_text "Olvar Functions"
-e2e_keys M-x
-[ "$(e2e_wait_status)" = 0 ] || e2e_fail "exit code after Alt-X in de_DE: $(cat "$E2E_DIR/status")"
+roots_of_x2_minus_1 "a decimal-comma locale"
 echo "PASS"
